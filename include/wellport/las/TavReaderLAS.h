@@ -1,0 +1,44 @@
+// TavReaderLAS: the LAS member of the reader family; its data block is text
+// after the ~A line, one sample per line or wrapped over several.
+#pragma once
+
+#include <wellport/Export.h>
+#include <wellport/readers/TavReaderLXS.h>
+
+#include <istream>
+#include <memory>
+#include <vector>
+
+class GManyTokenSplitter;
+class TavLXSCurve;
+class TavLXSSample;
+class TavPetrix;
+
+class WELLPORT_API TavReaderLAS : public TavReaderLXS {
+public:
+    TavReaderLAS();
+    ~TavReaderLAS() override;
+
+    void Open(const char* path, unsigned int flags) override;
+    int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
+    int ReadIntoCRawCurve(TavLXSCurve& curve) override;
+
+protected:
+    void CheckSizeOfFile(int numCurves) override;
+    int WriteDataBlock(TavPetrix& well) override;
+
+    // Curve buffer i holds the values of the curve with index i + 1, slot k
+    // the depth m_start + k * m_step; the last slot takes a sample one step
+    // beyond the stop depth and is never copied into a curve.
+    int m_numCurveBuffers;
+    std::vector<std::unique_ptr<float[]>> m_curveBuffers;
+    std::unique_ptr<TavLXSSample> m_sample;
+
+private:
+    int SplitLine(GManyTokenSplitter& splitter, CString& line);
+    int ParseSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    int ParseWrappedSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
+    void ReadASCIIData(int numCurves);
+    int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+};

@@ -1,0 +1,48 @@
+// TavLXSCurve: one curve of a well, its samples held as 32-bit floats.
+#pragma once
+
+#include <wellport/Export.h>
+#include <wellport/platform/CObject.h>
+#include <wellport/platform/CString.h>
+
+#include <memory>
+
+class TavPetrix;
+
+class PETRIX_API TavLXSCurve : public CObject {
+public:
+    // Bytes per stored value.
+    static const int nSizeofValue;
+
+    // index is the curve's 1-based position among the header's curve lines.
+    // The samples start as the null value -999.25.
+    TavLXSCurve(TavPetrix* well, int numSamples, int index, const char* mnemonic, const char* unit,
+                const char* valueText, const char* description);
+    TavLXSCurve(const TavLXSCurve&) = delete;
+    TavLXSCurve& operator=(const TavLXSCurve&) = delete;
+    ~TavLXSCurve() override;
+
+    const char* GetMnem() const { return m_mnemonic; }
+    const char* GetUnit() const { return m_unit; }
+    const char* GetDesc() const { return m_description; }
+    const char* GetValueText() const { return m_valueText; }
+    int GetIndex() const { return m_index; }
+    int GetNumSamples() const { return m_numSamples; }
+    TavPetrix* GetWell() const { return m_well; }
+
+    // The curve's own array of GetNumSamples() floats.
+    float* GetDataPointer() { return m_values.get(); }
+    const float* GetDataPointer() const { return m_values.get(); }
+    // One sample; outside 0 .. GetNumSamples() - 1 the null value.
+    float GetValueAt(int i) const;
+
+private:
+    TavPetrix* m_well;
+    int m_numSamples;
+    int m_index;
+    CString m_mnemonic;
+    CString m_unit;
+    CString m_valueText;
+    CString m_description;
+    std::unique_ptr<float[]> m_values;
+};

@@ -1,0 +1,35 @@
+// TavLXSParam: one header item of a well, a number or a text.
+#pragma once
+
+#include <wellport/Export.h>
+#include <wellport/platform/CObject.h>
+#include <wellport/platform/CString.h>
+
+class PETRIX_API TavLXSParam : public CObject {
+public:
+    enum ParamType { NumericParam = 0, TextParam = 1 };
+
+    TavLXSParam(const char* mnemonic, const char* unit, const char* valueText, const char* description);
+    TavLXSParam(const char* mnemonic, const char* unit, double value, const char* description);
+    ~TavLXSParam() override;
+
+    const char* GetMnem() const { return m_mnemonic; }
+    const char* GetUnit() const { return m_unit; }
+    const char* GetDesc() const { return m_description; }
+    void SetUnit(const char* unit) { m_unit = unit; }
+
+    // The value as text, for either type. A number's text is the shortest one
+    // that reads back as the same double.
+    void GetValue(CString& text) const { text = m_valueText; }
+    // The value as a number; a text item gives the null value -999.25.
+    double GetValue() const { return m_value; }
+    ParamType GetType() const { return m_type; }
+
+private:
+    CString m_mnemonic;
+    CString m_unit;
+    CString m_valueText;
+    CString m_description;
+    double m_value;
+    ParamType m_type;
+};

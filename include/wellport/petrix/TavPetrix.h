@@ -1,0 +1,70 @@
+// TavPetrix: one well in memory, owning its header items and curves.
+#pragma once
+
+#include <wellport/Export.h>
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/platform/CString.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class PETRIX_API TavPetrix {
+public:
+    static constexpr float kNullValue = -999.25f;
+
+    TavPetrix();
+    TavPetrix(const TavPetrix&) = delete;
+    TavPetrix& operator=(const TavPetrix&) = delete;
+    virtual ~TavPetrix();
+
+    // Take ownership of an object made with new. A text item is filed among
+    // the info items, a number among the parameters, each in the order added.
+    void AddParameter(TavLXSParam* item);
+    void AddCurve(TavLXSCurve* curve);
+
+    // The first entry of that mnemonic, compared case-sensitively, or null.
+    TavLXSParam* GetParam(const char* mnemonic) const;
+    TavLXSParam* GetInfo(const char* mnemonic) const;
+    TavLXSCurve* GetCurve(const char* mnemonic) const;
+
+    int GetNumParams() const { return static_cast<int>(m_params.size()); }
+    TavLXSParam* GetParamAt(int i) const { return m_params.at(static_cast<std::size_t>(i)).get(); }
+    int GetNumInfo() const { return static_cast<int>(m_info.size()); }
+    TavLXSParam* GetInfoAt(int i) const { return m_info.at(static_cast<std::size_t>(i)).get(); }
+    int GetNumCurves() const { return static_cast<int>(m_curves.size()); }
+    TavLXSCurve* GetCurveAt(int i) const { return m_curves.at(static_cast<std::size_t>(i)).get(); }
+
+    void SetStart(double start) { m_start = start; }
+    void SetStop(double stop) { m_stop = stop; }
+    void SetStep(double step) { m_step = step; }
+    double GetStart() const { return m_start; }
+    double GetStop() const { return m_stop; }
+    double GetStep() const { return m_step; }
+    void SetDepthUnit(const char* unit) { m_depthUnit = unit; }
+    const char* GetDepthUnit() const { return m_depthUnit; }
+    void SetNull(float value) { m_null = value; }
+    float GetNull() const { return m_null; }
+    void SetNumSamples(int count) { m_numSamples = count; }
+    int GetNumSamples() const { return m_numSamples; }
+
+private:
+    using Index = std::unordered_map<std::string, void*>;
+
+    // The first entry of each mnemonic, so that lookups stay fast for wells
+    // with thousands of curves.
+    Index m_infoIndex;
+    Index m_paramIndex;
+    Index m_curveIndex;
+    std::vector<std::unique_ptr<TavLXSParam>> m_info;
+    std::vector<std::unique_ptr<TavLXSParam>> m_params;
+    std::vector<std::unique_ptr<TavLXSCurve>> m_curves;
+    double m_start;
+    double m_stop;
+    double m_step;
+    CString m_depthUnit;
+    float m_null;
+    int m_numSamples;
+};

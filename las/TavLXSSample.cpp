@@ -1,0 +1,53 @@
+// TavLXSSample: collects a sample's words and converts them with the header
+// number parser.
+#include "las/TavLXSSample.h"
+
+#include "readers/ParseNumber.h"
+
+namespace {
+constexpr int kStateBuilt = 100;
+constexpr int kStateSized = 101;
+}  // namespace
+
+IMPLEMENT_DYNAMIC(TavLXSSample, GSafeObject)
+
+TavLXSSample::TavLXSSample(int numValues) : m_numValues(0) {
+    SetObjState(kStateBuilt);
+    SetNumValues(numValues);
+}
+
+TavLXSSample::~TavLXSSample() = default;
+
+void TavLXSSample::SetNumValues(int n) {
+    m_numValues = n;
+    m_texts.Reserve(n);
+    m_values.Reserve(n);
+    SetObjState(kStateSized);
+}
+
+void TavLXSSample::AddText(const char* word) { m_texts.AppendSlot() = word; }
+
+void TavLXSSample::AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
+
+int TavLXSSample::ConvertTexts() {
+    for (int i = 0; i < m_texts.GetSize(); ++i) {
+        double value = 0;
+        if (!ParseNumber(&value, m_texts[i])) return -2;
+        m_values.Append(value);
+    }
+    return 0;
+}
+
+CString TavLXSSample::GetDepthText() const {
+    return m_texts.GetCapacity() > 0 ? m_texts[0] : CString();
+}
+
+CString TavLXSSample::GetFailedText() const {
+    const int i = GetNumValues();
+    return i < m_texts.GetSize() ? m_texts[i] : CString();
+}
+
+void TavLXSSample::Clear() {
+    m_values.SetSize(0);
+    m_texts.SetSize(0);
+}

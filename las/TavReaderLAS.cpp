@@ -1,0 +1,13 @@
+// TavReaderLAS: construction and opening with the "~A" marker.
+#include <wellport/las/TavReaderLAS.h>
+
+#include "las/TavLXSSample.h"
+
+TavReaderLAS::TavReaderLAS() : m_numCurveBuffers(0) {}
+
+TavReaderLAS::~TavReaderLAS() = default;
+
+void TavReaderLAS::Open(const char* path, unsigned int flags) {
+    SetEndOfHeader("~A");
+    TavReaderLXS::Open(path, flags);
+}

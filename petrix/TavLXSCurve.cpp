@@ -1,0 +1,30 @@
+// TavLXSCurve: an array of samples that starts as the null value.
+#include <wellport/petrix/TavLXSCurve.h>
+
+#include <algorithm>
+
+const int TavLXSCurve::nSizeofValue = static_cast<int>(sizeof(float));
+
+namespace {
+constexpr float kNullValue = -999.25f;
+}
+
+TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char* mnemonic, const char* unit,
+                         const char* valueText, const char* description)
+    : m_well(well),
+      m_numSamples(std::max(numSamples, 0)),
+      m_index(index),
+      m_mnemonic(mnemonic),
+      m_unit(unit),
+      m_valueText(valueText),
+      m_description(description),
+      m_values(std::make_unique<float[]>(static_cast<std::size_t>(m_numSamples))) {
+    std::fill_n(m_values.get(), m_numSamples, kNullValue);
+}
+
+TavLXSCurve::~TavLXSCurve() = default;
+
+float TavLXSCurve::GetValueAt(int i) const {
+    if (i < 0 || i >= m_numSamples) return kNullValue;
+    return m_values[static_cast<std::size_t>(i)];
+}

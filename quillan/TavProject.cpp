@@ -1,0 +1,55 @@
+// TavProject and the active-project slot.
+#include <wellport/quillan/TavProject.h>
+
+#include <cstring>
+
+TavDefaultCurve::TavDefaultCurve(const char* name, const char* unit) : m_name(name), m_unit(unit) {}
+
+TavProject::TavProject() = default;
+TavProject::~TavProject() = default;
+
+void TavProject::AddDefaultCurve(const char* name, const char* unit) {
+    m_curves.push_back(std::make_unique<TavDefaultCurve>(name, unit));
+}
+
+void TavProject::AddUnitName(const char* name) { m_unitNames.emplace_back(name); }
+
+void TavProject::GetDefaultCurveNames(CStringArray& names) const {
+    for (const auto& curve : m_curves) names.Add(curve->GetName());
+}
+
+const TavDefaultCurve* TavProject::GetDefaultCurve(const char* name) const {
+    for (const auto& curve : m_curves) {
+        if (std::strcmp(curve->GetName(), name ? name : "") == 0) return curve.get();
+    }
+    for (const auto& curve : m_unknown) {
+        if (std::strcmp(curve->GetName(), name ? name : "") == 0) return curve.get();
+    }
+    m_unknown.push_back(std::make_unique<TavDefaultCurve>(name, ""));
+    return m_unknown.back().get();
+}
+
+void TavProject::GetUnitNames(CStringArray& names) const {
+    for (const auto& name : m_unitNames) names.Add(name);
+}
+
+namespace {
+
+TavProject& EmptyProject() {
+    static TavProject project;
+    return project;
+}
+
+TavProject*& ActiveSlot() {
+    static TavProject* active = nullptr;
+    return active;
+}
+
+}  // namespace
+
+TavProject* GetActiveProject() {
+    TavProject* active = ActiveSlot();
+    return active ? active : &EmptyProject();
+}
+
+void SetActiveProject(TavProject* project) { ActiveSlot() = project; }

@@ -1,0 +1,120 @@
+// Depth range resolution: a rising, step-aligned range with a unit and a
+// sample count, handed to the well with its STRT, STOP and STEP items.
+#include <wellport/readers/TavReaderLXS.h>
+#include "external/WellModel.h"
+#include "external/ProjectServices.h"
+#include <wellport/readers/NumericHelpers.h>
+
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Room for the floats of a range that is much longer than the data in the
+// file: logs often declare a range and carry only part of it.
+constexpr double kRangeAllowanceBytes = 64.0 * 1024 * 1024;
+
+// Counts the item lines of the header's curve sections, as the load will
+// read them, so that the memory its curves will need is known up front.
+int CountCurveLines(const char* header) {
+    int count = 0;
+    char section = ' ';
+    for (const char* line = header; *line != '\0';) {
+        const char* end = std::strchr(line, '\n');
+        if (end == nullptr) break;  // a last line without a line feed is not read
+        const char* first = line;
+        while (first < end && CString::IsWhiteSpace(*first)) ++first;
+        const char* last = end;
+        while (last > first && CString::IsWhiteSpace(last[-1])) --last;
+        if (last - first >= 2 && *first != '#') {
+            if (*first == '~') {
+                section = first[1];
+            } else if (section == 'C' || section == 'c') {
+                ++count;
+            }
+        }
+        line = end + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
+    double start = m_start;
+    double stop = m_stop;
+    double step = m_step;
+    if (ApproxLess(step, 0)) {
+        m_flipped = 1;
+        step = -step;
+        m_step = step;
+    }
+    if (ApproxGreater(start, stop)) {
+        m_flipped = 1;
+        std::swap(start, stop);
+        m_start = start;
+        m_stop = stop;
+    }
+    start = SnapToStep(start, step);
+    m_start = start;
+    stop = SnapToStep(stop, step);
+    m_stop = stop;
+
+    if (m_depthUnit.IsEmpty()) m_depthUnit = ApproxLess(step, 0.49) ? "M" : "F";
+
+    CLXSLine line;
+    line.m_unit = m_depthUnit;
+    const struct {
+        const char* mnemonic;
+        double value;
+        void (TavPetrix::*set)(double);
+    } limits[] = {{"STRT", start, &TavPetrix::SetStart}, {"STOP", stop, &TavPetrix::SetStop},
+                  {"STEP", step, &TavPetrix::SetStep}};
+    for (const auto& limit : limits) {
+        line.m_mnemonic = limit.mnemonic;
+        line.m_value.Format("%.4f", limit.value);
+        (well.*limit.set)(limit.value);
+        AddFloatParameter(well, line);
+    }
+    well.SetDepthUnit(m_depthUnit);
+}
+
+void TavReaderLXS::SetupStepValues() {
+    m_numSamples = CountSamples(m_start, m_stop, m_step);
+    m_rangeRefused = 0;
+    if (std::fabs(m_step) <= kTolerance) {
+        // STEP 0 declares irregular sampling, which cannot be placed by depth.
+        TavSErrLogEx(m_file.GetFileName(),
+                     "The header gives STEP 0 (irregular sampling); samples cannot be placed by depth, "
+                     "so no data are loaded.");
+        RefuseUnloadableRange();
+        return;
+    }
+    if (!std::isfinite(m_start) || !std::isfinite(m_stop) || !std::isfinite(m_step)) {
+        InvalidFile("The depth range of the ~W section is not a finite number; the header is loaded without data.");
+        RefuseUnloadableRange();
+        return;
+    }
+    // Every value of a file takes at least two bytes (a digit and a
+    // separator), so the floats of what a file can hold need at most twice its
+    // size; with a fixed allowance on top for ranges longer than their data.
+    const int curves = CountCurveLines(m_header ? m_header.get() : "");
+    const double neededBytes = static_cast<double>(m_numSamples) * (curves > 0 ? curves : 1) * sizeof(float);
+    const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + kRangeAllowanceBytes;
+    if (neededBytes > boundBytes) {
+        CString message;
+        message.Format(
+            "The depth range %.4f to %.4f in steps of %.4f asks for %d samples per curve, far more than this "
+            "file can hold; the header is loaded without data.",
+            m_start, m_stop, m_step, m_numSamples);
+        InvalidFile(message);
+        RefuseUnloadableRange();
+    }
+}
+
+void TavReaderLXS::RefuseUnloadableRange() {
+    m_numSamples = 0;
+    m_rangeRefused = 1;
+}

@@ -1,0 +1,169 @@
+// The header load driver: follows the tilde sections of the cached header and
+// turns item lines into well items and curves, then lets the subclass read
+// the data block.
+#include <wellport/readers/TavReaderLXS.h>
+#include "external/WellModel.h"
+#include <wellport/readers/NumericHelpers.h>
+
+#include "readers/MemoryStream.h"
+#include "readers/ParseNumber.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// Clears the reader's pointer to the header stream on every way out of Load.
+class HeaderStreamScope {
+public:
+    HeaderStreamScope(std::istream*& slot, std::istream& stream) : m_slot(slot) { m_slot = &stream; }
+    ~HeaderStreamScope() { m_slot = nullptr; }
+    HeaderStreamScope(const HeaderStreamScope&) = delete;
+    HeaderStreamScope& operator=(const HeaderStreamScope&) = delete;
+
+private:
+    std::istream*& m_slot;
+};
+
+bool IsDepthCurveName(const CString& mnemonic) {
+    return mnemonic.CompareNoCase("DEPT") == 0 || mnemonic.CompareNoCase("DEPTH") == 0;
+}
+
+}  // namespace
+
+void TavReaderLXS::Load(TavPetrix& well) {
+    char section = ' ';
+    int curveIndex = 1;
+    m_nextDuplicateSuffix.clear();
+    SetupHeader();
+
+    const char* header = m_header ? m_header.get() : "";
+    MemoryInStream stream(header, header + std::strlen(header));
+    HeaderStreamScope scope(m_headerStream, stream);
+
+    CString text;
+    CLXSLine line;
+    while (ReadLine(m_headerStream, text)) {
+        if (text.GetLength() < 2 || text[0] == '#') continue;
+        if (text[0] == '~') {
+            // A lower-case well section is resolved like an upper-case one;
+            // otherwise such a file would load with no range and no data.
+            if (section == 'W' || section == 'w') {
+                ResolveWellParams(well);
+                SetupStepValues();
+                well.SetNumSamples(m_numSamples);
+            }
+            section = text[1];
+            continue;
+        }
+        ParseLine(&line, text);
+        switch (section) {
+            case 'V':
+            case 'v': GatherVersionInfo(line); break;
+            case 'W':
+            case 'w': SetWellData(well, line); break;
+            case 'C':
+            case 'c':
+                AddCurve(well, line, curveIndex);
+                ++curveIndex;
+                break;
+            case 'P':
+            case 'p': AddFloatParameter(well, line); break;
+            default: break;
+        }
+    }
+
+    CheckSizeOfFile(curveIndex - 1);
+    for (int position = 0; position < well.GetNumCurves(); ++position) {
+        ReadIntoCRawCurve(*well.GetCurveAt(position));
+    }
+}
+
+void TavReaderLXS::GatherVersionInfo(CLXSLine& line) {
+    if (line.m_mnemonic == "VERS") {
+        const CString& version = line.m_value.IsEmpty() ? line.m_unit : line.m_value;
+        if (version.Left(2) == "1.") m_version1 = 1;
+    }
+    if (line.m_mnemonic == "WRAP" && line.m_value == "YES") m_wrapped = 1;
+}
+
+void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
+    double* depthMember = nullptr;
+    if (line.m_mnemonic == "STRT") {
+        depthMember = &m_start;
+    } else if (line.m_mnemonic == "STOP") {
+        depthMember = &m_stop;
+    } else if (line.m_mnemonic == "STEP") {
+        depthMember = &m_step;
+    }
+    if (depthMember) {
+        ParseNumber(depthMember, line.m_value);
+        if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
+        return;
+    }
+    if (line.m_mnemonic == "NULL") {
+        well.SetNull(static_cast<float>(AddFloatParameter(well, line)));
+        return;
+    }
+    double value = 0;
+    if (ParseNumber(&value, line.m_value)) {
+        AddFloatParameter(well, line);
+    } else {
+        AddStringParameter(well, line);
+    }
+}
+
+void TavReaderLXS::AddStringParameter(TavPetrix& well, CLXSLine& line) {
+    // A version 1 well section writes the description before the ':' and the data after it.
+    const CString& valueText = m_version1 ? line.m_description : line.m_value;
+    const CString& description = m_version1 ? line.m_value : line.m_description;
+    well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, valueText, description));
+}
+
+double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
+    double value = 0;
+    if (!ParseNumber(&value, line.m_value)) {
+        AddStringParameter(well, line);
+        return kNullValue;
+    }
+    well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
+    return value;
+}
+
+void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
+    if (well.GetCurve(line.m_mnemonic)) {
+        if (m_suffixWell != &well) {
+            m_nextDuplicateSuffix.clear();
+            m_suffixWell = &well;
+        }
+        const CString base = line.m_mnemonic;
+        // Suffixes below the remembered one were all taken when it was chosen,
+        // and a well only ever gains curves.
+        int& n = m_nextDuplicateSuffix.try_emplace(base.str(), 1).first->second;
+        CString name;
+        for (;; ++n) {
+            name.Format("%s_%d", base.GetString(), n);
+            if (!well.GetCurve(name)) break;
+        }
+        ++n;
+        line.m_mnemonic = name;
+    }
+
+    if (IsDepthCurveName(line.m_mnemonic)) {
+        const char first = line.m_unit.IsEmpty()
+                               ? '\0'
+                               : static_cast<char>(std::toupper(static_cast<unsigned char>(line.m_unit[0])));
+        if (first == 'F' || first == 'M') {
+            if (line.m_unit.CompareNoCase(m_depthUnit) != 0) {
+                for (const char* mnemonic : {"STRT", "STOP", "STEP"}) {
+                    if (TavLXSParam* item = well.GetParam(mnemonic)) item->SetUnit(line.m_unit);
+                }
+            }
+        } else {
+            line.m_unit = m_depthUnit;
+        }
+    }
+
+    well.AddCurve(new TavLXSCurve(&well, m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
+                                  line.m_description));
+}

@@ -1,0 +1,44 @@
+// TavReaderLXS: construction, opening with its mode bits, and the message box.
+#include <wellport/readers/TavReaderLXS.h>
+#include <wellport/platform/MessageBox.h>
+#include <wellport/readers/NumericHelpers.h>
+
+TavReaderLXS::TavReaderLXS() : m_dataStart(0), m_headerStream(nullptr), m_rangeRefused(0), m_suffixWell(nullptr) {
+    ClearStuff();
+}
+
+TavReaderLXS::~TavReaderLXS() = default;
+
+void TavReaderLXS::ClearStuff() {
+    m_header.reset();
+    m_mode = 0;
+    m_flipped = 0;
+    m_wrapped = 0;
+    m_version1 = 0;
+    m_numSamples = 0;
+    m_fileSize = 0;
+    m_step = kNullValue;
+    m_stop = kNullValue;
+    m_start = kNullValue;
+    m_rangeRefused = 0;
+}
+
+void TavReaderLXS::Open(const char* path, unsigned int flags) {
+    // A reader opened again starts afresh: the first file's header and range
+    // say nothing about the second file.
+    if (m_file.IsOpen()) {
+        m_file.Close();
+        ClearStuff();
+    }
+    CFileException error;
+    if (!m_file.Open(path, flags, &error)) {
+        error.m_strFileName.Empty();
+        throw error;
+    }
+    m_fileSize = static_cast<unsigned long>(m_file.GetLength());
+    const unsigned int nibble = flags & 15u;
+    if (nibble == 0 || nibble == 2) m_mode = 16;
+    if (nibble == 1 || nibble == 2) m_mode |= 1;
+}
+
+void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }

@@ -1,0 +1,83 @@
+#include <wellport/petrix/TavPetrix.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the curves destroyed, to show that the well deletes what it owns.
+int g_destroyed = 0;
+
+class CountedCurve : public TavLXSCurve {
+public:
+    using TavLXSCurve::TavLXSCurve;
+    ~CountedCurve() override { ++g_destroyed; }
+};
+
+}  // namespace
+
+TEST(TavPetrix, FilesTextItemsAsInfoAndNumbersAsParametersInOrder) {
+    TavPetrix well;
+    well.AddParameter(new TavLXSParam("WELL", "", "ANY WELL", "WELL NAME"));
+    well.AddParameter(new TavLXSParam("NULL", "", -999.25, "NULL VALUE"));
+    well.AddParameter(new TavLXSParam("COMP", "", "ANY OIL", ""));
+    well.AddParameter(new TavLXSParam("BHT", "DEGC", 35.5, ""));
+    well.AddParameter(new TavLXSParam("BHT", "DEGF", 95.9, ""));
+    ASSERT_EQ(well.GetNumInfo(), 2);
+    ASSERT_EQ(well.GetNumParams(), 3);
+    EXPECT_STREQ(well.GetInfoAt(0)->GetMnem(), "WELL");
+    EXPECT_STREQ(well.GetInfoAt(1)->GetMnem(), "COMP");
+    EXPECT_STREQ(well.GetParamAt(0)->GetMnem(), "NULL");
+    EXPECT_STREQ(well.GetParam("BHT")->GetUnit(), "DEGC");  // the first of that mnemonic
+    EXPECT_EQ(well.GetParam("bht"), nullptr);                // case-sensitive
+    EXPECT_EQ(well.GetInfo("BHT"), nullptr);
+    EXPECT_EQ(well.GetParam("WELL"), nullptr);
+}
+
+TEST(TavLXSParam, NumbersKeepTheShortestTextAndTextsHaveTheNullValue) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{1000, "1000"}, {0.1524, "0.1524"}, {-999.25, "-999.25"}, {1e-10, "1e-10"}, {123456789.1, "123456789.1"}};
+    for (const auto& c : cases) {
+        TavLXSParam item("X", "", c.value, "");
+        CString text;
+        item.GetValue(text);
+        EXPECT_STREQ(text, c.text);
+        EXPECT_EQ(item.GetValue(), c.value);
+        EXPECT_EQ(item.GetType(), TavLXSParam::NumericParam);
+    }
+    TavLXSParam text("WELL", "", "ANY WELL", "");
+    EXPECT_EQ(text.GetType(), TavLXSParam::TextParam);
+    EXPECT_EQ(text.GetValue(), -999.25);
+}
+
+TEST(TavLXSCurve, StartsNullAndIsBoundsChecked) {
+    TavPetrix well;
+    auto* curve = new TavLXSCurve(&well, 3, 2, "GR", "GAPI", "", "GAMMA RAY");
+    well.AddCurve(curve);
+    EXPECT_EQ(curve->GetIndex(), 2);
+    EXPECT_EQ(curve->GetNumSamples(), 3);
+    for (int i = -1; i <= 3; ++i) EXPECT_EQ(curve->GetValueAt(i), -999.25f) << i;
+    curve->GetDataPointer()[1] = 42.5f;
+    EXPECT_EQ(curve->GetValueAt(1), 42.5f);
+    EXPECT_EQ(well.GetCurve("GR"), curve);
+    EXPECT_EQ(TavLXSCurve::nSizeofValue, 4);
+}
+
+TEST(TavPetrix, DestructorDeletesEveryCurve) {
+    g_destroyed = 0;
+    {
+        TavPetrix well;
+        well.AddCurve(new CountedCurve(&well, 1, 1, "DEPT", "M", "", ""));
+        well.AddCurve(new CountedCurve(&well, 1, 2, "GR", "", "", ""));
+    }
+    EXPECT_EQ(g_destroyed, 2);
+}
+
+TEST(TavPetrix, RangeStartsNull) {
+    TavPetrix well;
+    EXPECT_EQ(well.GetStart(), -999.25);
+    EXPECT_EQ(well.GetNull(), -999.25f);
+    EXPECT_EQ(well.GetNumSamples(), 0);
+    EXPECT_STREQ(well.GetDepthUnit(), "");
+}
