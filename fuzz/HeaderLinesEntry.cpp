@@ -1,0 +1,149 @@
+// Fuzz entry point for header lines: ReadLine, ParseLine and ParseNumber on
+// arbitrary text, each checked against a plain restatement of its rules.
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/readers/NumericHelpers.h>
+
+#include "readers/MemoryStream.h"
+#include "readers/ParseNumber.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wpfuzz {
+namespace {
+
+// Reaches the protected line reader and splitter of the header reader.
+class HeaderLineProbe : public TavReaderLAS {
+public:
+    using TavReaderLXS::ParseLine;
+    using TavReaderLXS::ReadLine;
+};
+
+constexpr std::size_t kLongestLine = 2047;
+
+bool IsWhite(char c) { return CString::IsWhiteSpace(c); }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The lines ReadLine delivers: every line ended by a line feed, cut at its
+// first NUL and trimmed, blank ones skipped; a line longer than the line
+// buffer ends the reading, and so does the last line without a line feed.
+std::vector<std::string> ExpectedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) break;
+        std::string_view line = text.substr(0, end);
+        if (line.size() > kLongestLine) break;
+        line = line.substr(0, line.find('\0'));
+        if (!Trimmed(line).empty()) lines.emplace_back(Trimmed(line));
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Cuts text at the first of the delimiters: what comes before goes to field,
+// and the rest is what follows the delimiter. Without one, the field is empty
+// and the text stays.
+std::string_view SplitAt(std::string_view& rest, std::string_view delimiters) {
+    const std::size_t at = rest.find_first_of(delimiters);
+    if (at == std::string_view::npos) return {};
+    const std::string_view field = rest.substr(0, at);
+    rest.remove_prefix(at + 1);
+    return field;
+}
+
+void CheckParsedLine(const std::string& text, const CLXSLine& line) {
+    std::string_view rest = text;
+    const std::string_view mnemonic = Trimmed(SplitAt(rest, "."));
+    const std::string_view unit = Trimmed(SplitAt(rest, " \t"));
+    const std::string_view value = Trimmed(SplitAt(rest, ":"));
+    const std::string_view description = Trimmed(rest);
+    Require(line.m_mnemonic.str() == mnemonic, "ParseLine: wrong mnemonic");
+    Require(line.m_unit.str() == unit, "ParseLine: wrong unit");
+    Require(line.m_value.str() == value, "ParseLine: wrong value");
+    Require(line.m_description.str() == description, "ParseLine: wrong description");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// ParseNumber accepts, after leading blanks, an optional sign, digits and at
+// most one point, and nothing else; its value is the decimal value of the
+// text to at least nine significant digits (a sign or a point alone is 0).
+void CheckParsedNumber(const char* text) {
+    double value = 0;
+    const int result = ParseNumber(&value, text);
+    const char* p = text;
+    while (*p == ' ' || *p == '\t') ++p;
+    const char* number = p;
+    bool wellFormed = *p != '\0';
+    bool digits = false;
+    bool point = false;
+    if (*p == '+' || *p == '-') ++p;
+    for (; *p != '\0' && wellFormed; ++p) {
+        if (IsDigit(*p)) {
+            digits = true;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            wellFormed = false;
+        }
+    }
+    Require(result == (wellFormed ? 1 : 0), "ParseNumber: wrong verdict");
+    if (!wellFormed) {
+        Require(value == kNullValue, "ParseNumber: a failure that does not store the null value");
+        return;
+    }
+    if (!digits) {
+        Require(value == 0, "ParseNumber: a sign or point alone is not 0");
+        return;
+    }
+    const double exact = std::strtod(number, nullptr);
+    if (std::isinf(exact)) {
+        Require(value == exact, "ParseNumber: an overflowing number is not infinite");
+        return;
+    }
+    Require(std::isfinite(value), "ParseNumber: a finite number read as infinite or NaN");
+    Require(std::fabs(value - exact) <= 1e-8 * std::fabs(exact) + 1e-300, "ParseNumber: wrong value");
+}
+
+}  // namespace
+
+int FuzzHeaderLines(const std::uint8_t* data, std::size_t size) {
+    // The header reader works on NUL-terminated text.
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string text(bytes.c_str());
+    const std::vector<std::string> expected = ExpectedLines(text);
+
+    HeaderLineProbe probe;
+    MemoryInStream stream(text.data(), text.data() + text.size());
+    CString line;
+    CLXSLine record;
+    std::size_t delivered = 0;
+    while (probe.ReadLine(&stream, line)) {
+        Require(delivered < expected.size(), "ReadLine: more lines than the text holds");
+        Require(line.str() == expected[delivered], "ReadLine: wrong line");
+        ++delivered;
+        probe.ParseLine(&record, line);
+        CheckParsedLine(line.str(), record);
+        CheckParsedNumber(record.m_value);
+        CheckParsedNumber(record.m_description);
+    }
+    Require(delivered == expected.size(), "ReadLine: lines lost");
+    // Once ReadLine has said there is no further line, it stays so.
+    Require(probe.ReadLine(&stream, line) == 0, "ReadLine: a line after the end");
+    return 0;
+}
+
+}  // namespace wpfuzz
