@@ -6,6 +6,7 @@
 #include <wellport/readers/NumericHelpers.h>
 
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -13,8 +14,16 @@
 namespace {
 
 // Room for the floats of a range that is much longer than the data in the
-// file: logs often declare a range and carry only part of it.
-constexpr double kRangeAllowanceBytes = 64.0 * 1024 * 1024;
+// file: logs often declare a range and carry only part of it. The room grows
+// with the file, so that a small file cannot make a load take much memory.
+constexpr double kRangeAllowanceBaseBytes = 1024.0 * 1024;
+constexpr double kRangeAllowancePerFileByte = 16.0;
+constexpr double kRangeAllowanceMaxBytes = 64.0 * 1024 * 1024;
+
+double RangeAllowanceBytes(unsigned long fileSize) {
+    return std::min(kRangeAllowanceMaxBytes,
+                    kRangeAllowanceBaseBytes + kRangeAllowancePerFileByte * static_cast<double>(fileSize));
+}
 
 // Counts the item lines of the header's curve sections, as the load will
 // read them, so that the memory its curves will need is known up front.
@@ -99,10 +108,10 @@ void TavReaderLXS::SetupStepValues() {
     }
     // Every value of a file takes at least two bytes (a digit and a
     // separator), so the floats of what a file can hold need at most twice its
-    // size; with a fixed allowance on top for ranges longer than their data.
+    // size; with an allowance on top for ranges longer than their data.
     const int curves = CountCurveLines(m_header ? m_header.get() : "");
     const double neededBytes = static_cast<double>(m_numSamples) * (curves > 0 ? curves : 1) * sizeof(float);
-    const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + kRangeAllowanceBytes;
+    const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
     if (neededBytes > boundBytes) {
         CString message;
         message.Format(
