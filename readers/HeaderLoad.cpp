@@ -73,6 +73,11 @@ void TavReaderLXS::Load(TavPetrix& well) {
         }
     }
 
+    // ReadLine fails short of the end only on a line that overflows its buffer.
+    if (m_headerStream->fail() && !m_headerStream->eof()) {
+        InvalidFile("A header line is longer than 2047 characters; the header is read only up to that line.");
+    }
+
     CheckSizeOfFile(curveIndex - 1);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));

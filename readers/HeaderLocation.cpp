@@ -31,7 +31,10 @@ void TavReaderLXS::SetupHeader() {
     const UINT got = m_file.Read(header.get(), static_cast<UINT>(headerLength));
     // A file that shrank since the scan yields a shorter header, never stale bytes.
     header[got] = '\0';
+    // The header is text up to its first NUL; say so when that cuts it short.
+    const bool cut = std::strlen(header.get()) < got;
     m_header = std::move(header);
+    if (cut) InvalidFile("The header holds a NUL byte; the header is read only up to it.");
 }
 
 void TavReaderLXS::SeekToData() { m_file.Seek(static_cast<LONGLONG>(m_dataStart), CFile::begin); }
