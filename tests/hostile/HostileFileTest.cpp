@@ -1,0 +1,311 @@
+// Hostile files, one row each: what the user gets (the message boxes, the
+// error-log entries, the exception) and that nothing outside the file was
+// touched: the test's folder holds what it held, the file is unchanged
+// unless it was being saved, and no file handle is left open.
+#include "support/TestSupport.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/platform/CException.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Action { LoadLas, LoadLbs, SaveLas, SaveLbs };
+// Where the reader is pointed: a file holding the row's bytes, the test's
+// folder itself, such a file with no permissions, the full device, or such a
+// file with read permission only.
+enum class Target { File, Folder, NoPermissions, DevFull, ReadOnlyFile };
+enum class Ending { Normally, UserException, FileException };
+
+struct Row {
+    const char* name;
+    Action action;
+    std::function<std::string()> bytes;
+    Ending ending = Ending::Normally;
+    int fileCause = CFileException::none;
+    std::vector<std::string> boxes = {};  // each box's text must contain its entry
+    std::vector<std::string> log = {};    // likewise for the error log
+    Target target = Target::File;
+    unsigned int openFlags = CFile::modeRead | CFile::shareDenyWrite;
+    std::function<void(const TavPetrix&)> well = nullptr;
+};
+
+// What a run of one row gave.
+struct Outcome {
+    Ending ending = Ending::Normally;
+    int fileCause = CFileException::none;
+    std::vector<std::string> boxes;
+    std::vector<std::string> log;
+};
+
+// A LAS header of the given well lines and curve lines, ended by "~A".
+std::string LasHeader(const std::string& wellLines, const std::string& curveLines) {
+    return "~VERSION INFORMATION\nVERS. 2.0 :\nWRAP. NO :\n~WELL INFORMATION\n" + wellLines +
+           "NULL. -999.25 :\n~CURVE INFORMATION\n" + curveLines + "~A DEPT GR\n";
+}
+
+const std::string kRange = "STRT.M 1000 :\nSTOP.M 1002 :\nSTEP.M 0.5 :\n";
+const std::string kCurves = "DEPT.M : DEPTH\nGR.GAPI : GAMMA RAY\n";
+
+std::string Las(const std::string& data) { return LasHeader(kRange, kCurves) + data; }
+
+std::string Floats(const std::vector<float>& values) {
+    std::string bytes(values.size() * sizeof(float), '\0');
+    std::memcpy(bytes.data(), values.data(), bytes.size());
+    return bytes;
+}
+
+std::string LbsHeader() {
+    return "~V\r\nVERS. 2.00:\r\nWRAP. NO:\r\n~W\r\n" + kRange + "~C\r\n" + kCurves + "~B\r\n";
+}
+
+// Bytes of every value but the line feed, the same on every run.
+std::string Garbage(std::size_t size) {
+    std::mt19937 random(20240611);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) {
+        do {
+            c = static_cast<char>(random());
+        } while (c == '\n' || c == ' ');
+    }
+    return bytes;
+}
+
+std::vector<float> Values(const TavLXSCurve& curve) {
+    return {curve.GetDataPointer(), curve.GetDataPointer() + curve.GetNumSamples()};
+}
+
+const std::vector<float> kNulls(5, -999.25f);
+
+// A well of five samples, 1000 to 1002 by 0.5, with one curve.
+std::unique_ptr<TavPetrix> SmallWell() {
+    auto well = std::make_unique<TavPetrix>();
+    well->SetStart(1000);
+    well->SetStop(1002);
+    well->SetStep(0.5);
+    well->SetDepthUnit("M");
+    well->SetNumSamples(5);
+    auto* gr = new TavLXSCurve(well.get(), 5, 1, "GR", "GAPI", "", "GAMMA RAY");
+    for (int i = 0; i < 5; ++i) gr->GetDataPointer()[i] = 10.0f * static_cast<float>(i);
+    well->AddCurve(gr);
+    return well;
+}
+
+int OpenFileHandles() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::error_code ignored;
+        files[entry.path().string()] = entry.is_regular_file(ignored) ? wptest::ReadAll(entry.path().string()) : "";
+    }
+    return files;
+}
+
+template <typename Reader>
+void Run(Reader& reader, const Row& row, const char* path, TavPetrix& well) {
+    reader.Open(path, row.openFlags);
+    if (row.action == Action::LoadLas || row.action == Action::LoadLbs) {
+        reader.Load(well);
+    } else {
+        reader.Save(well);
+    }
+}
+
+Outcome RunRow(const Row& row, const char* path, TavPetrix& well) {
+    Outcome outcome;
+    wptest::MessageBoxRecorder boxes(IDNO);
+    wptest::ErrLogRecorder log;
+    try {
+        if (row.action == Action::LoadLas || row.action == Action::SaveLas) {
+            TavReaderLAS reader;
+            Run(reader, row, path, well);
+        } else {
+            TavReaderLBS reader;
+            Run(reader, row, path, well);
+        }
+    } catch (const CUserException&) {
+        outcome.ending = Ending::UserException;
+    } catch (const CFileException& error) {
+        outcome.ending = Ending::FileException;
+        outcome.fileCause = error.m_cause;
+    }
+    outcome.boxes = boxes.Texts();
+    outcome.log = log.Messages();
+    return outcome;
+}
+
+std::string Describe(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& text : texts) out += "\n  [" + text.substr(0, 300) + "]";
+    return out.empty() ? " none" : out;
+}
+
+void ExpectTexts(const std::vector<std::string>& got, const std::vector<std::string>& expected, const char* what) {
+    EXPECT_EQ(got.size(), expected.size()) << what << ":" << Describe(got);
+    for (std::size_t i = 0; i < std::min(got.size(), expected.size()); ++i) {
+        EXPECT_NE(got[i].find(expected[i]), std::string::npos) << what << " " << i << ":" << Describe(got);
+    }
+}
+
+const Row kRows[] = {
+    {.name = "BillionSamples",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader("STRT.M 0 :\nSTOP.M 999999999 :\nSTEP.M 1 :\n", kCurves) + "0 1\n1 2\n"; },
+     .boxes = {"The depth range 0.0000 to 999999999.0000 in steps of 1.0000 asks for 1000000000 samples per curve, "
+               "far more than this file can hold; the header is loaded without data."},
+     .well = [](const TavPetrix& well) {
+         ASSERT_EQ(well.GetNumCurves(), 2);
+         EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0);
+     }},
+    {.name = "ZeroStep",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader("STRT.M 1000 :\nSTOP.M 1002 :\nSTEP.M 0 :\n", kCurves) + "1000 1\n"; },
+     .log = {"The header gives STEP 0 (irregular sampling); samples cannot be placed by depth, so no data are "
+             "loaded."},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
+    {.name = "NanAndInfTextsInTheHeaderAreNoNumbers",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader("STRT.M NaN :\nSTOP.M inf :\nSTEP.M 0.5 :\nX.M -nan :\n", kCurves); },
+     .well = [](const TavPetrix& well) {
+         // Both limits read as absent, the null value: an empty range.
+         EXPECT_EQ(well.GetStart(), -999.5);
+         EXPECT_EQ(well.GetNumSamples(), 0);
+         ASSERT_NE(well.GetInfo("X"), nullptr);
+     }},
+    {.name = "FourHundredDigitsInTheHeader",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader("STRT.M 0 :\nSTOP.M " + std::string(400, '9') + " :\nSTEP.M 1 :\n", kCurves); },
+     .boxes = {"The depth range of the ~W section is not a finite number; the header is loaded without data."},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
+    {.name = "TenMegabyteHeaderLine",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader(kRange + "HUGE. " + std::string(10 << 20, 'x') + " :\n", kCurves); },
+     .boxes = {"longer than 2047 characters"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetNumCurves(), 0); }},
+    {.name = "NulInTheHeader",
+     .action = Action::LoadLas,
+     .bytes = [] { return LasHeader(kRange + std::string("WELL. A\0B :\n", 12), kCurves); },
+     .boxes = {"NUL byte"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetNumCurves(), 0); }},
+    {.name = "FolderInsteadOfAFile",
+     .action = Action::LoadLas,
+     .bytes = [] { return std::string(); },
+     .ending = Ending::FileException,
+     .fileCause = CFileException::accessDenied,
+     .target = Target::Folder},
+    {.name = "UnreadableFile",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las("1000 1\n"); },
+     .ending = Ending::FileException,
+     .fileCause = CFileException::accessDenied,
+     .target = Target::NoPermissions},
+    {.name = "LbsBlockCutInTheMiddleOfAValue",
+     .action = Action::LoadLbs,
+     .bytes = [] {
+         return LbsHeader() + Floats({1000, 1000.5, 1001, 1001.5, 1002, 1, 2}) + std::string("\x01\x02", 2);
+     },
+     .log = {"The ~B data block is shorter than the header describes: 3 of 10 values are missing"},
+     .well = [](const TavPetrix& well) {
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{1, 2, -999.25f, -999.25f, -999.25f}));
+     }},
+    {.name = "LbsBinaryGarbageAfterAValidHeader",
+     .action = Action::LoadLbs,
+     .bytes = [] { return LbsHeader() + Garbage(40); },
+     .well = [](const TavPetrix& well) {
+         // The block is taken as it stands, bit for bit.
+         const std::string garbage = Garbage(40);
+         EXPECT_EQ(std::memcmp(well.GetCurveAt(1)->GetDataPointer(), garbage.data() + 20, 20), 0);
+     }},
+    {.name = "SaveToAFullDisk",
+     .action = Action::SaveLas,
+     .bytes = [] { return std::string(); },
+     .ending = Ending::FileException,
+     .fileCause = CFileException::diskFull,
+     .target = Target::DevFull,
+     .openFlags = CFile::modeCreate | CFile::modeWrite},
+    {.name = "SaveToAFileOpenedForReading",
+     .action = Action::SaveLbs,
+     .bytes = [] { return LbsHeader() + Floats({1, 2, 3}); },
+     .ending = Ending::FileException,
+     .fileCause = CFileException::invalidFile},
+    {.name = "SaveToAReadOnlyFile",
+     .action = Action::SaveLas,
+     .bytes = [] { return Las("1000 1\n"); },
+     .ending = Ending::FileException,
+     .fileCause = CFileException::accessDenied,
+     .target = Target::ReadOnlyFile,
+     .openFlags = CFile::modeWrite},
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
+class HostileFile : public testing::TestWithParam<Row> {};
+
+TEST_P(HostileFile, EndsAsStatedAndTouchesNothingElse) {
+    const Row& row = GetParam();
+    const bool needsPermissions = row.target == Target::NoPermissions || row.target == Target::ReadOnlyFile;
+    if (needsPermissions && ::geteuid() == 0) {
+        GTEST_SKIP() << "runs as root, which reads and writes any file whatever its permissions";
+    }
+
+    wptest::TempDir dir;
+    const std::string bytes = row.bytes();
+    std::string path = dir.Write("hostile.las", bytes);
+    if (row.target == Target::Folder) {
+        path = dir.path().string();
+    } else if (row.target == Target::DevFull) {
+        path = "/dev/full";
+    } else if (row.target == Target::NoPermissions) {
+        fs::permissions(path, fs::perms::none);
+    } else if (row.target == Target::ReadOnlyFile) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+
+    const auto before = Snapshot(dir.path());
+    const int handles = OpenFileHandles();
+    const bool saving = row.action == Action::SaveLas || row.action == Action::SaveLbs;
+    std::unique_ptr<TavPetrix> well = saving ? SmallWell() : std::make_unique<TavPetrix>();
+
+    const Outcome outcome = RunRow(row, path.c_str(), *well);
+
+    EXPECT_EQ(outcome.ending, row.ending);
+    EXPECT_EQ(outcome.fileCause, row.fileCause);
+    ExpectTexts(outcome.boxes, row.boxes, "message boxes");
+    ExpectTexts(outcome.log, row.log, "error log");
+    if (row.well) row.well(*well);
+
+    // A failed save leaves what was there; a load never writes.
+    EXPECT_EQ(OpenFileHandles(), handles) << "a file handle was left open";
+    if (row.target == Target::NoPermissions || row.target == Target::ReadOnlyFile) {
+        fs::permissions(path, fs::perms::owner_all);
+    }
+    EXPECT_TRUE(Snapshot(dir.path()) == before) << "the folder changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HostileFile, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
