@@ -40,26 +40,37 @@ TEST_F(LasLoad, PlacesSamplesByDepthWhateverTheirOrderInTheFile) {
     EXPECT_TRUE(log.entries.empty());
 }
 
-TEST_F(LasLoad, SlotIsTheNearestStepAndAHalfStepGoesUp) {
+TEST_F(LasLoad, SlotIsTheNearestStepAndAHalfStepLessTheToleranceGoesUp) {
     const struct {
+        const char* start;
+        const char* stop;
+        const char* step;
         const char* depth;
         int slot;
     } cases[] = {
-        {"1001.2", 2},   // q = 2.4
-        {"1001.25", 3},  // q = 2.5
-        {"999.8", 0},    // q = -0.4
-        {"1000.74", 1},  // q = 1.48
-        {"1002.3", 5},   // q = 4.6: the spare slot, never copied
+        {"1000", "1002", "0.5", "1001.2", 2},   // q = 2.4
+        {"1000", "1002", "0.5", "1001.25", 3},  // q = 2.5
+        {"1000", "1002", "0.5", "999.8", 0},    // q = -0.4
+        {"1000", "1002", "0.5", "1000.74", 1},  // q = 1.48
+        {"1000", "1002", "0.5", "1002.3", 5},   // q = 4.6: the spare slot, never copied
+        {"0", "2", "1", "0.49999994", 1},       // a fraction within 2^-23 of one half
+        {"0", "2", "1", "0.4999998", 0},
     };
     for (const auto& c : cases) {
         LasReader reader;
         TavPetrix well;
-        const std::string path = dir.Write("slot.las", TwoCurves(std::string(c.depth) + " 7\n").Text());
-        reader.Open(path.c_str(), CFile::modeRead);
+        LasFile file = TwoCurves(std::string(c.depth) + " 7\n");
+        file.start = c.start;
+        file.stop = c.stop;
+        file.step = c.step;
+        reader.Open(dir.Write("slot.las", file.Text()).c_str(), CFile::modeRead);
         reader.Load(well);
-        for (int k = 0; k <= 5; ++k) EXPECT_EQ(reader.Slot(1, k), k == c.slot ? 7.0f : kNull) << c.depth << " slot " << k;
-        Floats expected(5, kNull);
-        if (c.slot < 5) expected[static_cast<std::size_t>(c.slot)] = 7;
+        const int numSamples = reader.NumSamples();
+        for (int k = 0; k <= numSamples; ++k) {
+            EXPECT_EQ(reader.Slot(1, k), k == c.slot ? 7.0f : kNull) << c.depth << " slot " << k;
+        }
+        Floats expected(static_cast<std::size_t>(numSamples), kNull);
+        if (c.slot < numSamples) expected[static_cast<std::size_t>(c.slot)] = 7;
         EXPECT_EQ(Values(well, "GR"), expected) << c.depth;
     }
     EXPECT_TRUE(log.entries.empty());
