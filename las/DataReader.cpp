@@ -48,28 +48,22 @@ ULONGLONG ReadBytes(CFile& file, char* buffer, ULONGLONG count) {
 
 }  // namespace
 
-void TavReaderLAS::CheckSizeOfFile(int numCurves) {
-    if (!DataAvailable()) {
-        // No data to read: drop an earlier read's buffers so that no curve
-        // receives values that belong to another load.
-        m_curveBuffers.clear();
-        m_numCurveBuffers = 0;
-        m_sample.reset();
-        return;
-    }
-    ReadASCIIData(numCurves);
-}
+void TavReaderLAS::CheckSizeOfFile(int numCurves) { ReadASCIIData(numCurves); }
 
 void TavReaderLAS::ReadASCIIData(int numCurves) {
+    m_curveBuffers.clear();
+    m_numCurveBuffers = 0;
+    m_sample.reset();
+    // Without a located header or with a refused range there are no data to
+    // read; no curve then receives values of an earlier read.
+    if (!DataAvailable()) return;
+
     CFile& file = *GetFile();
     SeekToData();
     const ULONGLONG length = file.GetLength();
     const ULONGLONG position = file.GetPosition();
     const ULONGLONG dataLength = position < length ? length - position : 0;
 
-    m_curveBuffers.clear();
-    m_numCurveBuffers = 0;
-    m_sample.reset();
     const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
     for (int i = 0; i < numCurves; ++i) {
         auto buffer = std::make_unique_for_overwrite<float[]>(slots);
@@ -131,7 +125,9 @@ int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int n
         int slot = 0;
         if (numValues > 0) {
             if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-                for (int j = 0; j < numValues; ++j) m_curveBuffers[j][slot] = m_sample->GetSampleValue(j);
+                for (int j = 0; j < numValues; ++j) {
+                    m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
+                }
             } else if (m_numDropped++ == 0) {
                 m_firstDroppedDepth = m_sample->GetDepthText();
             }
