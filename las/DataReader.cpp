@@ -78,9 +78,14 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // read like every other, and for the closing NUL.
     auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
     if (ReadBytes(file, text.get(), dataLength) < dataLength) return;  // a short read loads no samples
-    // The text ends at its first NUL.
+    // The text ends at its first NUL; what follows it is not read, and the log says so.
     const void* nul = std::memchr(text.get(), '\0', dataLength);
     std::size_t textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
+    if (nul) {
+        TavSErrLogEx(file.GetFileName(),
+                     "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
+                     textLength);
+    }
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);

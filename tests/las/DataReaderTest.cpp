@@ -105,7 +105,10 @@ TEST_F(LasLoad, LastLineWithoutALineFeedIsRead) {
 TEST_F(LasLoad, DataTextEndsAtItsFirstNul) {
     EXPECT_FALSE(LoadEnds(TwoCurves(std::string("1000 10\n1000.5 11") + '\0' + "\n1001 12\n")));
     EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, kNull, kNull, kNull}));
-    EXPECT_TRUE(log.entries.empty());
+    // The samples after the NUL are not lost unannounced.
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message,
+              "The data section holds a NUL byte 17 bytes after its start; the data after it are not read.");
 }
 
 TEST_F(LasLoad, LineAfterTheLastSampleIsLoggedWhenLongerThanSevenCharacters) {
