@@ -15,9 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -45,6 +45,7 @@ struct Row {
     std::vector<std::string> log = {};    // likewise for the error log
     Target target = Target::File;
     unsigned int openFlags = CFile::modeRead | CFile::shareDenyWrite;
+    int answer = IDNO;  // to every question
     std::function<void(const TavPetrix&)> well = nullptr;
 };
 
@@ -77,14 +78,15 @@ std::string LbsHeader() {
     return "~V\r\nVERS. 2.00:\r\nWRAP. NO:\r\n~W\r\n" + kRange + "~C\r\n" + kCurves + "~B\r\n";
 }
 
-// Bytes of every value but the line feed, the same on every run.
+// Bytes of every value but the line feed, the space and NUL, the same on
+// every run: for a LAS reader one word on one line.
 std::string Garbage(std::size_t size) {
     std::mt19937 random(20240611);
     std::string bytes(size, '\0');
     for (char& c : bytes) {
         do {
             c = static_cast<char>(random());
-        } while (c == '\n' || c == ' ');
+        } while (c == '\n' || c == ' ' || c == '\0');
     }
     return bytes;
 }
@@ -136,7 +138,7 @@ void Run(Reader& reader, const Row& row, const char* path, TavPetrix& well) {
 
 Outcome RunRow(const Row& row, const char* path, TavPetrix& well) {
     Outcome outcome;
-    wptest::MessageBoxRecorder boxes(IDNO);
+    wptest::MessageBoxRecorder boxes(row.answer);
     wptest::ErrLogRecorder log;
     try {
         if (row.action == Action::LoadLas || row.action == Action::SaveLas) {
@@ -200,6 +202,73 @@ const Row kRows[] = {
      .bytes = [] { return LasHeader("STRT.M 0 :\nSTOP.M " + std::string(400, '9') + " :\nSTEP.M 1 :\n", kCurves); },
      .boxes = {"The depth range of the ~W section is not a finite number; the header is loaded without data."},
      .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
+    {.name = "NanInfiniteAndFourHundredDigitsInTheData",
+     .action = Action::LoadLas,
+     .bytes = [] {
+         return Las("1000 " + std::string(400, '9') + "\n1000.5 -" + std::string(400, '9') + "\n1001 nan\n1001.5 inf\n");
+     },
+     .boxes = {"A non-number 'nan' was found in the data section at depth 1001. Continue?",
+               "A non-number 'inf' was found in the data section at depth 1001.5. Continue?"},
+     .answer = IDYES,
+     .well = [](const TavPetrix& well) {
+         // Numbers beyond the float range are infinite; the words that are
+         // no numbers leave their samples null.
+         const float inf = std::numeric_limits<float>::infinity();
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{inf, -inf, -999.25f, -999.25f, -999.25f}));
+         EXPECT_EQ(Values(*well.GetCurveAt(0))[3], 1001.5f);
+     }},
+    {.name = "NanInTheDataAnsweredNo",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las("1000 1\n1000.5 NaN\n1001 3\n"); },
+     .ending = Ending::UserException,
+     .boxes = {"A non-number 'NaN' was found in the data section at depth 1000.5. Continue?"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(Values(*well.GetCurveAt(1)), kNulls); }},
+    {.name = "DepthsFarOutsideTheRange",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las("99999999999999999999 5\n-99999999999 6\n1000.5 2\n1003.5 7\n"); },
+     .log = {"Samples outside the depth range of the header were not loaded: 3 in all, the first at depth "
+             "99999999999999999999."},
+     .well = [](const TavPetrix& well) {
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{-999.25f, 2, -999.25f, -999.25f, -999.25f}));
+     }},
+    {.name = "TenThousandCurveLines",
+     .action = Action::LoadLas,
+     .bytes = [] {
+         std::string curves = "DEPT.M :\n";
+         for (int i = 1; i < 10000; ++i) curves += "C" + std::to_string(i) + ".U : curve\n";
+         std::string data;
+         for (int sample = 0; sample < 5; ++sample) {
+             data += std::to_string(1000 + 0.5 * sample) + "\n";
+             for (int i = 1; i < 10000; ++i) data += std::to_string(i % 100) + (i % 100 == 99 ? "\n" : " ");
+             data += "\n";
+         }
+         return "~V\nWRAP. YES :\n~W\n" + kRange + "~C\n" + curves + "~A\n" + data;
+     },
+     .well = [](const TavPetrix& well) {
+         ASSERT_EQ(well.GetNumCurves(), 10000);
+         EXPECT_EQ(Values(*well.GetCurveAt(9999)), std::vector<float>(5, 99.0f));
+         EXPECT_EQ(Values(*well.GetCurveAt(0))[4], 1002.0f);
+     }},
+    {.name = "TenMegabyteDataLine",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las("1000 1\n1000.5 " + std::string(10 << 20, '7') + "\n1001 3\n"); },
+     .ending = Ending::UserException,
+     .log = {"Error reading the data portion of the file at depth: 1000."},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(Values(*well.GetCurveAt(1)), kNulls); }},
+    {.name = "NulInTheData",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las(std::string("1000 1\n1000.5 2\0\n1001 3\n", 23)); },
+     .log = {"The data section holds a NUL byte"},
+     .well = [](const TavPetrix& well) {
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{1, 2, -999.25f, -999.25f, -999.25f}));
+     }},
+    {.name = "LasBinaryGarbageAfterAValidHeader",
+     .action = Action::LoadLas,
+     .bytes = [] { return Las(Garbage(64) + "\n" + Garbage(64)); },
+     .ending = Ending::UserException,
+     .boxes = {"Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected 2 "
+               "values, found 1 at depth"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(Values(*well.GetCurveAt(1)), kNulls); }},
     {.name = "TenMegabyteHeaderLine",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader(kRange + "HUGE. " + std::string(10 << 20, 'x') + " :\n", kCurves); },
