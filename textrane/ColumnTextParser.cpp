@@ -22,8 +22,10 @@ constexpr double kNullValue = -999.25;
 // what logs and spreadsheets carry.
 constexpr int kMaxColumns = 100000;
 
-// How much of a field a message quotes, so that a huge field cannot swamp the log.
-constexpr int kQuotedFieldLength = 40;
+// How much of a field or name a message quotes, so that a huge one cannot swamp the log.
+constexpr std::size_t kQuotedLength = 40;
+
+int QuotedLength(std::size_t length) { return static_cast<int>(std::min(length, kQuotedLength)); }
 
 // A unit may be written in brackets or parentheses: "[M]", "(GAPI)".
 CString BareUnit(std::string_view unit) {
@@ -48,45 +50,46 @@ public:
     ColumnTable Read() {
         std::optional<std::string_view> line;
         if (!(line = NextContentLine())) {
-            throw ColumnTextError(m_lines.GetLineNumber(),
-                                  "The file ends without a line naming the columns.");
+            throw ColumnTextError(m_lines.GetLineNumber(), "The file ends without a line naming the columns.");
         }
         ReadNames(*line);
         if ((line = NextContentLine())) {
-            m_splitter->Split(*line, m_fields);
-            if (m_fields.size() == m_table.names.size() && !AnyNumber(m_fields)) {
+            SplitLine(*line);
+            if (m_numFields == m_table.names.size() && !AnyNumber(m_fields)) {
                 for (std::size_t i = 0; i < m_fields.size(); ++i) m_table.units[i] = BareUnit(m_fields[i]);
-                line = NextContentLine();
-                if (line) m_splitter->Split(*line, m_fields);
+                if ((line = NextContentLine())) SplitLine(*line);
             }
         }
         while (line) {
             ReadSample();
-            if ((line = NextContentLine())) m_splitter->Split(*line, m_fields);
+            if ((line = NextContentLine())) SplitLine(*line);
         }
         m_table.lastLine = m_lines.GetLineNumber();
         return std::move(m_table);
     }
 
 private:
-    // The next line that is neither blank nor a comment, trimmed of blanks.
+    // The next line that is neither blank nor a comment. It is not trimmed:
+    // a trailing tab still ends an empty last field.
     std::optional<std::string_view> NextContentLine() {
         while (m_lines.ReadLine(m_text)) {
             std::string_view line = m_text;
             // A spreadsheet may begin its file with the UTF-8 byte-order mark.
             if (m_lines.GetLineNumber() == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-            line = TrimBlanks(line);
-            if (line.empty() || line.front() == '#') continue;
+            const std::string_view content = TrimBlanks(line);
+            if (content.empty() || content.front() == '#') continue;
             return line;
         }
         return std::nullopt;
     }
 
+    void SplitLine(std::string_view line) { m_numFields = m_splitter->Split(line, m_fields, m_table.names.size()); }
+
     void ReadNames(std::string_view line) {
         m_splitter = FieldSplitter::ForNameLine(line);
-        m_splitter->Split(line, m_fields);
-        if (m_fields.size() > static_cast<std::size_t>(kMaxColumns)) {
-            Fail(Format("The line names %zu columns, more than the %d that can be imported.", m_fields.size(),
+        m_numFields = m_splitter->Split(line, m_fields, kMaxColumns);
+        if (m_numFields > static_cast<std::size_t>(kMaxColumns)) {
+            Fail(Format("The line names %zu columns, more than the %d that can be imported.", m_numFields,
                         kMaxColumns));
         }
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
@@ -98,8 +101,8 @@ private:
 
     void ReadSample() {
         const std::size_t columns = m_table.names.size();
-        if (m_fields.size() != columns) {
-            Fail(Format("The line has %zu fields where the column names give %zu.", m_fields.size(), columns));
+        if (m_numFields != columns) {
+            Fail(Format("The line has %zu fields where the column names give %zu.", m_numFields, columns));
         }
         if (m_table.depths.size() == static_cast<std::size_t>(INT_MAX)) {
             Fail(CString("The file has too many sample lines to import."));
@@ -110,8 +113,9 @@ private:
             if (!field.empty()) {
                 const FieldNumber result = ReadFieldNumber(field, value);
                 if (result != FieldNumber::Number) {
-                    Fail(Format("Field %zu (%s), \"%.*s\", is %s.", column + 1, m_table.names[column].GetString(),
-                                static_cast<int>(std::min<std::size_t>(field.size(), kQuotedFieldLength)), field.data(),
+                    const CString& name = m_table.names[column];
+                    Fail(Format("Field %zu (%.*s), \"%.*s\", is %s.", column + 1, QuotedLength(name.GetLength()),
+                                name.GetString(), QuotedLength(field.size()), field.data(),
                                 result == FieldNumber::OutOfRange ? "beyond the range of a 32-bit float"
                                                                   : "not a number"));
                 }
@@ -139,7 +143,9 @@ private:
     LineReader m_lines;
     std::string m_text;
     std::optional<FieldSplitter> m_splitter;
+    // The fields of the current line, at most one per column, and how many it has.
     std::vector<std::string_view> m_fields;
+    std::size_t m_numFields = 0;
     ColumnTable m_table;
 };
 

@@ -30,8 +30,13 @@ FieldSplitter FieldSplitter::ForNameLine(std::string_view nameLine) {
     return FieldSplitter(kBlankRuns);
 }
 
-void FieldSplitter::Split(std::string_view line, std::vector<std::string_view>& fields) const {
+std::size_t FieldSplitter::Split(std::string_view line, std::vector<std::string_view>& fields,
+                                 std::size_t maxStored) const {
     fields.clear();
+    std::size_t count = 0;
+    const auto add = [&](std::string_view field) {
+        if (count++ < maxStored) fields.push_back(CleanField(field));
+    };
     if (m_delimiter == kBlankRuns) {
         std::size_t at = 0;
         while (at < line.size()) {
@@ -39,18 +44,18 @@ void FieldSplitter::Split(std::string_view line, std::vector<std::string_view>& 
             if (at == line.size()) break;
             const std::size_t begin = at;
             while (at < line.size() && !IsBlank(line[at])) ++at;
-            fields.push_back(CleanField(line.substr(begin, at - begin)));
+            add(line.substr(begin, at - begin));
         }
-        return;
+        return count;
     }
     std::size_t begin = 0;
     for (;;) {
         const std::size_t end = line.find(m_delimiter, begin);
         if (end == std::string_view::npos) {
-            fields.push_back(CleanField(line.substr(begin)));
-            return;
+            add(line.substr(begin));
+            return count;
         }
-        fields.push_back(CleanField(line.substr(begin, end - begin)));
+        add(line.substr(begin, end - begin));
         begin = end + 1;
     }
 }

@@ -13,10 +13,12 @@ public:
     static FieldSplitter ForNameLine(std::string_view nameLine);
 
     // Replaces fields with the fields of line, each trimmed of blanks and of
-    // one pair of enclosing double quotes. With a tab, comma or semicolon every
-    // delimiter separates, so a field may be empty; runs of blanks separate
-    // like one and give no empty field.
-    void Split(std::string_view line, std::vector<std::string_view>& fields) const;
+    // one pair of enclosing double quotes, and returns how many the line has.
+    // Only the first maxStored are kept, so that an overlong line costs no
+    // memory. With a tab, comma or semicolon every delimiter separates, so a
+    // field may be empty; runs of blanks separate like one and give no empty
+    // field.
+    std::size_t Split(std::string_view line, std::vector<std::string_view>& fields, std::size_t maxStored) const;
 
     // The delimiter, or ' ' for runs of blanks.
     char GetDelimiter() const { return m_delimiter; }
