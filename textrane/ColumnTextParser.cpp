@@ -43,6 +43,14 @@ bool AnyNumber(const std::vector<std::string_view>& fields) {
     return false;
 }
 
+bool AllNumbers(const std::vector<std::string_view>& fields) {
+    double ignored = 0;
+    for (const std::string_view field : fields) {
+        if (ReadFieldNumber(field, ignored) == FieldNumber::NotANumber) return false;
+    }
+    return true;
+}
+
 class ColumnTextParser {
 public:
     explicit ColumnTextParser(CFile& file) : m_lines(file) {}
@@ -95,6 +103,11 @@ private:
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (m_fields[i].empty()) Fail(Format("Column %zu has no name.", i + 1));
             m_table.names.emplace_back(m_fields[i]);
+        }
+        // Without this, a file that lacks its name line would load with its
+        // first sample taken for the names and lost from the data.
+        if (AllNumbers(m_fields)) {
+            Fail(CString("The line that should name the columns holds only numbers; the name line is missing."));
         }
         m_table.units.resize(m_table.names.size());
     }

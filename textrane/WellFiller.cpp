@@ -96,17 +96,12 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     depthUnit = units.Spell(depthUnit);
 
     auto nullItem = std::make_unique<TavLXSParam>("NULL", "", kNullValue, "");
-    const struct {
-        const char* mnemonic;
-        double value;
-        void (TavPetrix::*set)(double);
-    } limits[] = {{"STRT", spacing.start, &TavPetrix::SetStart},
-                  {"STOP", spacing.stop, &TavPetrix::SetStop},
-                  {"STEP", spacing.step, &TavPetrix::SetStep}};
-    std::unique_ptr<TavLXSParam> limitItems[3];
-    for (int i = 0; i < 3; ++i) {
-        limitItems[i] = std::make_unique<TavLXSParam>(limits[i].mnemonic, depthUnit, FourDecimals(limits[i].value), "");
-    }
+    const auto rangeItem = [&depthUnit](const char* mnemonic, double value) {
+        return std::make_unique<TavLXSParam>(mnemonic, depthUnit, FourDecimals(value), "");
+    };
+    auto startItem = rangeItem("STRT", spacing.start);
+    auto stopItem = rangeItem("STOP", spacing.stop);
+    auto stepItem = rangeItem("STEP", spacing.step);
 
     const int rows = table.GetNumRows();
     const int columns = table.GetNumColumns();
@@ -129,12 +124,15 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
         curves.push_back(std::move(curve));
     }
 
+    // The well's range keeps full precision; its items hold four decimals.
     well.SetNull(static_cast<float>(kNullValue));
     well.AddParameter(nullItem.release());
-    for (int i = 0; i < 3; ++i) {
-        (well.*limits[i].set)(limits[i].value);
-        well.AddParameter(limitItems[i].release());
-    }
+    well.SetStart(spacing.start);
+    well.AddParameter(startItem.release());
+    well.SetStop(spacing.stop);
+    well.AddParameter(stopItem.release());
+    well.SetStep(spacing.step);
+    well.AddParameter(stepItem.release());
     well.SetDepthUnit(depthUnit);
     well.SetNumSamples(rows);
     for (auto& curve : curves) well.AddCurve(curve.release());

@@ -209,6 +209,8 @@ TEST(ColumnTextImport, FailuresAreLoggedWithTheLineAndLeaveTheWellAlone) {
          "uneven depths cannot be kept."},
         {"equal depths", "DEPT,GR\n5,1\n5,2\n5,3\n",
          "Line 4: The last depth equals the first (5); the depths must rise or fall by a constant step."},
+        {"no name line", "100,50\n100.5,51\n101,52\n",
+         "Line 1: The line that should name the columns holds only numbers; the name line is missing."},
         {"a column without a name", "DEPT,,GR\n1,2,3\n2,3,4\n", "Line 1: Column 2 has no name."},
         {"too many columns", "D" + std::string(100000, ',') + "\n",
          "Line 1: The line names 100001 columns, more than the 100000 that can be imported."},
