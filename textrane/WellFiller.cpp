@@ -66,23 +66,29 @@ double FourDecimals(double value) {
     return rounded;
 }
 
-// Names of repeated columns are numbered as the LAS reader numbers repeated
-// curves: GR, GR_1, GR_2, ...
+// Names of repeated columns, and of columns named like a curve the well
+// already holds, are numbered as the LAS reader numbers repeated curves:
+// GR, GR_1, GR_2, ...
 class CurveNames {
 public:
+    explicit CurveNames(const TavPetrix& well) : m_well(well) {}
+
     CString Unique(const CString& name) {
-        if (m_used.insert(name.str()).second) return name;
+        if (Take(name)) return name;
         int& next = m_nextSuffix.try_emplace(name.str(), 1).first->second;
         CString numbered;
         for (;; ++next) {
             numbered.Format("%s_%d", name.GetString(), next);
-            if (m_used.insert(numbered.str()).second) break;
+            if (Take(numbered)) break;
         }
         ++next;
         return numbered;
     }
 
 private:
+    bool Take(const CString& name) { return m_well.GetCurve(name) == nullptr && m_used.insert(name.str()).second; }
+
+    const TavPetrix& m_well;
     std::unordered_set<std::string> m_used;
     std::unordered_map<std::string, int> m_nextSuffix;
 };
@@ -107,7 +113,7 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     const int columns = table.GetNumColumns();
     std::vector<std::unique_ptr<TavLXSCurve>> curves;
     curves.reserve(static_cast<std::size_t>(columns));
-    CurveNames names;
+    CurveNames names(well);
     for (int column = 0; column < columns; ++column) {
         const CString& name = table.names[static_cast<std::size_t>(column)];
         CString unit = depthUnit;

@@ -155,9 +155,13 @@ TEST(ColumnTextImport, AnImportAddsToAWellThatAlreadyHoldsItems) {
     wptest::TempDir dir;
     TavPetrix well;
     well.AddParameter(new TavLXSParam("WELL", "", "ANY WELL", ""));
+    well.AddCurve(new TavLXSCurve(&well, 0, 1, "GR", "", "", ""));
     ASSERT_EQ(Import(dir.Write("a.csv", "DEPT,GR\n1,2\n2,3\n"), well), 1);
     EXPECT_EQ(well.GetNumInfo(), 1);
     EXPECT_EQ(well.GetNumParams(), 4);
+    ASSERT_EQ(well.GetNumCurves(), 3);
+    EXPECT_STREQ(well.GetCurveAt(2)->GetMnem(), "GR_1");
+    EXPECT_EQ(well.GetCurve("GR_1")->GetValueAt(1), 3.0f);
 }
 
 namespace {
