@@ -10,7 +10,7 @@
 struct ColumnTable {
     int GetNumColumns() const { return static_cast<int>(names.size()); }
     int GetNumRows() const { return static_cast<int>(depths.size()); }
-    // The value of column column (from 0, the depth first) in row row.
+    // One value; rows and columns count from 0, the depth being column 0.
     float GetValue(int row, int column) const {
         return values[static_cast<std::size_t>(row) * names.size() + static_cast<std::size_t>(column)];
     }

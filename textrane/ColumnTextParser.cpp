@@ -29,7 +29,9 @@ int QuotedLength(std::size_t length) { return static_cast<int>(std::min(length, 
 
 // A unit may be written in brackets or parentheses: "[M]", "(GAPI)".
 CString BareUnit(std::string_view unit) {
-    if (unit.size() >= 2 && ((unit.front() == '[' && unit.back() == ']') || (unit.front() == '(' && unit.back() == ')'))) {
+    const bool enclosed = unit.size() >= 2 && ((unit.front() == '[' && unit.back() == ']') ||
+                                               (unit.front() == '(' && unit.back() == ')'));
+    if (enclosed) {
         unit = TrimBlanks(unit.substr(1, unit.size() - 2));
     }
     return CString(unit);
@@ -129,7 +131,7 @@ private:
                     const CString& name = m_table.names[column];
                     Fail(Format("Field %zu (%.*s), \"%.*s\", is %s.", column + 1, QuotedLength(name.GetLength()),
                                 name.GetString(), QuotedLength(field.size()), field.data(),
-                                result == FieldNumber::OutOfRange ? "beyond the range of a 32-bit float"
+                                result == FieldNumber::OutOfRange ? "outside the range of a 32-bit float"
                                                                   : "not a number"));
                 }
             }

@@ -6,7 +6,7 @@
 enum class FieldNumber {
     Number,      // a number within the range of a 32-bit float
     NotANumber,  // anything else, the empty field included
-    OutOfRange,  // written as a number, but too large for a 32-bit float
+    OutOfRange,  // written as a number, but too large or too small for a 32-bit float
 };
 
 // A number is an optional sign, decimal digits with at most one decimal point
