@@ -43,7 +43,8 @@ std::vector<float> Values(const TavLXSCurve& curve) {
 // A header of 5 samples and the curve lines DEPT, GR and RHOB; the range
 // decreases when flipped.
 std::string Header(bool flipped) {
-    return std::string("~V\r\nVERS. 2.0:\r\n~W\r\n") + (flipped ? "STRT.M 1002:\r\nSTOP.M 1000:\r\n" : "STRT.M 1000:\r\nSTOP.M 1002:\r\n") +
+    return std::string("~V\r\nVERS. 2.0:\r\n~W\r\n") +
+           (flipped ? "STRT.M 1002:\r\nSTOP.M 1000:\r\n" : "STRT.M 1000:\r\nSTOP.M 1002:\r\n") +
            "STEP.M 0.5:\r\nNULL. -999.25:\r\n~C\r\nDEPT.M :\r\nGR.GAPI :\r\nRHOB.G/C3 :\r\n~P\r\n~B\r\n";
 }
 
@@ -92,7 +93,7 @@ TEST_F(LbsBlock, EachCurveReadsTheColumnOfItsIndex) {
     Load(Header(false) + Block());
     ASSERT_EQ(m_well.GetNumCurves(), 3);
     EXPECT_EQ(Values(*m_well.GetCurve("DEPT")), kDepthColumn);
-    EXPECT_EQ(Values(*m_well.GetCurve("GR")), kGrColumn);  // block bytes 20 to 39
+    EXPECT_EQ(Values(*m_well.GetCurve("GR")), kGrColumn);      // block bytes 20 to 39
     EXPECT_EQ(Values(*m_well.GetCurve("RHOB")), kRhobColumn);  // block bytes 40 to 59
     EXPECT_TRUE(m_log.entries.empty());
 
@@ -119,8 +120,8 @@ TEST_F(LbsBlock, RequestsOutsideTheCurveReadNothing) {
         int first;
         int count;
     } cases[] = {
-        {2, 0, 0},  {2, 5, 0},       {2, -1, 2},       {2, 0, -1},    {2, 4, 2}, {2, 6, 0},
-        {2, 0, 6},  {2, INT_MAX, 1}, {2, 1, INT_MAX}, {0, 0, 5},     {-3, 0, 5},
+        {2, 0, 0}, {2, 5, 0},       {2, -1, 2},      {2, 0, -1}, {2, 4, 2},  {2, 6, 0},
+        {2, 0, 6}, {2, INT_MAX, 1}, {2, 1, INT_MAX}, {0, 0, 5},  {-3, 0, 5},
     };
     for (const auto& c : cases) {
         auto curve = LooseCurve(c.index);
@@ -142,8 +143,8 @@ TEST_F(LbsBlock, ShortBlockLeavesTheRestNullAndSaysSoOnce) {
         reader.Open(path.c_str(), CFile::modeRead);
         reader.Load(well);
 
-        const std::vector<float> gr = flipped ? std::vector<float>{kNull, kNull, kNull, 11, 10}
-                                              : std::vector<float>{10, 11, kNull, kNull, kNull};
+        const std::vector<float> gr =
+            flipped ? std::vector<float>{kNull, kNull, kNull, 11, 10} : std::vector<float>{10, 11, kNull, kNull, kNull};
         EXPECT_EQ(Values(*well.GetCurve("DEPT")), flipped ? Reversed(kDepthColumn) : kDepthColumn);
         EXPECT_EQ(Values(*well.GetCurve("GR")), gr) << flipped;
         EXPECT_THAT(Values(*well.GetCurve("RHOB")), ElementsAre(kNull, kNull, kNull, kNull, kNull));
@@ -195,8 +196,8 @@ TEST_F(LbsBlock, WritesTheDepthColumnThenEveryCurveAsStored) {
     const std::string text = wptest::SaveAs<TavReaderLBS>(m_dir.File("out.lbs"), well);
     const std::string block = wptest::DataBlock(text, "~B");
     ASSERT_EQ(block.size(), 64u);
-    EXPECT_THAT(FloatsOf(block), ElementsAreArray<float>({100, 100.25, 100.5, 100.75, 1, 2, 3, 4, 5e30f, -6, kNull, 8,
-                                                          9, 10, 11, 12}));
+    EXPECT_THAT(FloatsOf(block),
+                ElementsAreArray<float>({100, 100.25, 100.5, 100.75, 1, 2, 3, 4, 5e30f, -6, kNull, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(LbsBlock, WrittenBlockLeavesOutDepthCurvesAndCompletesShortCurves) {

@@ -122,8 +122,8 @@ TEST_F(HeaderWriter, WellWithoutCurvesOrParametersKeepsItsSections) {
     EXPECT_THAT(HeaderLines(SaveLas(well)),
                 ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. NO:", "VEND. TESKA:Calderwick", "~W",
                             "STRT. 0.0000:START DEPTH", "STOP. 0.0000:STOP DEPTH", "STEP. 0.5000:STEP",
-                            "NULL. -999.2500:NULL VALUE", "LOC. :LOCATION", "DATE. :LOG DATE", "~C",
-                            "DEPT. :DEPTH", "~P", "~A"));
+                            "NULL. -999.2500:NULL VALUE", "LOC. :LOCATION", "DATE. :LOG DATE", "~C", "DEPT. :DEPTH",
+                            "~P", "~A"));
 }
 
 TEST_F(HeaderWriter, WritesNegativeValuesAsTheyAre) {
@@ -199,12 +199,12 @@ TEST_F(HeaderWriter, LineBreaksInsideTextsBecomeSpaces) {
     well.AddParameter(new TavLXSParam("WE\nLL", "U\r", "ANY\r\nWELL", "NAME\n~C"));
     AddCurve(well, "GR\r", "GA\nPI", "GAMMA\r\n~A", {});
     well.AddParameter(new TavLXSParam("BHT", "DEG\nF", 35.5, "TEMP\r\n~P"));
-    EXPECT_THAT(HeaderLines(SaveLas(well)),
-                ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. NO:", "VEND. TESKA:Calderwick", "~W",
-                            "STRT.F   0.0000:START DEPTH", "STOP.F   1.0000:STOP DEPTH", "STEP.F   1.0000:STEP",
-                            "NULL. -999.2500:NULL VALUE", "WE LL.U  ANY  WELL:NAME ~C", "LOC. :LOCATION",
-                            "DATE. :LOG DATE", "~C", "DEPT.F   :DEPTH", "GR .GA PI :GAMMA  ~A", "~P",
-                            "BHT.DEG F 35.5000:TEMP  ~P", "~A"));
+    EXPECT_THAT(
+        HeaderLines(SaveLas(well)),
+        ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. NO:", "VEND. TESKA:Calderwick", "~W",
+                    "STRT.F   0.0000:START DEPTH", "STOP.F   1.0000:STOP DEPTH", "STEP.F   1.0000:STEP",
+                    "NULL. -999.2500:NULL VALUE", "WE LL.U  ANY  WELL:NAME ~C", "LOC. :LOCATION", "DATE. :LOG DATE",
+                    "~C", "DEPT.F   :DEPTH", "GR .GA PI :GAMMA  ~A", "~P", "BHT.DEG F 35.5000:TEMP  ~P", "~A"));
 }
 
 TEST_F(HeaderWriter, WritesAHeaderOfAnyLengthWhole) {

@@ -65,9 +65,9 @@ TEST_F(LasWriter, WritesTheUnwrappedExample) {
 }
 
 TEST_F(LasWriter, LayoutTestWrapsOnlyWhenTheFirstSampleLineExceeds200Characters) {
-    const float nine = 1.5f;           // "   1.5000"
-    const float ten = 12345.6789f;     // "12345.6787"
-    const float wide = 123456789.0f;   // "123456792.0000"
+    const float nine = 1.5f;          // "   1.5000"
+    const float ten = 12345.6789f;    // "12345.6787"
+    const float wide = 123456789.0f;  // "123456792.0000"
     const struct {
         const char* name;
         double start;
@@ -129,18 +129,19 @@ TEST_F(LasWriter, ValuesBeyond1e20BecomeNullOnlyInTheUnwrappedLayout) {
     const Saved flat = Save(unwrapped);
     EXPECT_EQ(flat.wrapLine, "WRAP. NO:");
     ASSERT_EQ(flat.data.size(), 2u);
-    EXPECT_EQ(flat.data[1], "    1.0000  -999.2500  -999.2500  -999.2500  -999.2500 99999993207994712064.0000 "
-                            "-99999993207994712064.0000 ");
+    EXPECT_EQ(flat.data[1],
+              "    1.0000  -999.2500  -999.2500  -999.2500  -999.2500 99999993207994712064.0000 "
+              "-99999993207994712064.0000 ");
 
     TavPetrix wrapped;
     SetRange(wrapped, 0, 0, 1, "M", 1);
     for (float value : Join(extremes, Repeat(1.5f, 3))) AddCurve(wrapped, "X", "", "", {value});
     const Saved full = Save(wrapped);
     EXPECT_EQ(full.wrapLine, "WRAP. YES:");
-    EXPECT_THAT(full.data, ElementsAre("   0.0000", "300000006012263202816.0000 -300000006012263202816.0000",
-                                       "100000002004087734272.0000 -100000002004087734272.0000",
-                                       "99999993207994712064.0000 -99999993207994712064.0000    1.5000    1.5000",
-                                       "   1.5000"));
+    EXPECT_THAT(full.data,
+                ElementsAre("   0.0000", "300000006012263202816.0000 -300000006012263202816.0000",
+                            "100000002004087734272.0000 -100000002004087734272.0000",
+                            "99999993207994712064.0000 -99999993207994712064.0000    1.5000    1.5000", "   1.5000"));
 }
 
 TEST_F(LasWriter, WrappedLinesHoldAtMost77CharactersAndNoTrailingSpace) {
