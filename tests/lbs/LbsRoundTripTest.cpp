@@ -45,6 +45,8 @@ TEST_F(LbsRoundTrip, LoadsBackEveryValueOnce) {
 TEST_F(LbsRoundTrip, SavedFilesSaveAgainToTheSameBytes) {
     TavPetrix well;
     wptest::BuildRichWell(well, 3);
+    // A negative value that rounds to zero is written -0.0000 and must read back so.
+    well.AddParameter(new TavLXSParam("TINY", "", -0.00004, "A NEGATIVE VALUE THAT ROUNDS TO ZERO"));
     TavPetrix first;
     const std::string once = wptest::SaveAndLoad<TavReaderLBS>(Path("one.lbs"), well, first);
     TavPetrix second;
