@@ -3,13 +3,14 @@
 #pragma once
 
 #include <wellport/Export.h>
+#include <wellport/platform/CString.h>
+#include <wellport/quillan/GTokenizer.h>
 #include <wellport/readers/TavReaderLXS.h>
 
 #include <istream>
 #include <memory>
 #include <vector>
 
-class GManyTokenSplitter;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -44,4 +45,13 @@ private:
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
     void ReadASCIIData(int numCurves);
     int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+
+    // The line being parsed and its splitter, kept for the reader's life so
+    // that every sample reuses their storage instead of allocating its own.
+    CString m_line;
+    GManyTokenSplitter m_splitter;
+    // Samples of the latest data read that lay outside the buffers, and the
+    // depth text of the first of them, reported once when the read ends.
+    int m_numDropped;
+    CString m_firstDroppedDepth;
 };
