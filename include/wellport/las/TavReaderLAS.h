@@ -27,6 +27,9 @@ public:
 protected:
     void CheckSizeOfFile(int numCurves) override;
     int WriteDataBlock(TavPetrix& well) override;
+    // The layout test: 1 when the line of the first sample would be longer
+    // than 200 characters; a well without samples is written unwrapped.
+    int WritesWrappedLayout(const TavPetrix& well) const override;
 
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
