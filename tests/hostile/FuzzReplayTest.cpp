@@ -45,7 +45,9 @@ TEST_P(FuzzReplay, SeedAndRegressionInputsKeepEveryProperty) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          testing::Values(Target{"las_load", wpfuzz::FuzzLasLoad}, Target{"lbs_load", wpfuzz::FuzzLbsLoad},
-                                         Target{"header_lines", wpfuzz::FuzzHeaderLines}),
+                                         Target{"header_lines", wpfuzz::FuzzHeaderLines},
+                                         Target{"ascii_import", wpfuzz::FuzzAsciiImport},
+                                         Target{"round_trip", wpfuzz::FuzzRoundTrip}),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,284 @@
+// Fuzz entry point for the round trip: the input is loaded as a LAS file (or
+// as an LBS file when its "~B" comes before any "~A"), saved in the same
+// format and loaded again. The second well must hold what the first one did,
+// to the precision that the written text keeps: four decimals for numbers,
+// the range as "%.4f" text, depths read back as 32-bit floats. Inputs whose
+// range that precision cannot carry are loaded and saved but not compared.
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/platform/CException.h>
+#include <wellport/platform/MessageBox.h>
+
+#include "readers/ParseNumber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wpfuzz {
+namespace {
+
+constexpr float kNullSample = -999.25f;
+
+bool IsLbs(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::size_t lbs = text.find("~B");
+    return lbs != std::string_view::npos && lbs < text.find("~A");
+}
+
+template <typename Reader>
+void Load(const char* path, TavPetrix& well) {
+    Reader reader;
+    reader.Open(path, CFile::modeRead);
+    reader.Load(well);
+}
+
+template <typename Reader>
+void Save(const char* path, TavPetrix& well) {
+    Reader reader;
+    reader.Open(path, CFile::modeCreate | CFile::modeWrite);
+    reader.Save(well);
+}
+
+// Answers every question Yes while it lives, so that the second load takes
+// all that the saved file holds.
+class AnswerYes {
+public:
+    AnswerYes() : m_previous(AfxSetMessageBoxHandler([](const char*, const char*, unsigned int type) {
+                      return (type & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+                  })) {}
+    ~AnswerYes() { AfxSetMessageBoxHandler(m_previous); }
+    AnswerYes(const AnswerYes&) = delete;
+    AnswerYes& operator=(const AnswerYes&) = delete;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+bool IsDepthName(const char* mnemonic) {
+    return strcasecmp(mnemonic, "DEPT") == 0 || strcasecmp(mnemonic, "DEPTH") == 0;
+}
+
+// A number that its "%.4f" text gives back.
+bool KeptByFourDecimals(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > 1e12) return false;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return std::fabs(std::strtod(text, nullptr) - value) <= 1e-9 * std::max(1.0, std::fabs(value));
+}
+
+bool HasWhiteSpace(const char* text) {
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (CString::IsWhiteSpace(*c)) return true;
+    }
+    return false;
+}
+
+// The range survives its text, and every written depth, read back as a
+// float, still falls on its own slot.
+bool RangeCarried(const TavPetrix& well, bool lbs) {
+    const double start = well.GetStart();
+    const double stop = well.GetStop();
+    const double step = well.GetStep();
+    if (well.GetNumSamples() <= 0 || !KeptByFourDecimals(start) || !KeptByFourDecimals(stop) ||
+        !KeptByFourDecimals(step) || step < 0.001 || HasWhiteSpace(well.GetDepthUnit())) {
+        return false;
+    }
+    if (lbs) return true;
+    const double depthError = std::max(std::fabs(start), std::fabs(stop)) / 8388608.0 + 1e-4;
+    return depthError < step / 8;
+}
+
+// Written texts carry no line breaks: the writer turns them into spaces.
+std::string Written(const char* text) {
+    std::string written(text);
+    for (char& c : written) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return written;
+}
+
+// A unit ends at the first blank when it is read back.
+std::string WrittenUnit(const char* unit) {
+    const std::string written = Written(unit);
+    return written.substr(0, written.find(' '));
+}
+
+bool Close(double expected, double got) {
+    return std::fabs(expected - got) <= 1e-4 + 1e-6 * std::fabs(expected);
+}
+
+// The saved curves are the well's curves other than its depth curves, after
+// the writer's own depth curve.
+std::vector<const TavLXSCurve*> SavedCurves(const TavPetrix& well) {
+    std::vector<const TavLXSCurve*> curves;
+    for (int i = 0; i < well.GetNumCurves(); ++i) {
+        if (!IsDepthName(well.GetCurveAt(i)->GetMnem())) curves.push_back(well.GetCurveAt(i));
+    }
+    return curves;
+}
+
+void CheckSamples(const std::vector<const TavLXSCurve*>& first, const TavPetrix& second, bool lbs, bool wrapped) {
+    const int n = second.GetNumSamples();
+    for (int i = 0; i < n; ++i) {
+        // In text a NaN, and in the wrapped layout an infinity, is written as
+        // a word that is no number: the rest of its sample stays null.
+        bool rowCut = false;
+        for (std::size_t c = 0; c < first.size(); ++c) {
+            const TavLXSCurve& before = *first[c];
+            const float got = second.GetCurveAt(static_cast<int>(c) + 1)->GetDataPointer()[i];
+            const float value = i < before.GetNumSamples() ? before.GetDataPointer()[i] : kNullSample;
+            if (lbs) {
+                Require(std::memcmp(&value, &got, sizeof value) == 0, "round trip: an LBS sample changed");
+                continue;
+            }
+            if (rowCut) continue;
+            if (std::isnan(value) || (wrapped && std::isinf(value))) {
+                rowCut = true;
+                continue;
+            }
+            const float expected = !wrapped && std::fabs(value) > 1e20 ? kNullSample : value;
+            Require(Close(expected, got), "round trip: a LAS sample changed");
+        }
+    }
+}
+
+bool IsRangeName(const char* mnemonic) {
+    for (const char* name : {"STRT", "STOP", "STEP", "NULL"}) {
+        if (std::strcmp(mnemonic, name) == 0) return true;
+    }
+    return false;
+}
+
+// An item whose texts come back as they stand: no line break inside, and a
+// value that neither holds a ':' nor, for a text item, reads as a number.
+bool ItemCarried(const TavLXSParam& item) {
+    CString value;
+    item.GetValue(value);
+    if (IsRangeName(item.GetMnem())) return false;
+    for (const char* text : {item.GetMnem(), item.GetUnit(), value.GetString(), item.GetDesc()}) {
+        if (std::strpbrk(text, "\r\n") != nullptr) return false;
+    }
+    if (item.GetType() == TavLXSParam::NumericParam) return std::isfinite(item.GetValue());
+    double number = 0;
+    return std::strchr(value, ':') == nullptr && !ParseNumber(&number, value);
+}
+
+bool SameItem(const TavLXSParam& before, const TavLXSParam& after) {
+    if (std::strcmp(before.GetMnem(), after.GetMnem()) != 0 || std::strcmp(before.GetUnit(), after.GetUnit()) != 0 ||
+        std::strcmp(before.GetDesc(), after.GetDesc()) != 0 || before.GetType() != after.GetType()) {
+        return false;
+    }
+    if (before.GetType() == TavLXSParam::NumericParam) return Close(before.GetValue(), after.GetValue());
+    CString a;
+    CString b;
+    before.GetValue(a);
+    after.GetValue(b);
+    return a == b;
+}
+
+// Every item that its texts carry is found again, in the same order; the
+// second well may hold more (the range items, the LOC and DATE defaults).
+void CheckItems(const std::vector<const TavLXSParam*>& first, const std::vector<const TavLXSParam*>& second) {
+    std::size_t at = 0;
+    for (const TavLXSParam* item : first) {
+        if (!ItemCarried(*item)) continue;
+        while (at < second.size() && !SameItem(*item, *second[at])) ++at;
+        Require(at < second.size(), "round trip: a header item was lost or changed");
+        ++at;
+    }
+}
+
+std::vector<const TavLXSParam*> InfoItems(const TavPetrix& well) {
+    std::vector<const TavLXSParam*> items;
+    for (int i = 0; i < well.GetNumInfo(); ++i) items.push_back(well.GetInfoAt(i));
+    return items;
+}
+
+std::vector<const TavLXSParam*> Parameters(const TavPetrix& well) {
+    std::vector<const TavLXSParam*> items;
+    for (int i = 0; i < well.GetNumParams(); ++i) items.push_back(well.GetParamAt(i));
+    return items;
+}
+
+void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bool wrapped) {
+    Require(second.GetNumSamples() == first.GetNumSamples(), "round trip: the sample count changed");
+    Require(std::fabs(second.GetStart() - first.GetStart()) <= 1e-6, "round trip: the start changed");
+    Require(std::fabs(second.GetStop() - first.GetStop()) <= 1e-6, "round trip: the stop changed");
+    Require(std::fabs(second.GetStep() - first.GetStep()) <= 1e-9, "round trip: the step changed");
+    if (std::isfinite(first.GetNull())) {
+        Require(Close(first.GetNull(), second.GetNull()), "round trip: the null value changed");
+    }
+
+    const std::vector<const TavLXSCurve*> saved = SavedCurves(first);
+    Require(second.GetNumCurves() == static_cast<int>(saved.size()) + 1, "round trip: curves lost or added");
+    Require(IsDepthName(second.GetCurveAt(0)->GetMnem()), "round trip: the depth curve is not first");
+    for (std::size_t c = 0; c < saved.size(); ++c) {
+        const TavLXSCurve& before = *saved[c];
+        const TavLXSCurve& after = *second.GetCurveAt(static_cast<int>(c) + 1);
+        Require(Written(before.GetMnem()) == after.GetMnem(), "round trip: a curve's name changed");
+        Require(WrittenUnit(before.GetUnit()) == after.GetUnit(), "round trip: a curve's unit changed");
+        Require(Written(before.GetDesc()) == after.GetDesc(), "round trip: a curve's description changed");
+        Require(after.GetIndex() == static_cast<int>(c) + 2, "round trip: a curve's index changed");
+        Require(after.GetNumSamples() == second.GetNumSamples(), "round trip: a curve's length changed");
+    }
+    CheckSamples(saved, second, lbs, wrapped);
+    CheckItems(InfoItems(first), InfoItems(second));
+    CheckItems(Parameters(first), Parameters(second));
+}
+
+template <typename Reader>
+void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs) {
+    TavPetrix first;
+    try {
+        Load<Reader>(input, first);
+    } catch (const CUserException&) {
+        return;  // a declined load keeps no data to carry
+    }
+    CheckWellAfterLoad(first, size);
+    Save<Reader>(output.Path(), first);
+
+    const bool comparable = RangeCarried(first, lbs);
+    const std::string saved = output.Contents();
+    const bool wrapped = saved.find("WRAP. YES:") != std::string::npos;
+    TavPetrix second;
+    AnswerYes yes;
+    try {
+        Load<Reader>(output.Path(), second);
+    } catch (const CUserException&) {
+        Require(!comparable, "round trip: the saved file does not load");
+        return;
+    }
+    if (comparable) CheckSameWell(first, second, lbs, wrapped);
+}
+
+}  // namespace
+
+int FuzzRoundTrip(const std::uint8_t* data, std::size_t size) {
+    static MemoryFile input;
+    static MemoryFile output;
+    input.Assign(data, size);
+    InputAnswers answers(data, size);
+    try {
+        if (IsLbs(data, size)) {
+            RoundTrip<TavReaderLBS>(input.Path(), output, size, true);
+        } else {
+            RoundTrip<TavReaderLAS>(input.Path(), output, size, false);
+        }
+    } catch (const CFileException&) {
+        Fail("round trip: a file operation failed on a file in memory");
+    }
+    return 0;
+}
+
+}  // namespace wpfuzz
