@@ -228,7 +228,11 @@ void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bo
         const TavLXSCurve& after = *second.GetCurveAt(static_cast<int>(c) + 1);
         Require(Written(before.GetMnem()) == after.GetMnem(), "round trip: a curve's name changed");
         Require(WrittenUnit(before.GetUnit()) == after.GetUnit(), "round trip: a curve's unit changed");
-        Require(Written(before.GetDesc()) == after.GetDesc(), "round trip: a curve's description changed");
+        // A line break in the unit is written as a blank, which ends the
+        // unit there and moves its rest in front of the description.
+        const bool unitCarried = Written(before.GetUnit()) == WrittenUnit(before.GetUnit());
+        Require(!unitCarried || Written(before.GetDesc()) == after.GetDesc(),
+                "round trip: a curve's description changed");
         Require(after.GetIndex() == static_cast<int>(c) + 2, "round trip: a curve's index changed");
         Require(after.GetNumSamples() == second.GetNumSamples(), "round trip: a curve's length changed");
     }
