@@ -343,6 +343,7 @@ TEST_P(HostileFile, EndsAsStatedAndTouchesNothingElse) {
     wptest::TempDir dir;
     const std::string bytes = row.bytes();
     std::string path = dir.Write("hostile.las", bytes);
+    const auto before = Snapshot(dir.path());
     if (row.target == Target::Folder) {
         path = dir.path().string();
     } else if (row.target == Target::DevFull) {
@@ -353,7 +354,6 @@ TEST_P(HostileFile, EndsAsStatedAndTouchesNothingElse) {
         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
 
-    const auto before = Snapshot(dir.path());
     const int handles = OpenFileHandles();
     const bool saving = row.action == Action::SaveLas || row.action == Action::SaveLbs;
     std::unique_ptr<TavPetrix> well = saving ? SmallWell() : std::make_unique<TavPetrix>();
