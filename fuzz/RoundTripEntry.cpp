@@ -29,6 +29,7 @@ namespace wpfuzz {
 namespace {
 
 constexpr float kNullSample = -999.25f;
+constexpr long long kMostValuesCarried = 1 << 16;
 
 bool IsLbs(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -250,6 +251,9 @@ void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs
         return;  // a declined load keeps no data to carry
     }
     CheckWellAfterLoad(first, size);
+    // A short header can declare a long range; the loads fuzz those, and
+    // here they would only make every run slow.
+    if (static_cast<long long>(first.GetNumSamples()) * first.GetNumCurves() > kMostValuesCarried) return;
     Save<Reader>(output.Path(), first);
 
     const bool comparable = RangeCarried(first, lbs);

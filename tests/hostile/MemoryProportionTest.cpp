@@ -4,6 +4,7 @@
 #include "hostile/HeapPeak.h"
 #include "support/TestSupport.h"
 
+#include <wellport/ascii/TavReaderAscii.h>
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/petrix/TavPetrix.h>
@@ -22,7 +23,7 @@ constexpr std::size_t kFewMegabytes = 4u << 20;
 // The well's items, the reader's record and streams, the recorders.
 constexpr std::size_t kSmallConstant = 256u << 10;
 
-enum class Format { Las, Lbs };
+enum class Format { Las, Lbs, ColumnText };
 
 // The peak heap of opening and loading the file, the well included.
 std::size_t LoadPeak(Format format, const std::string& path) {
@@ -34,6 +35,10 @@ std::size_t LoadPeak(Format format, const std::string& path) {
         try {
             if (format == Format::Las) {
                 TavReaderLAS reader;
+                reader.Open(path.c_str(), CFile::modeRead);
+                reader.Load(well);
+            } else if (format == Format::ColumnText) {
+                TavReaderAscii reader;
                 reader.Open(path.c_str(), CFile::modeRead);
                 reader.Load(well);
             } else {
@@ -74,6 +79,7 @@ TEST(MemoryProportion, OneKilobyteHostileFilesTakeAFewMegabytesAtMost) {
         {"the longest range allowed, eight curves", Format::Las, Range("32000") + Curves(8) + "~A\n"},
         {"the longest range allowed", Format::Lbs, Range("130000") + Curves(2) + "~B\n\x01\x02\x03\x04"},
         {"a hundred curves", Format::Las, Range("2600") + Curves(100) + "~A\n"},
+        {"five hundred unnamed columns", Format::ColumnText, "DEPT" + std::string(500, ',') + "\n0" + std::string(500, ',') + "\n"},
         {"wrapped, with data beyond the range", Format::Las,
          "~V\nWRAP. YES :\n" + Range("130000") + Curves(2) + "~A\n0\n1\n999999999\n2\n-5000000\n3\n"},
     };
@@ -123,6 +129,24 @@ NormalFile NormalLbs(int curves, int samples) {
     return {bytes, static_cast<std::size_t>(curves) * samples * sizeof(float)};
 }
 
+// A comma-separated file of the given columns (the depth included) and rows.
+NormalFile NormalColumnText(int columns, int rows) {
+    std::string text = "DEPT";
+    for (int c = 1; c < columns; ++c) text += ",C" + std::to_string(c);
+    text += "\n";
+    char field[32];
+    for (int i = 0; i < rows; ++i) {
+        std::snprintf(field, sizeof field, "%.4f", 1000 + 0.5 * i);
+        text += field;
+        for (int c = 1; c < columns; ++c) {
+            std::snprintf(field, sizeof field, ",%.4f", c * 10.0 + i * 0.001);
+            text += field;
+        }
+        text += "\n";
+    }
+    return {text, static_cast<std::size_t>(columns) * rows * sizeof(float)};
+}
+
 TEST(MemoryProportion, NormalLoadPeakIsTheFilePlusTwiceItsFloatsPlusALittle) {
     const struct {
         const char* name;
@@ -132,6 +156,7 @@ TEST(MemoryProportion, NormalLoadPeakIsTheFilePlusTwiceItsFloatsPlusALittle) {
         {"unwrapped LAS", Format::Las, NormalLas(6, 20000, false)},
         {"wrapped LAS", Format::Las, NormalLas(25, 4000, true)},
         {"LBS", Format::Lbs, NormalLbs(6, 20000)},
+        {"column text", Format::ColumnText, NormalColumnText(6, 20000)},
     };
     for (const auto& entry : files) {
         wptest::TempDir dir;
