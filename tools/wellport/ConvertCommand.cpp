@@ -92,7 +92,7 @@ int RunBatch(const ConvertOptions& options) {
             }
             line = ConvertFile(input, output, outputKind, options);
         } catch (const ToolError& failure) {
-            line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + " ") + failure.what();
+            line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + ": ") + failure.what();
             ++failed;
         }
         if (showProgress) std::cerr << "\033[K" << std::flush;

@@ -26,7 +26,7 @@ struct InfoOptions {
 std::string KindText(const LoadedWell& loaded) {
     std::string text = FileKindName(loaded.kind);
     if (loaded.hasVersionSection) {
-        text += loaded.version1 ? ", version 1.x" : ", version 2.0";
+        text += loaded.version1 ? " 1.x" : " 2.0";
         text += loaded.wrapped ? ", wrapped" : ", unwrapped";
     }
     return text;
@@ -69,7 +69,7 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded) {
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + Section("Well items", info) + Section("Parameters", parameters) +
+    return path + "\n" + summary.Render("  ") + "\n" + Section("Well items", info) + Section("Parameters", parameters) +
            Section("Curves", curves);
 }
 

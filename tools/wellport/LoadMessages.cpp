@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <unistd.h>
 
 LoadMessages::LoadMessages(std::string file, QuestionPolicy policy, Echo echo)
     : m_file(std::move(file)), m_policy(policy), m_echo(echo) {
@@ -55,10 +56,11 @@ bool LoadMessages::Answer(const std::string& question) {
     }
     std::cerr << "wellport: " << m_file << ": " << question << " [y/N] " << std::flush;
     std::string answer;
-    if (!std::getline(std::cin, answer)) {
-        std::cerr << '\n';
-        return false;
-    }
+    const bool read = static_cast<bool>(std::getline(std::cin, answer));
+    // A terminal echoes the answer; an answer from a pipe is shown here, so
+    // that the question keeps a line of its own.
+    if (!::isatty(STDIN_FILENO) || !read) std::cerr << answer << '\n';
+    if (!read) return false;
     const auto first = answer.find_first_not_of(" \t");
     return first != std::string::npos && (answer[first] == 'y' || answer[first] == 'Y');
 }

@@ -19,6 +19,7 @@ constexpr double kTitleHeight = 22;
 constexpr double kHeaderHeight = 64;
 constexpr double kDepthTrackWidth = 72;
 constexpr double kTrackWidth = 160;
+constexpr double kTrackPadding = 4;  // keeps a curve at the ends of its scale off the track's frame
 constexpr int kPlotRows = 1000;  // the height of the data area in pixels
 constexpr double kPlotTop = kMargin + kTitleHeight + kHeaderHeight;
 constexpr const char* kColors[] = {"#1f5fa8", "#c0392b", "#218a43", "#7d3c98", "#d35400", "#6e4b2a", "#b03a7a",
@@ -145,6 +146,11 @@ private:
     double m_high;
 };
 
+// Where a value lies across the track whose left edge is at left.
+double TrackX(const Scale& scale, double left, double value) {
+    return left + kTrackPadding + scale.Fraction(value) * (kTrackWidth - 2 * kTrackPadding);
+}
+
 class Layout {
 public:
     Layout(double top, double base) : m_top(top), m_base(base) {}
@@ -167,7 +173,7 @@ std::string CurvePath(const TavLXSCurve& curve, const Scale& scale, const TavPet
         d += Coordinate(x) + ' ' + Coordinate(y);
         penDown = true;
     };
-    auto x = [&](float value) { return left + scale.Fraction(value) * kTrackWidth; };
+    auto x = [&](float value) { return TrackX(scale, left, value); };
     auto depthOf = [&](int i) { return well.GetStart() + i * well.GetStep(); };
 
     const int count = window.last - window.first + 1;
@@ -247,12 +253,12 @@ std::string TrackGrid(const Scale& scale, double left) {
     const double bottom = kPlotTop + kPlotRows;
     if (scale.Logarithmic()) {
         for (double value = scale.Low() * 10; value < scale.High() * 0.999; value *= 10) {
-            const double x = left + scale.Fraction(value) * kTrackWidth;
+            const double x = TrackX(scale, left, value);
             svg += Line(x, kPlotTop, x, bottom, "#ccc");
         }
     } else {
         for (int quarter = 1; quarter < 4; ++quarter) {
-            const double x = left + quarter * kTrackWidth / 4;
+            const double x = TrackX(scale, left, scale.Low() + quarter * (scale.High() - scale.Low()) / 4);
             svg += Line(x, kPlotTop, x, bottom, "#ccc");
         }
     }
