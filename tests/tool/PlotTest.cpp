@@ -8,10 +8,46 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 
 namespace wptest {
 namespace {
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == ':' || c == '_' || c == '.';
+}
+
+// Every '&' starts one of XML's predefined entities.
+bool EntitiesAreKnown(const std::string& piece) {
+    for (std::size_t at = piece.find('&'); at != std::string::npos; at = piece.find('&', at + 1)) {
+        bool known = false;
+        for (const char* entity : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"}) {
+            known = known || piece.compare(at, std::char_traits<char>::length(entity), entity) == 0;
+        }
+        if (!known) return false;
+    }
+    return true;
+}
+
+// The attributes of a tag, after its name: each preceded by blank space,
+// a name, '=' and a value in double quotes without '<'.
+bool AttributesAreWellFormed(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == text.size()) return true;
+        if (i == start) return false;
+        const std::size_t name = i;
+        while (i < text.size() && IsNameChar(text[i])) ++i;
+        if (i == name || i + 1 >= text.size() || text[i] != '=' || text[i + 1] != '"') return false;
+        const std::size_t close = text.find('"', i + 2);
+        if (close == std::string::npos) return false;
+        const std::string value = text.substr(i + 2, close - i - 2);
+        if (value.find('<') != std::string::npos || !EntitiesAreKnown(value)) return false;
+        i = close + 1;
+    }
+    return true;
+}
 
 // Checks the XML rules a browser insists on: one root element, every tag
 // closed in order, quoted attributes, known entities, no stray '<' or '&'.
@@ -21,18 +57,10 @@ std::string XmlProblem(const std::string& text) {
     std::size_t i = 0;
     int roots = 0;
     if (text.rfind("<?xml", 0) == 0) i = text.find("?>") + 2;
-    auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == ':' || c == '_'; };
-    auto checkEntities = [](const std::string& piece) -> bool {
-        for (std::size_t at = piece.find('&'); at != std::string::npos; at = piece.find('&', at + 1)) {
-            static const std::regex entity("&(amp|lt|gt|quot|apos);");
-            if (!std::regex_search(piece.substr(at, 6), entity, std::regex_constants::match_continuous)) return false;
-        }
-        return true;
-    };
     while (i < text.size()) {
         const std::size_t lt = text.find('<', i);
         const std::string content = text.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
-        if (!checkEntities(content)) return "bad entity in text";
+        if (!EntitiesAreKnown(content)) return "bad entity in text";
         if (open.empty() && content.find_first_not_of(" \n") != std::string::npos) return "text outside the root";
         if (lt == std::string::npos) break;
         const std::size_t gt = text.find('>', lt);
@@ -46,13 +74,10 @@ std::string XmlProblem(const std::string& text) {
             const bool selfClosing = !tag.empty() && tag.back() == '/';
             if (selfClosing) tag.pop_back();
             std::size_t n = 0;
-            while (n < tag.size() && isName(tag[n])) ++n;
+            while (n < tag.size() && IsNameChar(tag[n])) ++n;
             if (n == 0) return "tag without a name";
             const std::string name = tag.substr(0, n);
-            static const std::regex attributes(R"((\s+[A-Za-z_:][-A-Za-z0-9_:.]*="[^"<]*")*\s*)");
-            const std::string rest = tag.substr(n);
-            if (!std::regex_match(rest, attributes)) return "bad attributes in <" + name + ">";
-            if (!checkEntities(rest)) return "bad entity in an attribute";
+            if (!AttributesAreWellFormed(tag.substr(n))) return "bad attributes in <" + name + ">";
             if (open.empty()) ++roots;
             if (!selfClosing) open.push_back(name);
         }
@@ -71,9 +96,10 @@ std::size_t Count(const std::string& text, const std::string& piece) {
 // The d attribute of every path, in document order.
 std::vector<std::string> PathData(const std::string& svg) {
     std::vector<std::string> paths;
-    static const std::regex path(R"re(<path d="([^"]*)")re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
-        paths.push_back((*it)[1]);
+    const std::string opening = "<path d=\"";
+    for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+        const std::size_t first = at + opening.size();
+        paths.push_back(svg.substr(first, svg.find('"', first) - first));
     }
     return paths;
 }

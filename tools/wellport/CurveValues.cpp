@@ -11,12 +11,10 @@ bool IsNullSample(float value, float wellNull) {
     return std::isnan(value) || value == wellNull || value == TavPetrix::kNullValue;
 }
 
-CurveRange RangeOf(const TavLXSCurve& curve, float wellNull, int first, int last) {
+CurveRange RangeOf(const TavLXSCurve& curve, float wellNull) {
     CurveRange range;
     const float* values = curve.GetDataPointer();
-    first = std::max(first, 0);
-    last = std::min(last, curve.GetNumSamples() - 1);
-    for (int i = first; i <= last; ++i) {
+    for (int i = 0; i < curve.GetNumSamples(); ++i) {
         const float value = values[i];
         if (IsNullSample(value, wellNull)) continue;
         if (range.count == 0) {
@@ -28,10 +26,6 @@ CurveRange RangeOf(const TavLXSCurve& curve, float wellNull, int first, int last
         ++range.count;
     }
     return range;
-}
-
-CurveRange RangeOf(const TavLXSCurve& curve, float wellNull) {
-    return RangeOf(curve, wellNull, 0, curve.GetNumSamples() - 1);
 }
 
 bool IsDepthCurve(const TavLXSCurve& curve) {

@@ -14,8 +14,7 @@ struct CurveRange {
     float maximum = 0;
 };
 
-// The range of the samples first to last (inclusive) that hold a value.
-CurveRange RangeOf(const TavLXSCurve& curve, float wellNull, int first, int last);
+// The range of the samples that hold a value.
 CurveRange RangeOf(const TavLXSCurve& curve, float wellNull);
 
 // The depth curve: the first column of the file, or a curve named DEPT or

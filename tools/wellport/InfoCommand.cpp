@@ -27,7 +27,8 @@ std::string KindText(const LoadedWell& loaded) {
     std::string text = FileKindName(loaded.kind);
     if (loaded.hasVersionSection) {
         text += loaded.version1 ? " 1.x" : " 2.0";
-        text += loaded.wrapped ? ", wrapped" : ", unwrapped";
+        // LBS data are a float block, never wrapped.
+        if (loaded.kind == FileKind::Las) text += loaded.wrapped ? ", wrapped" : ", unwrapped";
     }
     return text;
 }
