@@ -221,23 +221,24 @@ std::string CurvePath(const TavLXSCurve& curve, const Scale& scale, const TavPet
     return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + color + "\" stroke-width=\"1.2\"/>\n";
 }
 
+// Labelled ticks and grid lines at round depths about a tenth of the window
+// apart, with unlabelled ones at fifths of that between them (at least 20
+// pixels apart, since there are at most fifty).
 std::string DepthGrid(const LogPlot& plot, const Layout& layout, double right) {
     const double major = RoundStep((plot.base - plot.top) / 10);
     const double minor = major / 5;
-    const bool showMinor = kPlotRows / ((plot.base - plot.top) / minor) >= 6;
-    const double step = showMinor ? minor : major;
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(major))));
     std::string svg;
-    const double first = std::ceil(plot.top / step - 1e-9);
-    const double ticks = std::floor(plot.base / step + 1e-9) - first;
-    // About fifty ticks; depths so large that their ticks cannot be told
-    // apart in double precision get none.
+    const double first = std::ceil(plot.top / minor - 1e-9);
+    const double ticks = std::floor(plot.base / minor + 1e-9) - first;
+    // Depths so large that their ticks cannot be told apart in double
+    // precision get none.
     if (!(ticks >= 0 && ticks <= 1000)) return svg;
     for (int n = 0; n <= static_cast<int>(ticks); ++n) {
         const double k = first + n;
-        const double depth = k * step;
+        const double depth = k * minor;
         const double y = layout.Y(depth);
-        const bool isMajor = !showMinor || std::fmod(std::fabs(k), 5.0) == 0;
+        const bool isMajor = std::fmod(std::fabs(k), 5.0) == 0;
         svg += Line(kMargin + kDepthTrackWidth - (isMajor ? 10 : 5), y, right, y, isMajor ? "#999" : "#ddd");
         if (isMajor) {
             char label[48];
