@@ -2,6 +2,7 @@
 // number parser.
 #include "las/TavLXSSample.h"
 
+#include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
 namespace {
@@ -32,10 +33,10 @@ void TavLXSSample::AddText(std::string_view word) { m_texts.AppendSlot().str().a
 int TavLXSSample::ConvertTexts() {
     for (int i = 0; i < m_texts.GetSize(); ++i) {
         double value = 0;
-        if (!ParseNumber(&value, m_texts[i])) return -2;
+        if (!ParseNumber(&value, m_texts[i])) return kSampleNotANumber;
         m_values.Append(value);
     }
-    return 0;
+    return kSampleGoOn;
 }
 
 CString TavLXSSample::GetDepthText() const {

@@ -3,7 +3,7 @@
 
 #include "las/TavLXSSample.h"
 
-TavReaderLAS::TavReaderLAS() : m_numCurveBuffers(0) {}
+TavReaderLAS::TavReaderLAS() : m_numCurveBuffers(0), m_numDropped(0) {}
 
 TavReaderLAS::~TavReaderLAS() = default;
 

@@ -1,10 +1,99 @@
-// The LBS data block (to be completed): reads and writes nothing yet.
+// The LBS data block: every curve as one column of 32-bit floats after the
+// ~B line, column k for the curve of index k, the depth first. Read one curve
+// or a slice of it with one seek and one read; written whole.
 #include <wellport/lbs/TavReaderLBS.h>
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 
-void TavReaderLBS::CheckSizeOfFile(int) {}
+#include "readers/FileBlocks.h"
+#include "readers/SavedCurves.h"
 
-int TavReaderLBS::ReadCurveValues(TavLXSCurve&, int, int) { return 0; }
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
-int TavReaderLBS::ReadIntoCRawCurve(TavLXSCurve&) { return 0; }
+namespace {
 
-int TavReaderLBS::WriteDataBlock(TavPetrix&) { return 0; }
+constexpr float kNullSample = -999.25f;
+const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
+
+}  // namespace
+
+unsigned long TavReaderLBS::SeekToCurveDataAt(int index, int numSamples) {
+    SeekToData();
+    const std::uint64_t offset =
+        static_cast<std::uint64_t>(index - 1) * static_cast<std::uint64_t>(numSamples) * kValueSize;
+    // A column that starts beyond the file's end holds nothing to read; the
+    // file stops at its end rather than at an offset it cannot represent.
+    const std::uint64_t length = m_file.GetLength();
+    const std::uint64_t left = length - std::min<std::uint64_t>(m_dataStart, length);
+    return static_cast<unsigned long>(m_file.Seek(static_cast<LONGLONG>(std::min(offset, left)), CFile::current));
+}
+
+int TavReaderLBS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
+    if (!DataAvailable()) return 0;
+    const int n = curve.GetNumSamples();
+    // A run outside the curve, or a curve without a column, reads nothing.
+    if (first < 0 || count <= 0 || first > n || count > n - first || curve.GetIndex() < 1) return 0;
+
+    const bool flipped = IsFlipped() != 0;
+    SeekToCurveDataAt(curve.GetIndex(), n);
+    const int skip = flipped ? n - first - count : first;
+    m_file.Seek(static_cast<LONGLONG>(skip) * TavLXSCurve::nSizeofValue, CFile::current);
+
+    float* run = curve.GetDataPointer() + first;
+    const std::uint64_t got = ReadBlock(m_file, run, static_cast<std::uint64_t>(count) * kValueSize);
+    const int values = static_cast<int>(got / kValueSize);
+    // The samples that the block does not cover, a partly read one included,
+    // hold the null value.
+    std::fill(run + values, run + count, kNullSample);
+    // The file's samples run from the deepest; memory holds them rising, and
+    // the covered ones are the deepest of the run.
+    if (flipped) std::reverse(run, run + count);
+    return values;
+}
+
+int TavReaderLBS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+
+void TavReaderLBS::CheckSizeOfFile(int numCurves) {
+    // The block is not examined beyond its size: a block shorter than the
+    // header describes leaves the samples it does not cover at the null value,
+    // and the load says so once.
+    if (!DataAvailable() || numCurves <= 0 || m_numSamples <= 0) return;
+    const std::uint64_t expected = static_cast<std::uint64_t>(numCurves) * static_cast<std::uint64_t>(m_numSamples);
+    const std::uint64_t length = m_file.GetLength();
+    const std::uint64_t present = (length - std::min<std::uint64_t>(m_dataStart, length)) / kValueSize;
+    if (present >= expected) return;
+    TavSErrLogEx(m_file.GetFileName(),
+                 "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
+                 "are loaded as the null value.",
+                 static_cast<unsigned long long>(expected - present), static_cast<unsigned long long>(expected));
+}
+
+int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
+    const int n = std::max(m_numSamples, 0);
+    const std::uint64_t columnBytes = static_cast<std::uint64_t>(n) * kValueSize;
+
+    std::vector<float> column(static_cast<std::size_t>(n));
+    double depth = well.GetStart();
+    for (float& value : column) {
+        value = static_cast<float>(depth);
+        depth += well.GetStep();
+    }
+    WriteBlock(m_file, column.data(), columnBytes);
+
+    // A curve with fewer samples than the block's columns is completed with
+    // the null value; nothing is read beyond its samples.
+    bool columnIsNull = false;
+    for (const TavLXSCurve* curve : SavedCurves(well)) {
+        const int own = std::min(curve->GetNumSamples(), n);
+        WriteBlock(m_file, curve->GetDataPointer(), static_cast<std::uint64_t>(own) * kValueSize);
+        if (own == n) continue;
+        if (!columnIsNull) {
+            std::fill(column.begin(), column.end(), kNullSample);
+            columnIsNull = true;
+        }
+        WriteBlock(m_file, column.data(), static_cast<std::uint64_t>(n - own) * kValueSize);
+    }
+    return 0;
+}

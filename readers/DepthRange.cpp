@@ -66,18 +66,18 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
 
     CLXSLine line;
     line.m_unit = m_depthUnit;
-    const struct {
-        const char* mnemonic;
-        double value;
-        void (TavPetrix::*set)(double);
-    } limits[] = {{"STRT", start, &TavPetrix::SetStart}, {"STOP", stop, &TavPetrix::SetStop},
-                  {"STEP", step, &TavPetrix::SetStep}};
-    for (const auto& limit : limits) {
-        line.m_mnemonic = limit.mnemonic;
-        line.m_value.Format("%.4f", limit.value);
-        (well.*limit.set)(limit.value);
+    // Each limit goes to the well unrounded and, as an item, to four decimals.
+    const auto addItem = [&](const char* mnemonic, double value) {
+        line.m_mnemonic = mnemonic;
+        line.m_value.Format("%.4f", value);
         AddFloatParameter(well, line);
-    }
+    };
+    well.SetStart(start);
+    addItem("STRT", start);
+    well.SetStop(stop);
+    addItem("STOP", stop);
+    well.SetStep(step);
+    addItem("STEP", step);
     well.SetDepthUnit(m_depthUnit);
 }
 

@@ -5,6 +5,7 @@
 #include "external/WellModel.h"
 #include <wellport/readers/NumericHelpers.h>
 
+#include "readers/DepthCurveName.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
@@ -24,10 +25,6 @@ public:
 private:
     std::istream*& m_slot;
 };
-
-bool IsDepthCurveName(const CString& mnemonic) {
-    return mnemonic.CompareNoCase("DEPT") == 0 || mnemonic.CompareNoCase("DEPTH") == 0;
-}
 
 }  // namespace
 

@@ -58,11 +58,16 @@ int ParseNumber(double* value, const char* text) {
         }
     }
 
-    if (negative) accumulated = -accumulated;
-    if (!pointSeen) {
-        *value = excessDigits == 0 ? static_cast<double>(accumulated) : std::strtod(numberStart, nullptr);
-    } else {
-        *value = static_cast<double>(accumulated) / std::pow(10.0, static_cast<double>(fractionDigits));
+    if (!pointSeen && excessDigits > 0) {
+        *value = std::strtod(numberStart, nullptr);
+        return 1;
     }
+    const double magnitude = pointSeen
+                                 ? static_cast<double>(accumulated) / std::pow(10.0, static_cast<double>(fractionDigits))
+                                 : static_cast<double>(accumulated);
+    // The sign goes on the double, so that -0.0000, the text of a negative
+    // value that rounds to zero, reads back as a negative zero and is written
+    // the same way again.
+    *value = negative ? -magnitude : magnitude;
     return 1;
 }

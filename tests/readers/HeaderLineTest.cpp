@@ -1,1 +1,99 @@
+#include "readers/ReaderProbe.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Fields {
+    std::string mnemonic, unit, value, description;
+    bool operator==(const Fields&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fields& f) {
+    return out << '[' << f.mnemonic << "|" << f.unit << "|" << f.value << "|" << f.description << ']';
+}
+
+Fields Parse(ProbeReader& reader, CLXSLine& line, const char* text) {
+    reader.ParseLine(&line, text);
+    return {line.m_mnemonic.GetString(), line.m_unit.GetString(), line.m_value.GetString(),
+            line.m_description.GetString()};
+}
+
+}  // namespace
+
+TEST(ParseLine, CutsTheFourFields) {
+    const struct {
+        const char* text;
+        Fields expected;
+    } cases[] = {
+        {"STRT.M 100.5 : START DEPTH", {"STRT", "M", "100.5", "START DEPTH"}},
+        {"WELL.  ANY WELL : WELL NAME", {"WELL", "", "ANY WELL", "WELL NAME"}},
+        {"DEPT.M : DEPTH", {"DEPT", "M", "", "DEPTH"}},
+        {"STEP.M 0.5 : 2:1", {"STEP", "M", "0.5", "2:1"}},
+        {"VERS.1.2 : VERSION", {"VERS", "1.2", "", "VERSION"}},
+        {"NAME VALUE : DESC", {"", "NAME", "VALUE", "DESC"}},
+        {"STRT.M 100", {"STRT", "M", "", "100"}},
+        {"STRT.M", {"STRT", "", "", "M"}},
+        {" \tGR .GAPI\t 45.5 \t:\t GAMMA. RAY \t", {"GR", "GAPI", "45.5", "GAMMA. RAY"}},
+        {"RHOB.G/C3\t2.35:DENSITY", {"RHOB", "G/C3", "2.35", "DENSITY"}},
+        {"A.B C:D:E", {"A", "B", "C", "D:E"}},
+    };
+    ProbeReader reader;
+    CLXSLine line;
+    for (const auto& c : cases) EXPECT_EQ(Parse(reader, line, c.text), c.expected) << c.text;
+}
+
+TEST(ParseLine, EveryFieldIsOverwritten) {
+    ProbeReader reader;
+    CLXSLine line;
+    Parse(reader, line, "STRT.M 100 : START");
+    EXPECT_EQ(Parse(reader, line, "X"), (Fields{"", "", "", "X"}));
+}
+
+TEST(ReadLine, SkipsBlankLinesAndTrims) {
+    ProbeReader reader;
+    std::istringstream stream("  \n\t\r\n  ~V  \r\nVERS. 2.0 :\n\n\nlast\n");
+    CString line;
+    std::vector<std::string> got;
+    while (reader.ReadLine(&stream, line)) got.push_back(line.GetString());
+    EXPECT_EQ(got, (std::vector<std::string>{"~V", "VERS. 2.0 :", "last"}));
+    EXPECT_TRUE(stream.eof());
+}
+
+TEST(ReadLine, OnlyBlankLinesGiveNothing) {
+    ProbeReader reader;
+    std::istringstream stream(" \n\n \t\n");
+    CString line("stale");
+    EXPECT_EQ(reader.ReadLine(&stream, line), 0);
+    EXPECT_TRUE(line.IsEmpty());
+}
+
+TEST(ReadLine, LastLineWithoutLineFeedReturnsZeroWithItsText) {
+    ProbeReader reader;
+    std::istringstream stream("first\nsecond");
+    CString line;
+    EXPECT_EQ(reader.ReadLine(&stream, line), 1);
+    EXPECT_STREQ(line, "first");
+    EXPECT_EQ(reader.ReadLine(&stream, line), 0);
+    EXPECT_STREQ(line, "second");
+    EXPECT_TRUE(stream.eof());
+}
+
+TEST(ReadLine, LineLengthBoundary) {
+    ProbeReader reader;
+    CString line;
+    std::istringstream fits(std::string(2047, 'x') + "\nnext\n");
+    EXPECT_EQ(reader.ReadLine(&fits, line), 1);
+    EXPECT_EQ(line.GetLength(), 2047);
+    EXPECT_EQ(reader.ReadLine(&fits, line), 1);
+    EXPECT_STREQ(line, "next");
+
+    std::istringstream tooLong(std::string(2048, 'x') + "\nnext\n");
+    EXPECT_EQ(reader.ReadLine(&tooLong, line), 0);
+    EXPECT_TRUE(tooLong.fail());
+    EXPECT_FALSE(tooLong.eof());
+    EXPECT_EQ(reader.ReadLine(&tooLong, line), 0);
+    EXPECT_TRUE(line.IsEmpty());
+}

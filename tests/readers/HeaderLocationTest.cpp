@@ -1,1 +1,108 @@
+#include "readers/ReaderProbe.h"
+#include "support/TestSupport.h"
+
+#include <wellport/lbs/TavReaderLBS.h>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+struct Located {
+    bool found;
+    std::string header;
+    unsigned long dataStart;
+    std::vector<std::string> boxes;
+};
+
+Located Locate(const std::string& bytes) {
+    wptest::TempDir dir;
+    const std::string path = dir.Write("f.las", bytes);
+    wptest::MessageBoxRecorder boxes;
+    ProbeReader reader;
+    reader.Open(path.c_str(), CFile::modeRead);
+    reader.SetupHeader();
+    Located result{static_cast<bool>(reader.m_header), reader.m_header ? reader.m_header.get() : "",
+                   reader.m_header ? reader.m_dataStart : 0, boxes.Texts()};
+    return result;
+}
+
+}  // namespace
+
+TEST(HeaderLocation, MarkerRules) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string header;
+        unsigned long dataStart;
+    } cases[] = {
+        {"marker line with titles", "~V\n~A DEPT GR\n1 2\n", "~V\n", 14},
+        {"marker inside a line", "~W\nWELL. X : has ~A in it\n1 2\n", "~W\nWELL. X : has ", 26},
+        {"double tilde is not the marker", "~V\n~~A\n~A\n1\n", "~V\n~~A\n", 10},
+        {"lower-case a is not the marker", "~a\n~A\n1\n", "~a\n", 6},
+        {"CR LF after the marker", "~V\r\n~A\r\n1\r\n", "~V\r\n", 8},
+        {"marker at the very start", "~A\n", "", 3},
+    };
+    for (const auto& c : cases) {
+        const Located got = Locate(c.bytes);
+        EXPECT_TRUE(got.found) << c.name;
+        EXPECT_EQ(got.header, c.header) << c.name;
+        EXPECT_EQ(got.dataStart, c.dataStart) << c.name;
+        EXPECT_TRUE(got.boxes.empty()) << c.name;
+    }
+}
+
+TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
+    const struct {
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"", "Couldn't find a '~A' section."},
+        {"~V\nVERS. 2.0 :\n", "Couldn't find a '~A' section."},
+        {"~V\n~A", "Couldn't find a newline after '~A'"},
+        {"~V\n~A DEPT", "Couldn't find a newline after '~A'"},
+    };
+    for (const auto& c : cases) {
+        const Located got = Locate(c.bytes);
+        EXPECT_FALSE(got.found) << c.bytes;
+        EXPECT_EQ(got.boxes, std::vector<std::string>{c.message}) << c.bytes;
+    }
+}
+
+TEST(HeaderLocation, LBSReaderNamesItsOwnMarker) {
+    wptest::TempDir dir;
+    const std::string path = dir.Write("f.lbs", "~V\n~A\n");
+    wptest::MessageBoxRecorder boxes;
+    TavReaderLBS reader;
+    reader.Open(path.c_str(), CFile::modeRead);
+    TavPetrix well;
+    reader.Load(well);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Couldn't find a '~B' section."});
+    EXPECT_EQ(boxes.boxes[0].type, MB_OK);
+}
+
+TEST(HeaderLocation, SeekToDataReachesTheLineAfterTheMarker) {
+    wptest::TempDir dir;
+    const std::string path = dir.Write("f.las", "~V\n~A  DEPT\r\n1000 5\n");
+    ProbeReader reader;
+    reader.Open(path.c_str(), CFile::modeRead);
+    reader.SetupHeader();
+    reader.SeekToData();
+    char first[4] = {};
+    reader.GetFile()->Read(first, 4);
+    EXPECT_EQ(std::string(first, 4), "1000");
+}
+
+TEST(HeaderLocation, HeaderIsCopiedOncePerReader) {
+    wptest::TempDir dir;
+    const std::string path = dir.Write("f.las", "~W\nWELL. FIRST :\n~A\n");
+    ProbeReader reader;
+    reader.Open(path.c_str(), CFile::modeRead);
+    TavPetrix first;
+    reader.Load(first);
+    dir.Write("f.las", "~W\nWELL. OTHER:\n~A\n");
+    TavPetrix second;
+    reader.Load(second);
+    CString value;
+    second.GetInfo("WELL")->GetValue(value);
+    EXPECT_STREQ(value, "FIRST");
+}

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <wellport/Export.h>
+#include <wellport/platform/CString.h>
+#include <wellport/quillan/GTokenizer.h>
 #include <wellport/readers/TavReaderLXS.h>
 
 #include <istream>
 #include <memory>
 #include <vector>
 
-class GManyTokenSplitter;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -26,6 +27,9 @@ public:
 protected:
     void CheckSizeOfFile(int numCurves) override;
     int WriteDataBlock(TavPetrix& well) override;
+    // The layout test: 1 when the line of the first sample would be longer
+    // than 200 characters; a well without samples is written unwrapped.
+    int WritesWrappedLayout(const TavPetrix& well) const override;
 
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
@@ -41,4 +45,13 @@ private:
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
     void ReadASCIIData(int numCurves);
     int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+
+    // The line being parsed and its splitter, kept for the reader's life so
+    // that every sample reuses their storage instead of allocating its own.
+    CString m_line;
+    GManyTokenSplitter m_splitter;
+    // Samples of the latest data read that lay outside the buffers, and the
+    // depth text of the first of them, reported once when the read ends.
+    int m_numDropped;
+    CString m_firstDroppedDepth;
 };

@@ -10,6 +10,10 @@
 class QUILLAN_API GTokenizer {
 public:
     GTokenizer();
+    // The tokens point into this object's own text, so a copy would point
+    // into the original's.
+    GTokenizer(const GTokenizer&) = delete;
+    GTokenizer& operator=(const GTokenizer&) = delete;
     virtual ~GTokenizer();
 
     // The text to split; copied, so the caller's buffer may go away.

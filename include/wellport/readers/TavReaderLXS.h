@@ -38,6 +38,11 @@ public:
 protected:
     virtual void CheckSizeOfFile(int numCurves) = 0;
     virtual int WriteDataBlock(TavPetrix& well) = 0;
+    // 1 when WriteDataBlock will write this well in the wrapped layout. Save
+    // asks before it writes the header, so that the header is written once,
+    // with the right WRAP line; a subclass that writes wrapped data says so
+    // here. The default is 0, unwrapped.
+    virtual int WritesWrappedLayout(const TavPetrix& well) const;
 
 public:
     unsigned long GetSize() const { return m_fileSize; }

@@ -1,0 +1,48 @@
+// TavReaderAscii: checks that the file can be read, then hands its path, the
+// well and the active project's default curves to the column-text importer.
+#include <wellport/ascii/TavReaderAscii.h>
+#include "external/AsciiImport.h"
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
+
+#include <wellport/platform/CException.h>
+#include <wellport/platform/CFile.h>
+#include <wellport/platform/CStringArray.h>
+
+#include "ascii/CurveNameSort.h"
+
+TavReaderAscii::TavReaderAscii() = default;
+
+TavReaderAscii::TavReaderAscii(const TavReaderAscii& other) : TavFileReader(other), m_path(other.m_path) {}
+
+TavReaderAscii& TavReaderAscii::operator=(const TavReaderAscii& other) {
+    TavFileReader::operator=(other);
+    m_path = other.m_path;
+    return *this;
+}
+
+TavReaderAscii::~TavReaderAscii() = default;
+
+void TavReaderAscii::Open(const char* path, unsigned int) {
+    // Raises CFileException when the file cannot be read; it is closed again
+    // at once, and the importer opens it afresh.
+    CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+    m_path = path;
+}
+
+void TavReaderAscii::Load(TavPetrix& well) {
+    const TavProject* project = GetActiveProject();
+    CStringArray curveNames;
+    project->GetDefaultCurveNames(curveNames);
+    SortCurveNames(curveNames);
+    CStringArray curveUnits;
+    curveUnits.SetSize(curveNames.GetSize());
+    for (int i = 0; i < curveNames.GetSize(); ++i) {
+        curveUnits.SetAt(i, project->GetDefaultCurve(curveNames[i])->GetUnit());
+    }
+    CStringArray unitNames;
+    project->GetUnitNames(unitNames);
+    if (!AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)) AfxThrowUserException();
+}
+
+void TavReaderAscii::Save(TavPetrix&) {}

@@ -1,0 +1,88 @@
+// LAS sample parsing: reads one sample of the ~A section into the record,
+// unwrapped (one line) or wrapped (a depth line and value lines), asking about
+// or logging what does not fit the curve definitions.
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/platform/MessageBox.h>
+
+#include "external/ProjectServices.h"
+#include "las/SampleCodes.h"
+#include "las/TavLXSSample.h"
+
+int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
+    line.Trim();
+    splitter.SetString(line);
+    splitter.SetDelimeter(' ', 1);
+    splitter.Tokenize();
+    return splitter.GetNumTokens();
+}
+
+int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
+    int result = kSampleGoOn;
+    if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
+    int numWords = SplitLine(m_splitter, m_line);
+    if (numWords < numCurves &&
+        !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter.GetTokenAt(0), numCurves, numWords)) {
+        result = kSampleStop;
+    }
+    if (numWords > numCurves) {
+        if (!QueryForContinue(kQueryTooManyValues, nullptr, m_splitter.GetTokenAt(0), numCurves, numWords)) {
+            result = kSampleStop;
+        }
+        numWords = numCurves;  // the surplus words are dropped whatever the answer
+    }
+    for (int i = 0; i < numWords; ++i) m_sample->AddText(m_splitter.GetTokenView(i));
+    return result;
+}
+
+int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurves) {
+    if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
+    if (SplitLine(m_splitter, m_line) != 1) {
+        TavSErrLogEx(GetFile()->GetFileName(),
+                     "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
+                     "probably too few values for the sample at depth %s.",
+                     m_splitter.GetTokenAt(0).GetString());
+        return kSampleStop;
+    }
+    m_sample->AddText(m_splitter.GetTokenView(0));
+
+    int numWords = 1;
+    while (numWords < numCurves) {
+        if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
+        const int lineWords = SplitLine(m_splitter, m_line);
+        numWords += lineWords;
+        if (numWords > numCurves) {
+            TavSErrLogEx(GetFile()->GetFileName(),
+                         "There were problems reading a wrapped sample in the ~A section There may be more values in "
+                         "this sample than expected, or the previous sample may have too few values.  Expected %d "
+                         "values, found %d at depth %s.",
+                         numCurves, numWords, m_sample->GetDepthText().GetString());
+            return kSampleStop;
+        }
+        for (int i = 0; i < lineWords; ++i) m_sample->AddText(m_splitter.GetTokenView(i));
+    }
+    return kSampleGoOn;
+}
+
+int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found) {
+    CString message;
+    switch (kind) {
+        case kQueryNonNumber:
+            message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", nonNumber, depth);
+            break;
+        case kQueryTooFewValues:
+            message.Format(
+                "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
+                "values, found %d at depth %s. Continue?",
+                expected, found, depth);
+            break;
+        case kQueryTooManyValues:
+            message.Format(
+                "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
+                "values, found %d at depth %s. Continue?",
+                expected, found, depth);
+            break;
+        default: break;
+    }
+    const CString caption = GetFile()->GetFileName();
+    return MessageBox(nullptr, message, caption, MB_YESNO | MB_ICONERROR) == IDYES ? 1 : 0;
+}

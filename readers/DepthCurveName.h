@@ -1,0 +1,10 @@
+// The names of the depth curve: DEPT or DEPTH in any case. A load recognises
+// the depth curve by them, and a save leaves such curves out, since their line
+// and column are always written from the depth range.
+#pragma once
+
+#include <wellport/platform/CString.h>
+
+inline bool IsDepthCurveName(const CString& mnemonic) {
+    return mnemonic.CompareNoCase("DEPT") == 0 || mnemonic.CompareNoCase("DEPTH") == 0;
+}

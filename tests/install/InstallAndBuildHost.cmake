@@ -1,0 +1,43 @@
+# Installs Wellport into SCRATCH/prefix, builds the host in SCRATCH/host and
+# runs it on a missing file (a file exception) and on a small LAS file.
+file(REMOVE_RECURSE ${SCRATCH})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(run_result ${result} PARENT_SCOPE)
+  set(run_output "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/prefix)
+if(NOT run_result EQUAL 0)
+  message(FATAL_ERROR "install failed:\n${run_output}")
+endif()
+foreach(header wellport/wellport.h wellport/las/TavReaderLAS.h wellport/platform/CFile.h)
+  if(NOT EXISTS ${SCRATCH}/prefix/include/${header})
+    message(FATAL_ERROR "not installed: include/${header}")
+  endif()
+endforeach()
+file(GLOB pc ${SCRATCH}/prefix/lib*/pkgconfig/wellport.pc)
+if(NOT pc)
+  message(FATAL_ERROR "no pkg-config file installed")
+endif()
+
+run(${CMAKE_COMMAND} -S ${HOST_SOURCE} -B ${SCRATCH}/host -DCMAKE_PREFIX_PATH=${SCRATCH}/prefix)
+if(NOT run_result EQUAL 0)
+  message(FATAL_ERROR "configuring the host failed:\n${run_output}")
+endif()
+run(${CMAKE_COMMAND} --build ${SCRATCH}/host)
+if(NOT run_result EQUAL 0)
+  message(FATAL_ERROR "building the host failed:\n${run_output}")
+endif()
+
+run(${SCRATCH}/host/wellport-host ${SCRATCH}/missing.las)
+if(NOT run_result EQUAL 1 OR NOT run_output MATCHES "cannot open .*missing.las: file not found")
+  message(FATAL_ERROR "missing file not reported as a file exception (${run_result}):\n${run_output}")
+endif()
+
+file(WRITE ${SCRATCH}/small.las "~V\nVERS. 2.0 :\n~W\nSTRT.M 0 :\nSTOP.M 1 :\nSTEP.M 0.5 :\n~C\nDEPT.M :\nGR.GAPI :\n~A\n0 1\n0.5 2\n1 3\n")
+run(${SCRATCH}/host/wellport-host ${SCRATCH}/small.las)
+if(NOT run_result EQUAL 0 OR NOT run_output MATCHES "2 curves, 3 samples from 0.0000 to 1.0000 M")
+  message(FATAL_ERROR "host did not load the file (${run_result}):\n${run_output}")
+endif()

@@ -1,0 +1,290 @@
+// The LAS data reader through real files: placement by depth, the end of the
+// data, extra lines, failed reads, and what a load leaves in the well.
+#include "las/LasFile.h"
+
+#include <string>
+
+using namespace lastest;
+
+namespace {
+
+constexpr const char* kExtraSample = "There is an extra sample in this LAS file!";
+
+LasFile TwoCurves(const std::string& data) {
+    LasFile file;
+    file.curves = {"DEPT.M", "GR.GAPI"};
+    file.data = data;
+    return file;
+}
+
+}  // namespace
+
+TEST_F(LasLoad, PlacesSamplesByDepthWhateverTheirOrderInTheFile) {
+    const char* orders[] = {
+        "1000 10\n1000.5 11\n1001 12\n1001.5 13\n1002 14\n",
+        "1002 14\n1001.5 13\n1001 12\n1000.5 11\n1000 10\n",
+        "1001 12\n1000 10\n1002 14\n1000.5 11\n1001.5 13\n",
+    };
+    for (const char* data : orders) {
+        LasReader reader;
+        TavPetrix well;
+        const std::string path = dir.Write("order.las", TwoCurves(data).Text());
+        reader.Open(path.c_str(), CFile::modeRead);
+        reader.Load(well);
+        EXPECT_EQ(reader.NumSamples(), 5);
+        EXPECT_EQ(Values(well, "DEPT"), (Floats{1000, 1000.5, 1001, 1001.5, 1002})) << data;
+        EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, 13, 14})) << data;
+        EXPECT_EQ(reader.Slot(1, 5), kNull);  // the spare slot past the stop depth
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, SlotIsTheNearestStepAndAHalfStepLessTheToleranceGoesUp) {
+    const struct {
+        const char* start;
+        const char* stop;
+        const char* step;
+        const char* depth;
+        int slot;
+    } cases[] = {
+        {"1000", "1002", "0.5", "1001.2", 2},   // q = 2.4
+        {"1000", "1002", "0.5", "1001.25", 3},  // q = 2.5
+        {"1000", "1002", "0.5", "999.8", 0},    // q = -0.4
+        {"1000", "1002", "0.5", "1000.74", 1},  // q = 1.48
+        {"1000", "1002", "0.5", "1002.3", 5},   // q = 4.6: the spare slot, never copied
+        {"0", "2", "1", "0.49999994", 1},       // a fraction within 2^-23 of one half
+        {"0", "2", "1", "0.4999998", 0},
+    };
+    for (const auto& c : cases) {
+        LasReader reader;
+        TavPetrix well;
+        LasFile file = TwoCurves(std::string(c.depth) + " 7\n");
+        file.start = c.start;
+        file.stop = c.stop;
+        file.step = c.step;
+        reader.Open(dir.Write("slot.las", file.Text()).c_str(), CFile::modeRead);
+        reader.Load(well);
+        const int numSamples = reader.NumSamples();
+        for (int k = 0; k <= numSamples; ++k) {
+            EXPECT_EQ(reader.Slot(1, k), k == c.slot ? 7.0f : kNull) << c.depth << " slot " << k;
+        }
+        Floats expected(static_cast<std::size_t>(numSamples), kNull);
+        if (c.slot < numSamples) expected[static_cast<std::size_t>(c.slot)] = 7;
+        EXPECT_EQ(Values(well, "GR"), expected) << c.depth;
+    }
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, LaterSampleOfTheSameDepthWins) {
+    reader.Open(dir.Write("twice.las", TwoCurves("1000 10\n1000.5 11\n1000.5 99\n").Text()).c_str(), CFile::modeRead);
+    reader.Load(well);
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, 99, kNull, kNull, kNull}));
+}
+
+TEST_F(LasLoad, DataEndingBeforeTheRangeLeavesTheRestNull) {
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1000.5 11\n\n  \n1001 12\n")));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, kNull, kNull}));
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(LasLoad, LastLineWithoutALineFeedIsRead) {
+    const char* endings[] = {"1002 14", "1002 14\r", "1002 14   "};
+    for (const char* last : endings) {
+        LasReader reader;
+        TavPetrix well;
+        const std::string path = dir.Write("end.las", TwoCurves(std::string("1000 10\r\n1001 12\r\n") + last).Text());
+        reader.Open(path.c_str(), CFile::modeRead);
+        reader.Load(well);
+        EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, 14})) << last;
+    }
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, DataTextEndsAtItsFirstNul) {
+    EXPECT_FALSE(LoadEnds(TwoCurves(std::string("1000 10\n1000.5 11") + '\0' + "\n1001 12\n")));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, kNull, kNull, kNull}));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, LineAfterTheLastSampleIsLoggedWhenLongerThanSevenCharacters) {
+    const std::string samples = "1000 10\n1000.5 11\n1001 12\n1001.5 13\n1002 14\n";
+    const struct {
+        std::string after;
+        bool logged;
+    } cases[] = {
+        {"1002.5 15\n", true},
+        {"  1002.5 15  \n1003 16\n1003.5 17\n", true},  // one entry however many lines follow
+        {"12345678", true},
+        {"1234567\n", false},  // seven characters once trimmed
+        {"   1 2 3   \n", false},
+        {"\n\n", false},
+    };
+    for (const auto& c : cases) {
+        wptest::ErrLogRecorder log;
+        LasReader reader;
+        TavPetrix well;
+        const std::string path = dir.Write("extra.las", TwoCurves(samples + c.after).Text());
+        reader.Open(path.c_str(), CFile::modeRead);
+        reader.Load(well);
+        EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, 13, 14})) << c.after;
+        EXPECT_EQ(reader.Slot(1, 5), kNull) << c.after;  // never stored, not even in the spare slot
+        const std::vector<wptest::LogEntry> expected =
+            c.logged ? std::vector<wptest::LogEntry>{{"extra.las", kExtraSample}} : std::vector<wptest::LogEntry>{};
+        EXPECT_EQ(log.entries, expected) << c.after;
+    }
+}
+
+TEST_F(LasLoad, RangeWithoutSamplesReadsNoSampleAndLogsALongFirstLineAsExtra) {
+    LasFile file = TwoCurves("1000.5 10\n");
+    file.stop = "1000";
+    EXPECT_FALSE(LoadEnds(file));
+    EXPECT_EQ(reader.NumSamples(), 0);
+    EXPECT_EQ(Values(well, "GR"), Floats{});
+    EXPECT_EQ(reader.Slot(1, 0), kNull);
+    EXPECT_EQ(log.entries, (std::vector<wptest::LogEntry>{{"well.las", kExtraSample}}));
+}
+
+TEST_F(LasLoad, ValuesEqualToTheHeadersNullAreStoredAsRead) {
+    LasFile file = TwoCurves("1000 -9999\n1000.5 -999.25\n1001 5\n");
+    file.nullValue = "-9999";
+    EXPECT_FALSE(LoadEnds(file));
+    EXPECT_EQ(well.GetNull(), -9999.0f);
+    EXPECT_EQ(Values(well, "GR"), (Floats{-9999, kNull, 5, kNull, kNull}));
+}
+
+TEST_F(LasLoad, LineTooLongToReadIsLoggedWithTheLatestDepthAndEndsTheLoad) {
+    const std::string tooLong = "1001 " + std::string(2043, '1') + "\n";  // 2048 characters
+    ASSERT_EQ(tooLong.size(), 2049u);
+    EXPECT_TRUE(LoadEnds(TwoCurves("1000 10\n1000.50 11\n" + tooLong + "1001.5 13\n")));
+    EXPECT_EQ(log.entries,
+              (std::vector<wptest::LogEntry>{{"well.las", "Error reading the data portion of the file at depth: 1000.50."}}));
+    EXPECT_EQ(Values(well, "GR"), Floats(5, kNull));  // no curve receives values
+}
+
+TEST_F(LasLoad, LineTooLongAsTheFirstLineNamesNoDepth) {
+    EXPECT_TRUE(LoadEnds(TwoCurves(std::string(3000, '1') + "\n")));
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Error reading the data portion of the file at depth: ."}));
+}
+
+TEST_F(LasLoad, LineOfTheLongestReadableLengthIsRead) {
+    std::string longest = "1000.5 11";
+    longest += std::string(2047 - longest.size(), ' ');
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n" + longest + "\n1001 12\n")));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, kNull, kNull}));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, SamplesOutsideTheBuffersAreDroppedAndReportedOncePerLoad) {
+    LasFile file = TwoCurves("998 1\n1000 10\n1e30 2\n1001 12\n1005.5 3\n" + std::string(400, '9') + " 4\n");
+    file.stop = "1004";
+    EXPECT_FALSE(LoadEnds(file));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, kNull, kNull, kNull, kNull, kNull}));
+    for (int k = 0; k <= 9; ++k) EXPECT_NE(reader.Slot(1, k), 1.0f);
+    // 1e30 is no number; the 400-digit depth is too large for a float.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(log.entries,
+              (std::vector<wptest::LogEntry>{{"well.las",
+                                              "Samples outside the depth range of the header were not loaded: 3 in "
+                                              "all, the first at depth 998."}}));
+
+    // The count starts afresh with the next load.
+    TavPetrix second;
+    reader.Load(second);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[1], log.entries[0]);
+}
+
+TEST_F(LasLoad, SampleOneStepBeyondTheStopFillsTheSpareSlotOnly) {
+    EXPECT_FALSE(LoadEnds(TwoCurves("1002.5 15\n")));
+    EXPECT_EQ(reader.Slot(1, 5), 15.0f);
+    EXPECT_EQ(Values(well, "GR"), Floats(5, kNull));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, HoldsEveryCurveOfAWideHeader) {
+    LasFile file;
+    file.curves = {"DEPT.M"};
+    std::string line = "1000";
+    for (int i = 1; i < 300; ++i) {
+        file.curves.push_back("C" + std::to_string(i) + ".U");
+        line += " " + std::to_string(i);
+    }
+    file.data = line + "\n";
+    EXPECT_FALSE(LoadEnds(file));
+    EXPECT_EQ(reader.NumBuffers(), 300);
+    EXPECT_EQ(Values(well, "C299"), (Floats{299, kNull, kNull, kNull, kNull}));
+    EXPECT_EQ(Values(well, "C1"), (Floats{1, kNull, kNull, kNull, kNull}));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(LasLoad, SecondLoadOnOneReaderReplacesTheBuffersOfTheFirst) {
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1001 12\n")));
+    TavPetrix second;
+    reader.Load(second);
+    EXPECT_EQ(reader.NumBuffers(), 2);
+    EXPECT_EQ(reader.NumBufferEntries(), 2);
+    EXPECT_EQ(Values(second, "GR"), (Floats{10, kNull, 12, kNull, kNull}));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, kNull}));
+    EXPECT_TRUE(log.entries.empty());
+}
+
+TEST_F(LasLoad, CurvesTheWellHeldBeforeAreNeverReadOutsideABuffer) {
+    auto* unknownIndex = new TavLXSCurve(&well, 3, 9, "OLD9", "", "", "");
+    auto* longer = new TavLXSCurve(&well, 8, 2, "OLD2", "", "", "");
+    well.AddCurve(unknownIndex);
+    well.AddCurve(longer);
+    for (int i = 0; i < 8; ++i) longer->GetDataPointer()[i] = 42;
+    for (int i = 0; i < 3; ++i) unknownIndex->GetDataPointer()[i] = 42;
+
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1002 14\n1002.5 15\n")));
+    EXPECT_EQ(reader.ReadIntoCRawCurve(*unknownIndex), 0);
+    EXPECT_EQ(reader.ReadIntoCRawCurve(*longer), 5);
+    EXPECT_EQ(Values(well, "OLD9"), (Floats{42, 42, 42}));
+    // The buffer of index 2 is this file's GR; its spare slot is not copied.
+    EXPECT_EQ(Values(well, "OLD2"), (Floats{10, kNull, kNull, kNull, 14, 42, 42, 42}));
+    EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, kNull, kNull, 14}));
+}
+
+TEST_F(LasLoad, ReadCurveValuesCopiesTheAskedPartAndNoMore) {
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1000.5 11\n1001 12\n1001.5 13\n1002 14\n")));
+    TavPetrix other;
+    TavLXSCurve curve(&other, 5, 2, "GR", "", "", "");
+    EXPECT_EQ(reader.ReadCurveValues(curve, 1, 2), 2);
+    EXPECT_EQ(std::vector<float>(curve.GetDataPointer(), curve.GetDataPointer() + 5), (Floats{kNull, 11, 12, kNull, kNull}));
+    EXPECT_EQ(reader.ReadCurveValues(curve, 3, 10), 2);  // only what the curve holds
+    EXPECT_EQ(reader.ReadCurveValues(curve, -1, 2), 0);
+    EXPECT_EQ(reader.ReadCurveValues(curve, 5, 1), 0);
+    EXPECT_EQ(std::vector<float>(curve.GetDataPointer(), curve.GetDataPointer() + 5), (Floats{kNull, 11, 12, 13, 14}));
+}
+
+TEST_F(LasLoad, HeaderNotLocatedReadsAndLogsNothing) {
+    auto* held = new TavLXSCurve(&well, 2, 1, "OLD", "", "", "");
+    held->GetDataPointer()[0] = 42;
+    well.AddCurve(held);
+    Open("~VERSION\nVERS. 2.0 :\n~Curve\nDEPT.M :\n1000 10\n1000.5 11\n");
+    EXPECT_NO_THROW(reader.Load(well));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Couldn't find a '~A' section."}));
+    EXPECT_TRUE(log.entries.empty());
+    EXPECT_EQ(reader.NumBuffers(), 0);
+    EXPECT_EQ(Values(well, "OLD"), (Floats{42, kNull}));
+}
+
+TEST_F(LasLoad, RefusedRangeReadsNoDataAndDropsThoseOfAnEarlierFile) {
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1000.5 11\n")));
+    ASSERT_EQ(reader.NumBuffers(), 2);
+
+    LasFile file = TwoCurves("1000 10 20\n1000.5 11\n");
+    file.step = "0";
+    TavPetrix other;
+    Open(file.Text(), "step0.las");
+    reader.Load(other);
+    // Only the header's own entry about the step: no question, no data entry.
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message.rfind("The header gives STEP 0", 0), 0u);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(reader.NumBuffers(), 0);
+    EXPECT_EQ(reader.NumBufferEntries(), 0);
+    EXPECT_EQ(Values(other, "GR"), Floats{});
+}

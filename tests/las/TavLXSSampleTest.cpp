@@ -1,0 +1,107 @@
+// The sample record and its growable array.
+#include "las/GDynamicArray.h"
+#include "las/TavLXSSample.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+class SampleState : public TavLXSSample {
+public:
+    using TavLXSSample::TavLXSSample;
+    int State() const { return GetObjState(); }
+};
+
+}  // namespace
+
+TEST(TavLXSSample, ConvertsWordsUpToTheFirstThatIsNoNumber) {
+    TavLXSSample sample(4);
+    for (const char* word : {"1000.5", "12", "1.5E+03", "7"}) sample.AddText(word);
+    EXPECT_EQ(sample.ConvertTexts(), -2);
+    ASSERT_EQ(sample.GetNumValues(), 2);
+    EXPECT_EQ(sample.GetSampleValue(0), 1000.5f);
+    EXPECT_EQ(sample.GetSampleValue(1), 12.0f);
+    EXPECT_STREQ(sample.GetFailedText(), "1.5E+03");
+    EXPECT_STREQ(sample.GetDepthText(), "1000.5");
+}
+
+TEST(TavLXSSample, GivesEveryNumberAsA32BitFloat) {
+    TavLXSSample sample(3);
+    sample.AddText(std::string_view("0.1 and more").substr(0, 3));
+    sample.AddText("-999.25");
+    sample.AddText(std::string_view("+.25"));
+    EXPECT_EQ(sample.ConvertTexts(), 0);
+    ASSERT_EQ(sample.GetNumValues(), 3);
+    EXPECT_EQ(sample.GetSampleValue(0), 0.1f);
+    EXPECT_EQ(sample.GetSampleValue(1), -999.25f);
+    EXPECT_EQ(sample.GetSampleValue(2), 0.25f);
+}
+
+TEST(TavLXSSample, DepthTextOutlivesClearUntilTheNextSampleReplacesIt) {
+    TavLXSSample sample(2);
+    EXPECT_STREQ(sample.GetDepthText(), "");
+    sample.AddText("1000.50");
+    sample.AddText("a rather long value word");
+    sample.ConvertTexts();
+    sample.Clear();
+    EXPECT_EQ(sample.GetNumValues(), 0);
+    EXPECT_STREQ(sample.GetDepthText(), "1000.50");
+    sample.AddText(std::string_view("1001"));
+    EXPECT_STREQ(sample.GetDepthText(), "1001");
+    EXPECT_EQ(sample.ConvertTexts(), 0);
+    EXPECT_EQ(sample.GetNumValues(), 1);  // only the words after Clear
+}
+
+TEST(TavLXSSample, NamesItsOwnRunTimeClassOverGSafeObjectAndIsSizedOnceBuilt) {
+    SampleState sample(4);
+    const CRuntimeClass* runtimeClass = sample.GetRuntimeClass();
+    EXPECT_STREQ(runtimeClass->m_lpszClassName, "TavLXSSample");
+    EXPECT_EQ(runtimeClass, TavLXSSample::GetThisClass());
+    EXPECT_EQ(runtimeClass->m_pBaseClass, GSafeObject::GetThisClass());
+    EXPECT_TRUE(sample.IsKindOf(RUNTIME_CLASS(GSafeObject)));
+    EXPECT_EQ(sample.State(), 101);
+}
+
+TEST(GDynamicArray, GrowsByItsStepAndKeepsItsElements) {
+    GDynamicArray<double> values;
+    EXPECT_EQ(values.GetSize(), 0);
+    EXPECT_EQ(values.GetCapacity(), 0);
+    values.Append(1.5);
+    EXPECT_EQ(values.GetCapacity(), 250);
+    for (int i = 1; i < 251; ++i) values.Append(i);
+    EXPECT_EQ(values.GetSize(), 251);
+    EXPECT_EQ(values.GetCapacity(), 500);
+    EXPECT_EQ(values[0], 1.5);
+    EXPECT_EQ(values[250], 250.0);
+
+    values.Reserve(600);
+    EXPECT_EQ(values.GetCapacity(), 600);
+    EXPECT_EQ(values[250], 250.0);
+    values.Reserve(10);  // never shrinks
+    EXPECT_EQ(values.GetCapacity(), 600);
+}
+
+TEST(GDynamicArray, EmptyingKeepsStorageAndReleaseFreesIt) {
+    GDynamicArray<CString> texts;
+    texts.Reserve(4);
+    texts.Append("1000.5");
+    texts.SetSize(0);
+    EXPECT_EQ(texts.GetSize(), 0);
+    EXPECT_EQ(texts.GetCapacity(), 4);
+    EXPECT_STREQ(texts[0], "1000.5");
+
+    GDynamicArray<CString> copy;
+    texts.Append("a");
+    texts.Append("b");
+    copy.Copy(texts);
+    ASSERT_EQ(copy.GetSize(), 2);
+    EXPECT_STREQ(copy[1], "b");
+
+    texts.Release();
+    EXPECT_EQ(texts.GetSize(), 0);
+    EXPECT_EQ(texts.GetCapacity(), 0);
+    texts.Append("again");
+    EXPECT_STREQ(texts[0], "again");
+}

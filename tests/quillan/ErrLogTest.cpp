@@ -1,0 +1,50 @@
+#include <wellport/quillan/ErrLog.h>
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ErrLog, FormatsLikePrintfAndPassesTheSource) {
+    wptest::ErrLogRecorder log;
+    TavSErrLogEx("a.las", "Expected %d values, found %d at depth %s.", 4, 5, "1000.5");
+    TavSErrLogEx("b.las", "plain text");
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[0], (wptest::LogEntry{"a.las", "Expected 4 values, found 5 at depth 1000.5."}));
+    EXPECT_EQ(log.entries[1], (wptest::LogEntry{"b.las", "plain text"}));
+}
+
+TEST(ErrLog, KeepsMessagesLongerThanAnyFixedBuffer) {
+    wptest::ErrLogRecorder log;
+    const std::string word(3000, 'x');
+    TavSErrLogEx("a.las", "[%s]", word.c_str());
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message, "[" + word + "]");
+}
+
+TEST(ErrLog, DefaultHandlerWritesOneLineToStandardError) {
+    testing::internal::CaptureStderr();
+    TavSErrLogEx("a.las", "There is an extra sample in this LAS file!");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "a.las: There is an extra sample in this LAS file!\n");
+}
+
+TEST(ErrLog, SettingAHandlerReturnsThePreviousAndAnEmptyOneRestoresTheDefault) {
+    std::string seen;
+    ErrLogHandler previous = TavSSetErrLogHandler([&](const char* source, const char* message) {
+        seen = std::string(source) + "|" + message;
+    });
+    TavSErrLogEx("s", "m %d", 1);
+    EXPECT_EQ(seen, "s|m 1");
+
+    ErrLogHandler mine = TavSSetErrLogHandler(ErrLogHandler());
+    ASSERT_TRUE(static_cast<bool>(mine));
+    mine("t", "direct");
+    EXPECT_EQ(seen, "t|direct");
+
+    testing::internal::CaptureStderr();
+    TavSErrLogEx("s", "back to the default");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "s: back to the default\n");
+    EXPECT_EQ(seen, "t|direct");
+    TavSSetErrLogHandler(previous);
+}

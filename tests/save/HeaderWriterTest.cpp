@@ -1,0 +1,225 @@
+// The written header: its fixed lines, its items and curves, the WRAP line,
+// and what it leaves out or changes so that a saved file loads back whole.
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/petrix/TavPetrix.h>
+
+#include "support/TestSupport.h"
+#include "support/WellFiles.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using wptest::AddCurve;
+using wptest::HeaderLines;
+using wptest::SetRange;
+
+namespace {
+
+// The well of the documented example: feet, 1000 to 1002 by 0.5, one info
+// item, one curve, one parameter.
+void BuildExampleWell(TavPetrix& well, int numSamples) {
+    SetRange(well, 1000, 1002, 0.5, "F", numSamples);
+    well.AddParameter(new TavLXSParam("WELL", "", "ANY WELL", "WELL NAME"));
+    AddCurve(well, "GR", "GAPI", "GAMMA RAY", std::vector<float>(static_cast<std::size_t>(numSamples), 45.5f));
+    well.AddParameter(new TavLXSParam("BHT", "DEGF", 35.5, "BOTTOM HOLE TEMPERATURE"));
+}
+
+// The lines of the well section after STRT, STOP, STEP and NULL.
+std::vector<std::string> WellItemLines(const std::vector<std::string>& header) {
+    const auto first = std::find(header.begin(), header.end(), "~W") + 5;
+    const auto end = std::find(header.begin(), header.end(), "~C");
+    return {first, end};
+}
+
+std::vector<std::string> SectionLines(const std::vector<std::string>& header, const char* head, const char* next) {
+    const auto first = std::find(header.begin(), header.end(), head) + 1;
+    const auto end = std::find(first, header.end(), next);
+    return {first, end};
+}
+
+class HeaderWriter : public ::testing::Test {
+protected:
+    std::string SaveLas(TavPetrix& well) { return wptest::SaveAs<TavReaderLAS>(m_dir.File("well.las"), well); }
+    std::string SaveLbs(TavPetrix& well) { return wptest::SaveAs<TavReaderLBS>(m_dir.File("well.lbs"), well); }
+
+    wptest::TempDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(HeaderWriter, WritesTheExampleHeaderByteForByte) {
+    TavPetrix well;
+    BuildExampleWell(well, 0);
+    EXPECT_EQ(SaveLas(well),
+              "~V\r\n"
+              "VERS. 2.00: Ver 2.00\r\n"
+              "WRAP. NO:\r\n"
+              "VEND. TESKA:Calderwick\r\n"
+              "~W\r\n"
+              "STRT.F 1000.0000:START DEPTH\r\n"
+              "STOP.F 1002.0000:STOP DEPTH\r\n"
+              "STEP.F 0.5000:STEP\r\n"
+              "NULL. -999.2500:NULL VALUE\r\n"
+              "WELL. ANY WELL:WELL NAME\r\n"
+              "LOC. :LOCATION\r\n"
+              "DATE. :LOG DATE\r\n"
+              "~C\r\n"
+              "DEPT.F :DEPTH\r\n"
+              "GR.GAPI :GAMMA RAY\r\n"
+              "~P\r\n"
+              "BHT.DEGF 35.5000:BOTTOM HOLE TEMPERATURE\r\n"
+              "~A\r\n");
+}
+
+TEST_F(HeaderWriter, DataFollowTheMarkerLineDirectly) {
+    TavPetrix well;
+    BuildExampleWell(well, 5);
+    const std::string las = SaveLas(well);
+    EXPECT_EQ(las.substr(las.find("~A\r\n") + 4, 12), " 1000.0000  ");
+
+    const std::string lbs = SaveLbs(well);
+    std::vector<std::string> lasHeader = HeaderLines(las);
+    lasHeader.back() = "~B";
+    EXPECT_EQ(HeaderLines(lbs, "~B"), lasHeader);
+    const std::size_t block = lbs.find("~B\r\n") + 4;
+    EXPECT_EQ(lbs.size() - block, 5u * 2 * sizeof(float));
+    float first = 0;
+    std::memcpy(&first, lbs.data() + block, sizeof first);
+    EXPECT_EQ(first, 1000.0f);
+}
+
+TEST_F(HeaderWriter, WritesLocationAndDateDefaultsOnlyForMissingItems) {
+    const struct {
+        std::vector<const char*> items;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{}, {"LOC. :LOCATION", "DATE. :LOG DATE"}},
+        {{"LOC", "DATE"}, {"LOC. here:", "DATE. here:"}},
+        {{"DATE", "COMP"}, {"DATE. here:", "COMP. here:", "LOC. :LOCATION"}},
+        {{"LOC"}, {"LOC. here:", "DATE. :LOG DATE"}},
+        {{"loc", "LOCATION", "Date"},
+         {"loc. here:", "LOCATION. here:", "Date. here:", "LOC. :LOCATION", "DATE. :LOG DATE"}},
+    };
+    for (const auto& c : cases) {
+        TavPetrix well;
+        SetRange(well, 0, 1, 1, "M", 0);
+        for (const char* item : c.items) well.AddParameter(new TavLXSParam(item, "", "here", ""));
+        EXPECT_THAT(WellItemLines(HeaderLines(SaveLas(well))), ElementsAreArray(c.lines)) << c.items.size();
+    }
+}
+
+TEST_F(HeaderWriter, WellWithoutCurvesOrParametersKeepsItsSections) {
+    TavPetrix well;
+    SetRange(well, 0, 0, 0.5, "", 0);
+    EXPECT_THAT(HeaderLines(SaveLas(well)),
+                ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. NO:", "VEND. TESKA:Calderwick", "~W",
+                            "STRT. 0.0000:START DEPTH", "STOP. 0.0000:STOP DEPTH", "STEP. 0.5000:STEP",
+                            "NULL. -999.2500:NULL VALUE", "LOC. :LOCATION", "DATE. :LOG DATE", "~C", "DEPT. :DEPTH",
+                            "~P", "~A"));
+}
+
+TEST_F(HeaderWriter, WritesNegativeValuesAsTheyAre) {
+    TavPetrix well;
+    SetRange(well, 1002, -1000.125, -0.5, "M", 0);
+    well.SetNull(-1.0f);
+    well.AddParameter(new TavLXSParam("ELEV", "M", -12.34567, "ELEVATION"));
+    const std::vector<std::string> header = HeaderLines(SaveLas(well));
+    EXPECT_THAT(SectionLines(header, "~W", "LOC. :LOCATION"),
+                ElementsAre("STRT.M 1002.0000:START DEPTH", "STOP.M -1000.1250:STOP DEPTH", "STEP.M -0.5000:STEP",
+                            "NULL. -1.0000:NULL VALUE"));
+    EXPECT_THAT(SectionLines(header, "~P", "~A"), ElementsAre("ELEV.M -12.3457:ELEVATION"));
+}
+
+TEST_F(HeaderWriter, WrappedLasHeaderDiffersOnlyInItsWrapLine) {
+    TavPetrix well;
+    SetRange(well, 100, 100, 0.5, "M", 1);
+    for (int k = 0; k < 19; ++k) AddCurve(well, ("C" + std::to_string(k)).c_str(), "", "", {1.5f});
+    const std::string las = SaveLas(well);
+    const std::string lbs = SaveLbs(well);
+    std::vector<std::string> lasHeader = HeaderLines(las);
+    std::vector<std::string> lbsHeader = HeaderLines(lbs, "~B");
+    EXPECT_THAT(std::vector<std::string>(lasHeader.begin(), lasHeader.begin() + 4),
+                ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. YES:", "VEND. TESKA:Calderwick"));
+    EXPECT_EQ(lbsHeader[2], "WRAP. NO:");  // the float block is never wrapped
+
+    lasHeader[2] = "WRAP. NO:";
+    lasHeader.back() = "~B";
+    EXPECT_EQ(lasHeader, lbsHeader);
+    EXPECT_EQ(las.find("~A\r\n"), lbs.find("~B\r\n") + 1);
+}
+
+TEST_F(HeaderWriter, LeavesOutItemsThatTheRangeLinesAlreadyWrite) {
+    // A loaded well holds these items; writing them again would repeat them
+    // in every load and save.
+    TavPetrix well;
+    SetRange(well, 10, 20, 1, "M", 0);
+    for (const char* name : {"STRT", "STOP", "STEP", "NULL"}) {
+        well.AddParameter(new TavLXSParam(name, "M", 5.0, "numeric"));
+        well.AddParameter(new TavLXSParam(name, "M", "text", "info"));
+    }
+    well.AddParameter(new TavLXSParam("strt", "", "lower case is an ordinary item", ""));
+    well.AddParameter(new TavLXSParam("NULLS", "", 3.0, ""));
+    const std::vector<std::string> header = HeaderLines(SaveLas(well));
+    EXPECT_THAT(SectionLines(header, "~W", "~C"),
+                ElementsAre("STRT.M 10.0000:START DEPTH", "STOP.M 20.0000:STOP DEPTH", "STEP.M 1.0000:STEP",
+                            "NULL. -999.2500:NULL VALUE", "strt. lower case is an ordinary item:", "LOC. :LOCATION",
+                            "DATE. :LOG DATE"));
+    EXPECT_THAT(SectionLines(header, "~P", "~A"), ElementsAre("NULLS. 3.0000:"));
+}
+
+TEST_F(HeaderWriter, LeavesOutDepthCurvesSinceTheDeptLineIsAlwaysWritten) {
+    TavPetrix well;
+    SetRange(well, 0, 1, 1, "F", 0);
+    for (const char* name : {"DEPT", "GR", "depth", "Dept", "DEPT_1", "DEPTHS"}) AddCurve(well, name, "U", "d", {});
+    EXPECT_THAT(SectionLines(HeaderLines(SaveLas(well)), "~C", "~P"),
+                ElementsAre("DEPT.F :DEPTH", "GR.U :d", "DEPT_1.U :d", "DEPTHS.U :d"));
+}
+
+TEST_F(HeaderWriter, ParametersKeepTheirDoublePrecision) {
+    TavPetrix well;
+    SetRange(well, 0, 1, 1, "F", 0);
+    well.AddParameter(new TavLXSParam("BIG", "", 123456789.1, ""));
+    well.AddParameter(new TavLXSParam("FINE", "", 0.00005, ""));
+    well.AddParameter(new TavLXSParam("HUGE", "", 1e17, ""));
+    EXPECT_THAT(SectionLines(HeaderLines(SaveLas(well)), "~P", "~A"),
+                ElementsAre("BIG. 123456789.1000:", "FINE. 0.0001:", "HUGE. 100000000000000000.0000:"));
+}
+
+TEST_F(HeaderWriter, LineBreaksInsideTextsBecomeSpaces) {
+    TavPetrix well;
+    SetRange(well, 0, 1, 1, "F\r\n", 0);
+    well.AddParameter(new TavLXSParam("WE\nLL", "U\r", "ANY\r\nWELL", "NAME\n~C"));
+    AddCurve(well, "GR\r", "GA\nPI", "GAMMA\r\n~A", {});
+    well.AddParameter(new TavLXSParam("BHT", "DEG\nF", 35.5, "TEMP\r\n~P"));
+    EXPECT_THAT(
+        HeaderLines(SaveLas(well)),
+        ElementsAre("~V", "VERS. 2.00: Ver 2.00", "WRAP. NO:", "VEND. TESKA:Calderwick", "~W",
+                    "STRT.F   0.0000:START DEPTH", "STOP.F   1.0000:STOP DEPTH", "STEP.F   1.0000:STEP",
+                    "NULL. -999.2500:NULL VALUE", "WE LL.U  ANY  WELL:NAME ~C", "LOC. :LOCATION", "DATE. :LOG DATE",
+                    "~C", "DEPT.F   :DEPTH", "GR .GA PI :GAMMA  ~A", "~P", "BHT.DEG F 35.5000:TEMP  ~P", "~A"));
+}
+
+TEST_F(HeaderWriter, WritesAHeaderOfAnyLengthWhole) {
+    TavPetrix well;
+    SetRange(well, 0, 1, 1, "M", 0);
+    const std::string value(60, 'v');
+    for (int i = 0; i < 3000; ++i) {
+        well.AddParameter(new TavLXSParam(("ITEM" + std::to_string(i)).c_str(), "", value.c_str(), "an item"));
+    }
+    const std::string text = SaveLas(well);
+    EXPECT_GT(text.size(), 200000u);
+    const std::vector<std::string> header = HeaderLines(text);
+    EXPECT_EQ(header.back(), "~A");
+    EXPECT_EQ(text.size(), text.find("~A\r\n") + 4);
+    const std::vector<std::string> items = WellItemLines(header);
+    ASSERT_EQ(items.size(), 3002u);
+    EXPECT_EQ(items[2999], "ITEM2999. " + value + ":an item");
+}

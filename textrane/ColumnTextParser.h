@@ -1,0 +1,13 @@
+// ReadColumnText: reads a column-text file into a ColumnTable.
+#pragma once
+
+#include "textrane/ColumnTable.h"
+
+#include <wellport/platform/CFile.h>
+
+// Lines that begin with '#' and blank lines are skipped. The first other line
+// names the columns and fixes the delimiter; a second line whose fields hold
+// no number gives the units; every further line is one sample, the depth
+// first. Raises ColumnTextError at the first line that does not fit, and
+// CFileException when the file cannot be read.
+ColumnTable ReadColumnText(CFile& file);

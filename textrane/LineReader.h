@@ -1,0 +1,34 @@
+// LineReader: delivers an open file line by line, through a fixed buffer, and
+// counts the lines. A line ends at LF, CR LF or a lone CR, so that files from
+// every platform's spreadsheets read alike.
+#pragma once
+
+#include <wellport/platform/CFile.h>
+
+#include <memory>
+#include <string>
+
+class LineReader {
+public:
+    explicit LineReader(CFile& file);
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // True with the next line, without its line end, in line; false at the
+    // end of the file. Raises CFileException when the file cannot be read and
+    // ColumnTextError when the lines can no longer be counted.
+    bool ReadLine(std::string& line);
+    // The number of the line last delivered, counting from 1.
+    int GetLineNumber() const { return m_lineNumber; }
+
+private:
+    bool Fill();
+
+    CFile& m_file;
+    std::unique_ptr<char[]> m_buffer;
+    unsigned int m_position;
+    unsigned int m_filled;
+    bool m_atEnd;
+    bool m_afterCR;
+    int m_lineNumber;
+};

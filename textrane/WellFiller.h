@@ -1,0 +1,23 @@
+// FillWell: hands an imported table to the well as a LAS load would: the null
+// value, the depth range with its STRT, STOP and STEP items, and one curve
+// per column.
+#pragma once
+
+#include "textrane/ColumnTable.h"
+#include "textrane/DepthSpacing.h"
+
+#include <wellport/platform/CStringArray.h>
+
+class TavPetrix;
+
+// The active project's default curves (name and unit at the same index) and
+// unit names.
+struct ProjectUnits {
+    const CStringArray& curveNames;
+    const CStringArray& curveUnits;
+    const CStringArray& unitNames;
+};
+
+// Every object is made before the first change to the well, so that a
+// failure to allocate leaves the well as it was.
+void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spacing, const ProjectUnits& project);
