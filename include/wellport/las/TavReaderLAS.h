@@ -48,8 +48,10 @@ private:
 
     // The line being parsed and its splitter, kept for the reader's life so
     // that every sample reuses their storage instead of allocating its own.
+    // The splitter is one made for data lines, which finds the words of a
+    // line in one pass.
     CString m_line;
-    GManyTokenSplitter m_splitter;
+    std::unique_ptr<GManyTokenSplitter> m_splitter;
     // Samples of the latest data read that lay outside the buffers, and the
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;
