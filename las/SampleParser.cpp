@@ -5,6 +5,7 @@
 #include <wellport/platform/MessageBox.h>
 
 #include "external/ProjectServices.h"
+#include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 
@@ -30,7 +31,8 @@ int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
-    for (int i = 0; i < numWords; ++i) m_sample->AddText(m_splitter->GetTokenView(i));
+    const auto& words = m_splitter->Words();
+    for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
     return result;
 }
 
@@ -58,7 +60,7 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
                          numCurves, numWords, m_sample->GetDepthText().GetString());
             return kSampleStop;
         }
-        for (int i = 0; i < lineWords; ++i) m_sample->AddText(m_splitter->GetTokenView(i));
+        for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
     }
     return kSampleGoOn;
 }
