@@ -1,7 +1,7 @@
 // wellport-format-sweep: compares PutFixed4 with snprintf for every one of
 // the 2^32 floats, in the three forms the writers use ("%.4f", "%9.4f" and
 // "%10.4f"), on all cores. Opt-in: it takes minutes, not a test's seconds.
-#include "las/FixedDecimal.h"
+#include "readers/FixedNumber.h"
 
 #include <atomic>
 #include <bit>

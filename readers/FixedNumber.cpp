@@ -2,8 +2,9 @@
 // times a power of two, which 128-bit arithmetic rounds exactly, ties to
 // even as printf does. Values of 10^15 and more, and nan and inf, go to
 // snprintf itself.
-#include "las/FixedDecimal.h"
+#include "readers/FixedNumber.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -81,8 +82,9 @@ char* PutFixed4(char* out, double value, int width) {
     if (!(value < kDirectLimit && value > -kDirectLimit)) {
         char text[kFixed4MaxChars + 1];
         const int length = std::snprintf(text, sizeof text, "%*.4f", width, value);
-        std::memcpy(out, text, static_cast<std::size_t>(length));
-        return out + length;
+        const std::size_t kept = std::min(static_cast<std::size_t>(std::max(length, 0)), sizeof text - 1);
+        std::memcpy(out, text, kept);
+        return out + kept;
     }
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
