@@ -5,12 +5,13 @@
 // values.
 #pragma once
 
+#include <wellport/Export.h>
 #include <wellport/quillan/GTokenizer.h>
 
 #include <string_view>
 #include <vector>
 
-class DataLineSplitter : public GManyTokenSplitter {
+class WELLPORT_API DataLineSplitter : public GManyTokenSplitter {
 public:
     // Splits on runs of spaces, whatever delimiter was set: SplitLine always
     // sets the space with runs, and only SplitLine uses this splitter.
