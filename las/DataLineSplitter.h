@@ -1,6 +1,6 @@
 // DataLineSplitter: the splitter of LAS data lines. It yields the words that
 // GManyTokenSplitter yields for a run of spaces as delimiter, the one way the
-// LAS reader splits, but finds them eight characters at a time instead of
+// LAS reader splits, but finds them from a bit mask of the line instead of
 // with one search per space; a data line has several spaces before most
 // values.
 #pragma once

@@ -34,10 +34,20 @@ TEST(DataLineSplitter, SameWordsAsTheProjectSplitter) {
         EXPECT_EQ(Words(splitter, line), Words(reference, line)) << '"' << line << '"';
         EXPECT_EQ(splitter.Words().size(), static_cast<std::size_t>(splitter.GetNumTokens()));
     }
+    // Every pattern of spaces in eight characters, alone and after a word.
+    for (int pattern = 0; pattern < 256; ++pattern) {
+        std::string line(8, ' ');
+        for (int i = 0; i < 8; ++i) {
+            if (pattern & (1 << i)) line[static_cast<std::size_t>(i)] = 'x';
+        }
+        for (const std::string& text : {line, "12345" + line, line + line + line}) {
+            ASSERT_EQ(Words(splitter, text), Words(reference, text)) << '"' << text << '"';
+        }
+    }
     std::mt19937 random(7);
     const char alphabet[] = "   .0123456789\t-x";
     for (int i = 0; i < 20000; ++i) {
-        std::string line(random() % 70, ' ');
+        std::string line(random() % 200, ' ');
         for (char& c : line) c = alphabet[random() % (sizeof alphabet - 1)];
         ASSERT_EQ(Words(splitter, line), Words(reference, line)) << '"' << line << '"';
     }
