@@ -1,0 +1,148 @@
+// wellport convert: every direction keeps the values; a batch goes on past a
+// bad file and says so.
+#include "Fixtures.h"
+#include "LoadedFile.h"
+#include "ToolRunner.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace wptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The converted well holds the source's range, null, curves and values, and
+// every item of the source with its value. (The depth curve is written from
+// the range under the name DEPT, whatever the source called it; the LAS
+// writer adds empty LOC and DATE items when the source has none.)
+void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
+    EXPECT_EQ(converted.GetStart(), source.GetStart());
+    EXPECT_EQ(converted.GetStop(), source.GetStop());
+    EXPECT_EQ(converted.GetStep(), source.GetStep());
+    EXPECT_STREQ(converted.GetDepthUnit(), source.GetDepthUnit());
+    EXPECT_EQ(converted.GetNull(), source.GetNull());
+    ASSERT_EQ(converted.GetNumSamples(), source.GetNumSamples());
+    ASSERT_EQ(converted.GetNumCurves(), source.GetNumCurves());
+    for (int c = 0; c < source.GetNumCurves(); ++c) {
+        const TavLXSCurve& expected = *source.GetCurveAt(c);
+        const TavLXSCurve& actual = *converted.GetCurveAt(c);
+        SCOPED_TRACE(expected.GetMnem());
+        if (c > 0) {
+            EXPECT_STREQ(actual.GetMnem(), expected.GetMnem());
+        }
+        EXPECT_STREQ(actual.GetUnit(), expected.GetUnit());
+        ASSERT_EQ(actual.GetNumSamples(), expected.GetNumSamples());
+        for (int i = 0; i < expected.GetNumSamples(); ++i) {
+            ASSERT_EQ(actual.GetValueAt(i), expected.GetValueAt(i)) << "sample " << i;
+        }
+    }
+    for (int i = 0; i < source.GetNumInfo(); ++i) {
+        const TavLXSParam& item = *source.GetInfoAt(i);
+        const TavLXSParam* copy = converted.GetInfo(item.GetMnem());
+        ASSERT_NE(copy, nullptr) << item.GetMnem();
+        CString expected;
+        CString actual;
+        item.GetValue(expected);
+        copy->GetValue(actual);
+        EXPECT_EQ(actual.str(), expected.str()) << item.GetMnem();
+    }
+    for (int i = 0; i < source.GetNumParams(); ++i) {
+        const TavLXSParam& item = *source.GetParamAt(i);
+        const TavLXSParam* copy = converted.GetParam(item.GetMnem());
+        ASSERT_NE(copy, nullptr) << item.GetMnem();
+        EXPECT_EQ(copy->GetValue(), item.GetValue()) << item.GetMnem();
+    }
+}
+
+struct Direction {
+    const char* example;
+    const char* output;
+};
+
+TEST(Convert, EveryDirectionKeepsTheValues) {
+    const Direction directions[] = {
+        {"ashgrove-4-17.las", "out.lbs"},       {"ashgrove-4-17.las", "out.las"},
+        {"bracken-2-9-wrapped.las", "out.lbs"}, {"bracken-2-9-wrapped.las", "out.LAS"},
+        {"corrie-11-v12.las", "out.las"},       {"corrie-11-v12.las", "out.lbs"},
+        {"ashgrove-4-17-core.csv", "out.las"},  {"ashgrove-4-17-core.csv", "out.lbs"},
+    };
+    for (const Direction& direction : directions) {
+        SCOPED_TRACE(std::string(direction.example) + " -> " + direction.output);
+        TempDir dir;
+        const std::string output = dir.File(direction.output);
+        const ToolRun run = RunTool({"convert", Example(direction.example), output});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(" -> " + output), std::string::npos);
+        ExpectSameWell(*LoadWithLibrary(Example(direction.example)), *LoadWithLibrary(output));
+    }
+}
+
+TEST(Convert, LbsBackToLasKeepsTheValues) {
+    TempDir dir;
+    ASSERT_EQ(RunTool({"convert", Example("bracken-2-9-wrapped.las"), dir.File("a.lbs")}).exitCode, 0);
+    const ToolRun run = RunTool({"convert", dir.File("a.lbs"), dir.File("b.las")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ExpectSameWell(*LoadWithLibrary(dir.File("a.lbs")), *LoadWithLibrary(dir.File("b.las")));
+    ExpectSameWell(*LoadWithLibrary(Example("bracken-2-9-wrapped.las")), *LoadWithLibrary(dir.File("b.las")));
+}
+
+TEST(Convert, MalformedHeaderWritesNothing) {
+    TempDir dir;
+    const std::string input = dir.Write("nomarker.las", kNoMarkerLas);
+    const ToolRun run = RunTool({"convert", input, dir.File("out.lbs")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Couldn't find a '~A' section."), std::string::npos);
+    EXPECT_NE(run.err.find("wellport: " + input + ": the header is malformed"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.File("out.lbs")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Convert, BatchGoesOnPastABadFileAndFailsAtTheEnd) {
+    TempDir dir;
+    const std::string bad = dir.Write("nomarker.las", kNoMarkerLas);
+    const std::string outDir = dir.File("out");
+    const ToolRun run = RunTool({"convert", "--to", "lbs", "--out-dir", outDir, Example("ashgrove-4-17.las"), bad,
+                                 Example("ashgrove-4-17-core.csv")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, Example("ashgrove-4-17.las") + " -> " + outDir + "/ashgrove-4-17.lbs (6 curves, 41 samples)\n" +
+                           bad + ": failed: the header is malformed (see the message above); nothing was written\n" +
+                           Example("ashgrove-4-17-core.csv") + " -> " + outDir +
+                           "/ashgrove-4-17-core.lbs (4 curves, 11 samples)\n" + "3 files: 2 converted, 1 failed\n");
+    EXPECT_NE(run.err.find("wellport: " + bad + ": Couldn't find a '~A' section."), std::string::npos);
+    EXPECT_FALSE(fs::exists(outDir + "/nomarker.lbs"));
+    ExpectSameWell(*LoadWithLibrary(Example("ashgrove-4-17.las")), *LoadWithLibrary(outDir + "/ashgrove-4-17.lbs"));
+    ExpectSameWell(*LoadWithLibrary(Example("ashgrove-4-17-core.csv")),
+                   *LoadWithLibrary(outDir + "/ashgrove-4-17-core.lbs"));
+}
+
+TEST(Convert, BatchOfCleanFilesSucceeds) {
+    TempDir dir;
+    const ToolRun run = RunTool({"convert", "--to", "las", "--out-dir", dir.File("out"), Example("corrie-11-v12.las"),
+                                 Example("bracken-2-9-wrapped.las")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2 files: 2 converted, 0 failed\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.File("out/corrie-11-v12.las")));
+    EXPECT_TRUE(fs::exists(dir.File("out/bracken-2-9-wrapped.las")));
+}
+
+TEST(Convert, BatchRefusesToWriteOneOutputForTwoInputs) {
+    TempDir dir;
+    fs::create_directory(dir.File("a"));
+    fs::create_directory(dir.File("b"));
+    const std::string first = dir.Write("a/well.las", kSmallLas);
+    const std::string second = dir.Write("b/well.las", kSmallLas);
+    const ToolRun run =
+        RunTool({"convert", "--force", "--to", "lbs", "--out-dir", dir.File("out"), first, second});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find(second + ": failed: " + dir.File("out") + "/well.lbs: is the output of an earlier file"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("2 files: 1 converted, 1 failed\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wptest

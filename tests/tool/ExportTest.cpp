@@ -1,0 +1,160 @@
+// wellport export: CSV and JSON, parsed back and compared with the values
+// the library loads.
+#include "Fixtures.h"
+#include "LoadedFile.h"
+#include "ToolRunner.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <sstream>
+
+namespace wptest {
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                fields.emplace_back();
+            } else {
+                fields.back() += c;
+            }
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+std::string Shortest(float value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+TEST(Export, CsvReadsBackAsTheSameFloats) {
+    for (const char* example : {"ashgrove-4-17.las", "bracken-2-9-wrapped.las", "ashgrove-4-17-core.csv"}) {
+        SCOPED_TRACE(example);
+        const ToolRun run = RunTool({"export", Example(example)});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto well = LoadWithLibrary(Example(example));
+        const auto rows = ParseCsv(run.out);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(well->GetNumSamples()) + 1);
+        ASSERT_EQ(rows[0].size(), static_cast<std::size_t>(well->GetNumCurves()));
+        for (int c = 0; c < well->GetNumCurves(); ++c) {
+            const TavLXSCurve& curve = *well->GetCurveAt(c);
+            EXPECT_EQ(rows[0][c], curve.GetMnem());
+            for (int i = 0; i < curve.GetNumSamples(); ++i) {
+                const std::string& field = rows[i + 1][c];
+                const float value = curve.GetValueAt(i);
+                if (value == -999.25f) {
+                    EXPECT_EQ(field, "") << curve.GetMnem() << " sample " << i;
+                    continue;
+                }
+                float read = 0;
+                std::from_chars(field.data(), field.data() + field.size(), read);
+                EXPECT_EQ(read, value) << curve.GetMnem() << " sample " << i;
+                EXPECT_EQ(field, Shortest(value));
+            }
+        }
+    }
+}
+
+TEST(Export, CsvUnitsRowNullTextAndQuoting) {
+    TempDir dir;
+    std::string text = kSmallLas;
+    text.replace(text.find(" GR  .GAPI"), 10, " GR,\"X\".GAPI");
+    const std::string path = dir.Write("small.las", text);
+    const ToolRun run = RunTool({"export", "--units", "--null", "NA", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "DEPT,\"GR,\"\"X\"\"\",ILD\n"
+              "M,GAPI,OHMM\n"
+              "100,10,2.5\n"
+              "100.5,20,0.1\n"
+              "101,NA,30.125\n");
+}
+
+TEST(Export, JsonReadsBackAsTheSameWell) {
+    const ToolRun run = RunTool({"export", "--format", "json", Example("ashgrove-4-17.las")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json document = json::parse(run.out);
+    const auto well = LoadWithLibrary(Example("ashgrove-4-17.las"));
+
+    EXPECT_EQ(document["depth"], json::parse(R"({"start": 1500, "stop": 1520, "step": 0.5, "unit": "M"})"));
+    EXPECT_EQ(document["null"], -999.25);
+    ASSERT_EQ(document["info"].size(), static_cast<std::size_t>(well->GetNumInfo()));
+    EXPECT_EQ(document["info"][0],
+              json::parse(R"({"mnemonic": "COMP", "unit": "", "value": "ASHGROVE ENERGY", "description": "COMPANY"})"));
+    ASSERT_EQ(document["parameters"].size(), static_cast<std::size_t>(well->GetNumParams()));
+    const json& rmf = document["parameters"][5];
+    EXPECT_EQ(rmf, json::parse(R"({"mnemonic": "RMF", "unit": "OHMM", "value": 0.216,
+                                   "description": "MUD FILTRATE RESISTIVITY"})"));
+
+    const json& curves = document["curves"];
+    ASSERT_EQ(curves.size(), static_cast<std::size_t>(well->GetNumCurves()));
+    int nulls = 0;
+    for (int c = 0; c < well->GetNumCurves(); ++c) {
+        const TavLXSCurve& curve = *well->GetCurveAt(c);
+        EXPECT_EQ(curves[c]["mnemonic"], curve.GetMnem());
+        EXPECT_EQ(curves[c]["unit"], curve.GetUnit());
+        EXPECT_EQ(curves[c]["description"], curve.GetDesc());
+        const json& values = curves[c]["values"];
+        ASSERT_EQ(values.size(), static_cast<std::size_t>(curve.GetNumSamples()));
+        for (int i = 0; i < curve.GetNumSamples(); ++i) {
+            if (curve.GetValueAt(i) == -999.25f) {
+                EXPECT_TRUE(values[i].is_null());
+                ++nulls;
+            } else {
+                EXPECT_EQ(static_cast<float>(values[i].get<double>()), curve.GetValueAt(i));
+            }
+        }
+    }
+    EXPECT_EQ(nulls, 3);
+    // Floats appear in their shortest form, not as widened doubles.
+    EXPECT_NE(run.out.find("42.6971"), std::string::npos);
+    EXPECT_EQ(run.out.find("42.69710"), std::string::npos);
+}
+
+TEST(Export, OutputFileTakesTheTextInsteadOfStandardOutput) {
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    const ToolRun run = RunTool({"export", path, "-o", dir.File("small.csv")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadAll(dir.File("small.csv")), "DEPT,GR,ILD\n100,10,2.5\n100.5,20,0.1\n101,,30.125\n");
+}
+
+TEST(Export, CsvOptionsWithJsonAreAUsageError) {
+    EXPECT_EQ(RunTool({"export", "--format", "json", "--units", Example("ashgrove-4-17.las")}).exitCode, 2);
+    EXPECT_EQ(RunTool({"export", "--format", "json", "--null", "NA", Example("ashgrove-4-17.las")}).exitCode, 2);
+}
+
+TEST(Export, MalformedHeaderWritesNothing) {
+    TempDir dir;
+    const std::string path = dir.Write("nomarker.las", kNoMarkerLas);
+    const ToolRun toStdout = RunTool({"export", path});
+    EXPECT_EQ(toStdout.exitCode, 1);
+    EXPECT_EQ(toStdout.out, "");
+    const ToolRun toFile = RunTool({"export", "--format", "json", path, "-o", dir.File("out.json")});
+    EXPECT_EQ(toFile.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.json")));
+}
+
+}  // namespace
+}  // namespace wptest

@@ -1,0 +1,124 @@
+// wellport info: the text summary, the JSON document, and files that fail.
+#include "Fixtures.h"
+#include "ToolRunner.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace wptest {
+namespace {
+
+using nlohmann::json;
+
+TEST(Info, ShowsKindRangeItemsAndCurveRanges) {
+    TempDir dir;
+    dir.Write("small.las", kSmallLas);
+    const ToolRun run = RunTool({"info", "small.las"}, dir.path().string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "small.las\n"
+              "  kind     LAS 2.0, unwrapped\n"
+              "  depth    100 to 101 M, step 0.5\n"
+              "  null     -999.25\n"
+              "  samples  3\n"
+              "\n"
+              "  Well items\n"
+              "    MNEM  UNIT  VALUE   DESCRIPTION\n"
+              "    WELL        TEST 1  WELL\n"
+              "  Parameters\n"
+              "    MNEM  UNIT  VALUE    DESCRIPTION\n"
+              "    NULL        -999.25  NULL VALUE\n"
+              "    STRT  M     100\n"
+              "    STOP  M     101\n"
+              "    STEP  M     0.5\n"
+              "    BHT   DEGC  35.5     BOTTOM HOLE TEMPERATURE\n"
+              "  Curves\n"
+              "    MNEM  UNIT  DESCRIPTION       VALUES  MIN  MAX\n"
+              "    DEPT  M     DEPTH             3       100  101\n"
+              "    GR    GAPI  GAMMA RAY         2       10   20\n"
+              "    ILD   OHMM  DEEP RESISTIVITY  3       0.1  30.125\n");
+}
+
+TEST(Info, TellsEachKindVersionAndLayout) {
+    const ToolRun run = RunTool({"info", Example("ashgrove-4-17.las"), Example("bracken-2-9-wrapped.las"),
+                                 Example("corrie-11-v12.las"), Example("ashgrove-4-17-core.csv")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* kind : {"kind     LAS 2.0, unwrapped\n", "kind     LAS 2.0, wrapped\n",
+                             "kind     LAS 1.x, unwrapped\n", "kind     column text\n"}) {
+        EXPECT_NE(run.out.find(kind), std::string::npos) << kind;
+    }
+    // The version 1.2 well section holds its data after the colon.
+    EXPECT_NE(run.out.find("COMP        CORRIE PETROLEUM  COMPANY"), std::string::npos);
+}
+
+TEST(Info, JsonHoldsTheSameAsTheText) {
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    const ToolRun run = RunTool({"info", "--json", path, Example("bracken-2-9-wrapped.las"), Example("ashgrove-4-17-core.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json files = json::parse(run.out);
+    ASSERT_EQ(files.size(), 3u);
+
+    const json& small = files[0];
+    EXPECT_EQ(small["file"], path);
+    EXPECT_EQ(small["kind"], "LAS");
+    EXPECT_EQ(small["version"], "2.0");
+    EXPECT_EQ(small["wrapped"], false);
+    EXPECT_EQ(small["depth"], json::parse(R"({"start": 100, "stop": 101, "step": 0.5, "unit": "M"})"));
+    EXPECT_EQ(small["null"], -999.25);
+    EXPECT_EQ(small["samples"], 3);
+    EXPECT_EQ(small["info"], json::parse(R"([{"mnemonic": "WELL", "unit": "", "value": "TEST 1", "description": "WELL"}])"));
+    ASSERT_EQ(small["parameters"].size(), 5u);
+    EXPECT_EQ(small["parameters"][4],
+              json::parse(R"({"mnemonic": "BHT", "unit": "DEGC", "value": 35.5, "description": "BOTTOM HOLE TEMPERATURE"})"));
+    EXPECT_EQ(small["curves"][1],
+              json::parse(R"({"mnemonic": "GR", "unit": "GAPI", "description": "GAMMA RAY", "count": 2, "min": 10, "max": 20})"));
+    // The float 0.1 is carried as the number that reads back as it.
+    EXPECT_EQ(small["curves"][2]["min"].get<double>(), 0.1);
+    EXPECT_EQ(small["messages"], json::array());
+
+    EXPECT_EQ(files[1]["wrapped"], true);
+    EXPECT_EQ(files[1]["curves"].size(), 10u);
+    EXPECT_EQ(files[2]["kind"], "column text");
+    EXPECT_TRUE(files[2]["version"].is_null());
+    EXPECT_TRUE(files[2]["wrapped"].is_null());
+}
+
+TEST(Info, MissingFileFailsWithTheSystemsReasonAndTheOthersAreShown) {
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    const ToolRun run = RunTool({"info", "missing.las", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "wellport: missing.las: cannot open: file not found (No such file or directory)\n");
+    EXPECT_NE(run.out.find("samples  3"), std::string::npos);
+
+    const ToolRun json = RunTool({"info", "--json", "missing.las"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json::parse(json.out)[0]["error"], "cannot open: file not found (No such file or directory)");
+}
+
+TEST(Info, MalformedHeaderShowsWhatWasReadWithTheMessage) {
+    TempDir dir;
+    const std::string path = dir.Write("nomarker.las", kNoMarkerLas);
+    const ToolRun run = RunTool({"info", path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "wellport: " + path + ": Couldn't find a '~A' section.\n");
+    EXPECT_NE(run.out.find("samples  0"), std::string::npos);
+
+    const ToolRun json = RunTool({"info", "--json", path});
+    EXPECT_EQ(json::parse(json.out)[0]["messages"], json::parse(R"(["Couldn't find a '~A' section."])"));
+}
+
+TEST(Info, UnknownKindIsAFailure) {
+    TempDir dir;
+    const std::string path = dir.Write("log.xyz", kSmallLas);
+    const ToolRun run = RunTool({"info", path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("wellport: " + path + ": unknown file kind"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wptest

@@ -1,0 +1,156 @@
+// wellport export: a file's curves as CSV or as one JSON document.
+#include "Commands.h"
+#include "CurveValues.h"
+#include "LoadWell.h"
+#include "NumberText.h"
+#include "SafeOutput.h"
+#include "ToolError.h"
+#include "WellJson.h"
+
+#include <CLI/CLI.hpp>
+#include <wellport/petrix/TavPetrix.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+enum class ExportFormat { Csv, Json };
+
+struct ExportOptions {
+    std::string file;
+    ExportFormat format = ExportFormat::Csv;
+    std::string output;
+    bool units = false;
+    std::optional<std::string> nullText;
+    bool force = false;
+    QuestionPolicy policy = QuestionPolicy::Stop;
+};
+
+// A field quoted as CSV needs it: with a comma, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+int RowCount(const TavPetrix& well) {
+    int rows = 0;
+    for (int i = 0; i < well.GetNumCurves(); ++i) rows = std::max(rows, well.GetCurveAt(i)->GetNumSamples());
+    return rows;
+}
+
+// The depth curve first, then the others in file order.
+std::vector<const TavLXSCurve*> ColumnOrder(const TavPetrix& well) {
+    std::vector<const TavLXSCurve*> columns;
+    for (int i = 0; i < well.GetNumCurves(); ++i) columns.push_back(well.GetCurveAt(i));
+    std::stable_partition(columns.begin(), columns.end(), [](const TavLXSCurve* c) { return c->GetIndex() == 1; });
+    return columns;
+}
+
+void AppendRow(std::string& text, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) text += ',';
+        text += CsvField(fields[i]);
+    }
+    text += '\n';
+}
+
+std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
+    const auto columns = ColumnOrder(well);
+    std::string text;
+    std::vector<std::string> fields;
+    for (const TavLXSCurve* curve : columns) fields.push_back(curve->GetMnem());
+    AppendRow(text, fields);
+    if (options.units) {
+        fields.clear();
+        for (const TavLXSCurve* curve : columns) fields.push_back(curve->GetUnit());
+        AppendRow(text, fields);
+    }
+    const std::string nullField = options.nullText ? CsvField(*options.nullText) : std::string();
+    const float wellNull = well.GetNull();
+    const int rows = RowCount(well);
+    for (int row = 0; row < rows; ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0) text += ',';
+            const float value = columns[c]->GetValueAt(row);
+            text += IsNullSample(value, wellNull) ? nullField : ShortestText(value);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string JsonExportText(const TavPetrix& well) {
+    const float wellNull = well.GetNull();
+    auto curves = nlohmann::ordered_json::array();
+    for (const TavLXSCurve* curve : ColumnOrder(well)) {
+        auto values = nlohmann::ordered_json::array();
+        for (int i = 0; i < curve->GetNumSamples(); ++i) {
+            const float value = curve->GetValueAt(i);
+            values.push_back(IsNullSample(value, wellNull) ? nullptr : NumberJson(FloatAsJsonNumber(value)));
+        }
+        curves.push_back({{"mnemonic", curve->GetMnem()},
+                          {"unit", curve->GetUnit()},
+                          {"description", curve->GetDesc()},
+                          {"values", std::move(values)}});
+    }
+    const nlohmann::ordered_json document = {{"depth", DepthJson(well)},
+                                             {"null", NumberJson(FloatAsJsonNumber(wellNull))},
+                                             {"info", InfoItemsJson(well)},
+                                             {"parameters", ParametersJson(well)},
+                                             {"curves", std::move(curves)}};
+    return JsonText(document);
+}
+
+int RunExport(const ExportOptions& options) {
+    if (options.format == ExportFormat::Json && (options.units || options.nullText)) {
+        throw UsageError("export: --units and --null apply to CSV only");
+    }
+    try {
+        if (!options.output.empty()) CheckOutputTarget(options.file, options.output, options.force);
+        LoadMessages messages(options.file, options.policy);
+        const LoadedWell loaded = LoadWell(options.file, messages);
+        RequireWellFormed(messages);
+        const std::string text =
+            options.format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
+        if (options.output.empty()) {
+            std::cout << text;
+        } else {
+            SafeOutput output(options.output, options.force);
+            output.Write(text);
+            output.Commit();
+        }
+    } catch (const ToolError& error) {
+        ReportProblem(error);
+        return kExitFileError;
+    }
+    return kExitSuccess;
+}
+
+}  // namespace
+
+Command AddExportCommand(CLI::App& application) {
+    auto options = std::make_shared<ExportOptions>();
+    CLI::App* command = application.add_subcommand(
+        "export", "Write a file's curves as CSV (one row per sample, the depth first) or as one JSON document");
+    command->add_option("FILE", options->file, "LAS, LBS or column-text file")->required();
+    const std::map<std::string, ExportFormat> formats{{"csv", ExportFormat::Csv}, {"json", ExportFormat::Json}};
+    command->add_option("--format", options->format, "csv (the default) or json")
+        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+        ->option_text("csv|json");
+    command->add_option("-o,--output", options->output, "Write to this file instead of standard output");
+    command->add_flag("--units", options->units, "CSV: a second row with the curves' units");
+    command->add_option("--null", options->nullText, "CSV: write null values as this text instead of empty fields");
+    command->add_flag("--force", options->force, "Replace the output file if it exists");
+    AddQuestionPolicyOption(*command, options->policy);
+    return {command, [options] { return RunExport(*options); }};
+}

@@ -1,0 +1,152 @@
+// wellport info: what a file holds, as aligned text or as one JSON document.
+#include "Commands.h"
+#include "CurveValues.h"
+#include "LoadWell.h"
+#include "NumberText.h"
+#include "TextTable.h"
+#include "ToolError.h"
+#include "WellJson.h"
+
+#include <CLI/CLI.hpp>
+#include <wellport/petrix/TavPetrix.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct InfoOptions {
+    std::vector<std::string> files;
+    bool json = false;
+    QuestionPolicy policy = QuestionPolicy::Stop;
+};
+
+std::string KindText(const LoadedWell& loaded) {
+    std::string text = FileKindName(loaded.kind);
+    if (loaded.hasVersionSection) {
+        text += loaded.version1 ? " 1.x" : " 2.0";
+        // LBS data are a float block, never wrapped.
+        if (loaded.kind == FileKind::Las) text += loaded.wrapped ? ", wrapped" : ", unwrapped";
+    }
+    return text;
+}
+
+std::string DepthText(const TavPetrix& well) {
+    std::string text = ShortestText(well.GetStart()) + " to " + ShortestText(well.GetStop());
+    if (*well.GetDepthUnit() != '\0') text += std::string(" ") + well.GetDepthUnit();
+    return text + ", step " + ShortestText(well.GetStep());
+}
+
+void AddItemRows(TextTable& table, TavLXSParam& item) {
+    CString value;
+    item.GetValue(value);
+    table.AddRow({item.GetMnem(), item.GetUnit(), value.str(), item.GetDesc()});
+}
+
+std::string Section(const std::string& title, const TextTable& table) {
+    return "  " + title + (table.IsEmpty() ? ": none\n" : "\n" + table.Render("    "));
+}
+
+std::string InfoText(const std::string& path, const LoadedWell& loaded) {
+    const TavPetrix& well = *loaded.well;
+    TextTable summary({"kind", KindText(loaded)});
+    summary.AddRow({"depth", DepthText(well)});
+    summary.AddRow({"null", ShortestText(well.GetNull())});
+    summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
+
+    const std::vector<std::string> itemHeadings = {"MNEM", "UNIT", "VALUE", "DESCRIPTION"};
+    TextTable info(itemHeadings);
+    for (int i = 0; i < well.GetNumInfo(); ++i) AddItemRows(info, *well.GetInfoAt(i));
+    TextTable parameters(itemHeadings);
+    for (int i = 0; i < well.GetNumParams(); ++i) AddItemRows(parameters, *well.GetParamAt(i));
+
+    TextTable curves({"MNEM", "UNIT", "DESCRIPTION", "VALUES", "MIN", "MAX"});
+    for (int i = 0; i < well.GetNumCurves(); ++i) {
+        const TavLXSCurve& curve = *well.GetCurveAt(i);
+        const CurveRange range = RangeOf(curve, well.GetNull());
+        const bool any = range.count > 0;
+        curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
+                       any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
+    }
+    return path + "\n" + summary.Render("  ") + "\n" + Section("Well items", info) + Section("Parameters", parameters) +
+           Section("Curves", curves);
+}
+
+nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {
+    auto texts = nlohmann::ordered_json::array();
+    for (const auto& event : messages.Events()) texts.push_back(event.text);
+    return texts;
+}
+
+nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loaded, const LoadMessages& messages) {
+    const TavPetrix& well = *loaded.well;
+    auto curves = nlohmann::ordered_json::array();
+    for (int i = 0; i < well.GetNumCurves(); ++i) {
+        const TavLXSCurve& curve = *well.GetCurveAt(i);
+        const CurveRange range = RangeOf(curve, well.GetNull());
+        const bool any = range.count > 0;
+        curves.push_back({{"mnemonic", curve.GetMnem()},
+                          {"unit", curve.GetUnit()},
+                          {"description", curve.GetDesc()},
+                          {"count", range.count},
+                          {"min", any ? NumberJson(FloatAsJsonNumber(range.minimum)) : nullptr},
+                          {"max", any ? NumberJson(FloatAsJsonNumber(range.maximum)) : nullptr}});
+    }
+    nlohmann::ordered_json version = nullptr;
+    nlohmann::ordered_json wrapped = nullptr;
+    if (loaded.hasVersionSection) {
+        version = loaded.version1 ? "1.x" : "2.0";
+        wrapped = loaded.wrapped;
+    }
+    return {{"file", path},
+            {"kind", FileKindName(loaded.kind)},
+            {"version", version},
+            {"wrapped", wrapped},
+            {"depth", DepthJson(well)},
+            {"null", NumberJson(FloatAsJsonNumber(well.GetNull()))},
+            {"samples", well.GetNumSamples()},
+            {"info", InfoItemsJson(well)},
+            {"parameters", ParametersJson(well)},
+            {"curves", curves},
+            {"messages", MessagesJson(messages)}};
+}
+
+int RunInfo(const InfoOptions& options) {
+    int exitCode = kExitSuccess;
+    auto documents = nlohmann::ordered_json::array();
+    bool first = true;
+    for (const std::string& path : options.files) {
+        LoadMessages messages(path, options.policy);
+        try {
+            const LoadedWell loaded = LoadWell(path, messages);
+            if (options.json) {
+                documents.push_back(InfoJson(path, loaded, messages));
+            } else {
+                std::cout << (first ? "" : "\n") << InfoText(path, loaded);
+                first = false;
+            }
+        } catch (const ToolError& error) {
+            ReportProblem(error);
+            if (options.json) documents.push_back({{"file", path}, {"error", error.what()}});
+            exitCode = kExitFileError;
+        }
+    }
+    if (options.json) std::cout << JsonText(documents);
+    return exitCode;
+}
+
+}  // namespace
+
+Command AddInfoCommand(CLI::App& application) {
+    auto options = std::make_shared<InfoOptions>();
+    CLI::App* command = application.add_subcommand(
+        "info",
+        "Show what each file holds: its kind, version and wrap flag, depth range, step, unit, null value and "
+        "sample count, its well items and parameters, and its curves with their value counts and ranges");
+    command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
+    AddQuestionPolicyOption(*command, options->policy);
+    return {command, [options] { return RunInfo(*options); }};
+}

@@ -1,0 +1,81 @@
+// Opening and loading through TavReaderLAS, TavReaderLBS or TavReaderAscii,
+// with the platform's exceptions turned into the tool's messages.
+#include "LoadWell.h"
+#include "ToolError.h"
+
+#include <wellport/ascii/TavReaderAscii.h>
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/platform/CException.h>
+#include <wellport/platform/CFile.h>
+
+#include <new>
+
+namespace {
+
+constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
+
+// A LAS or LBS reader that also tells what its file's version section said.
+template <typename Reader>
+class VersionedReader : public Reader {
+public:
+    bool Version1() const { return this->m_version1 != 0; }
+    bool Wrapped() const { return this->IsWrapped() != 0; }
+};
+
+std::string AbandonedLoadMessage(const LoadMessages& messages) {
+    if (!messages.Declined()) return "the load failed";
+    std::string text = "the load stopped: a question about bad data was answered no";
+    if (messages.Policy() == QuestionPolicy::Stop) {
+        text += " (--on-bad-sample stop; use --on-bad-sample continue or ask to accept such samples)";
+    }
+    return text;
+}
+
+template <typename Reader>
+void LoadHeaderFile(const std::string& path, LoadedWell& loaded, bool& opened) {
+    VersionedReader<Reader> reader;
+    reader.Open(path.c_str(), kReadFlags);
+    opened = true;
+    reader.Load(*loaded.well);
+    loaded.hasVersionSection = true;
+    loaded.version1 = reader.Version1();
+    loaded.wrapped = reader.Wrapped();
+}
+
+void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {
+    TavReaderAscii reader;
+    reader.Open(path.c_str(), kReadFlags);
+    opened = true;
+    reader.Load(*loaded.well);
+}
+
+}  // namespace
+
+LoadedWell LoadWell(const std::string& path, const LoadMessages& messages) {
+    LoadedWell loaded;
+    loaded.kind = FileKindOf(path);
+    loaded.well = std::make_unique<TavPetrix>();
+    bool opened = false;
+    try {
+        switch (loaded.kind) {
+            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened); break;
+            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened); break;
+            case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
+            case FileKind::Unknown: throw ToolError(path, UnknownKindMessage());
+        }
+    } catch (const CFileException& error) {
+        throw ToolError(path, std::string(opened ? "cannot read: " : "cannot open: ") + FileErrorCause(error));
+    } catch (const CUserException&) {
+        throw ToolError(path, AbandonedLoadMessage(messages));
+    } catch (const std::bad_alloc&) {
+        throw ToolError(path, "not enough memory to load it");
+    }
+    return loaded;
+}
+
+void RequireWellFormed(const LoadMessages& messages) {
+    if (messages.Malformed()) {
+        throw ToolError(messages.File(), "the header is malformed (see the message above); nothing was written");
+    }
+}

@@ -1,0 +1,28 @@
+// Loading one file into a new well with the reader its extension calls for.
+#pragma once
+
+#include "FileKind.h"
+#include "LoadMessages.h"
+
+#include <wellport/petrix/TavPetrix.h>
+
+#include <memory>
+#include <string>
+
+struct LoadedWell {
+    FileKind kind = FileKind::Unknown;
+    std::unique_ptr<TavPetrix> well;
+    // What the version section said; only LAS and LBS files have one.
+    bool hasVersionSection = false;
+    bool version1 = false;
+    bool wrapped = false;
+};
+
+// Loads the file at path while messages collects what the load raises.
+// Raises ToolError when the kind is unknown, the file cannot be opened or
+// read, or the load was abandoned (a question answered No, a failed import).
+LoadedWell LoadWell(const std::string& path, const LoadMessages& messages);
+
+// Raises ToolError when the header reader reported the file malformed: such a
+// load is incomplete, and nothing may be written from it.
+void RequireWellFormed(const LoadMessages& messages);

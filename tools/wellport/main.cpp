@@ -1,0 +1,44 @@
+// wellport: inspect, convert, export, plot and check well-log files.
+#include "Commands.h"
+#include "ToolError.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    CLI::App application{"Inspect, convert, export, plot and check well-log files: LAS (1.x and 2.0, wrapped or "
+                         "not), LBS and column text.",
+                         "wellport"};
+    application.set_version_flag("--version", std::string("wellport ") + WELLPORT_TOOL_VERSION);
+    application.require_subcommand(1, 1);
+    application.footer(
+        "Exit codes: 0 success, 1 a file could not be read, loaded or written, 2 a usage error.\n"
+        "Run 'wellport COMMAND --help' for the options of a command.");
+
+    const std::vector<Command> commands = {AddInfoCommand(application), AddConvertCommand(application),
+                                           AddExportCommand(application), AddPlotCommand(application),
+                                           AddCheckCommand(application)};
+    try {
+        application.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return application.exit(error) == 0 ? kExitSuccess : kExitUsageError;
+    }
+
+    int exitCode = kExitUsageError;
+    try {
+        for (const Command& command : commands) {
+            if (command.app->parsed()) exitCode = command.run();
+        }
+    } catch (const UsageError& error) {
+        std::cerr << "wellport: " << error.what() << "\nRun with --help for more information.\n";
+        return kExitUsageError;
+    }
+    if (!std::cout.flush()) {
+        ReportProblem("standard output", "cannot write");
+        return kExitFileError;
+    }
+    return exitCode;
+}
