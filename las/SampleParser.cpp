@@ -5,6 +5,7 @@
 #include <wellport/platform/MessageBox.h>
 
 #include "external/ProjectServices.h"
+#include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 
@@ -19,36 +20,37 @@ int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
 int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
     int result = kSampleGoOn;
     if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-    int numWords = SplitLine(m_splitter, m_line);
+    int numWords = SplitLine(*m_splitter, m_line);
     if (numWords < numCurves &&
-        !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter.GetTokenAt(0), numCurves, numWords)) {
+        !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
         result = kSampleStop;
     }
     if (numWords > numCurves) {
-        if (!QueryForContinue(kQueryTooManyValues, nullptr, m_splitter.GetTokenAt(0), numCurves, numWords)) {
+        if (!QueryForContinue(kQueryTooManyValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
             result = kSampleStop;
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
-    for (int i = 0; i < numWords; ++i) m_sample->AddText(m_splitter.GetTokenView(i));
+    const auto& words = m_splitter->Words();
+    for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
     return result;
 }
 
 int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurves) {
     if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-    if (SplitLine(m_splitter, m_line) != 1) {
+    if (SplitLine(*m_splitter, m_line) != 1) {
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
-                     m_splitter.GetTokenAt(0).GetString());
+                     m_splitter->GetTokenAt(0).GetString());
         return kSampleStop;
     }
-    m_sample->AddText(m_splitter.GetTokenView(0));
+    m_sample->AddText(m_splitter->GetTokenView(0));
 
     int numWords = 1;
     while (numWords < numCurves) {
         if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-        const int lineWords = SplitLine(m_splitter, m_line);
+        const int lineWords = SplitLine(*m_splitter, m_line);
         numWords += lineWords;
         if (numWords > numCurves) {
             TavSErrLogEx(GetFile()->GetFileName(),
@@ -58,7 +60,7 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
                          numCurves, numWords, m_sample->GetDepthText().GetString());
             return kSampleStop;
         }
-        for (int i = 0; i < lineWords; ++i) m_sample->AddText(m_splitter.GetTokenView(i));
+        for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
     }
     return kSampleGoOn;
 }

@@ -28,8 +28,6 @@ void TavLXSSample::SetNumValues(int n) {
 
 void TavLXSSample::AddText(const char* word) { m_texts.AppendSlot() = word; }
 
-void TavLXSSample::AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
-
 int TavLXSSample::ConvertTexts() {
     for (int i = 0; i < m_texts.GetSize(); ++i) {
         double value = 0;

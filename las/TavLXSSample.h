@@ -16,7 +16,7 @@ public:
 
     void SetNumValues(int n);
     void AddText(const char* word);
-    void AddText(std::string_view word);
+    void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
     // 0 when every word is a number, -2 at the first that is not; the
     // numbers before it stay.
     int ConvertTexts();

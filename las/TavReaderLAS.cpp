@@ -1,9 +1,11 @@
 // TavReaderLAS: construction and opening with the "~A" marker.
 #include <wellport/las/TavReaderLAS.h>
 
+#include "las/DataLineSplitter.h"
 #include "las/TavLXSSample.h"
 
-TavReaderLAS::TavReaderLAS() : m_numCurveBuffers(0), m_numDropped(0) {}
+TavReaderLAS::TavReaderLAS()
+    : m_numCurveBuffers(0), m_splitter(std::make_unique<DataLineSplitter>()), m_numDropped(0) {}
 
 TavReaderLAS::~TavReaderLAS() = default;
 

@@ -1,9 +1,12 @@
 // Header lines: the line reader and the splitter that cuts an item line into
 // mnemonic, unit, value and description.
 #include <wellport/readers/TavReaderLXS.h>
+#include "readers/MemoryStream.h"
 #include "readers/SplitField.h"
 
 #include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 CLXSLine::CLXSLine() = default;
 CLXSLine::~CLXSLine() = default;
@@ -12,6 +15,57 @@ namespace {
 
 // The text still to be split; set by the first split of each parse.
 CString* s_remainder = nullptr;
+
+// A line takes at most this many characters before its line feed, the room
+// of a 2048-byte line buffer with its NUL.
+constexpr std::size_t kLineBuffer = 2048;
+constexpr std::size_t kLongestLine = kLineBuffer - 1;
+
+// Sets line to the text as a line buffer holding it would give it: up to its
+// first NUL, then trimmed.
+void AssignTrimmed(CString& line, const char* text, std::size_t length) {
+    if (const void* nul = std::memchr(text, '\0', length)) {
+        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+    }
+    std::size_t first = 0;
+    while (first < length && CString::IsWhiteSpace(text[first])) ++first;
+    std::size_t last = length;
+    while (last > first && CString::IsWhiteSpace(text[last - 1])) --last;
+    line.str().assign(text + first, last - first);
+}
+
+// Extracts one line of a stream over memory in place, with the result and
+// the stream states of the standard extraction into a 2048-byte buffer:
+// characters up to the next line feed, which is consumed and not stored; at
+// most 2047 of them, a longer line failing the stream after its first 2047;
+// the end of the bytes setting the end-of-file state, and the failed state
+// too when no character was left at all.
+void ExtractLine(std::istream& stream, MemoryStreamBuf& bytes, CString& line) {
+    const char* text = bytes.Unread();
+    const std::size_t available = bytes.UnreadCount();
+    if (available == 0) {
+        line.Empty();
+        stream.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+        return;
+    }
+    const std::size_t scanned = std::min(available, kLongestLine);
+    if (const void* feed = std::memchr(text, '\n', scanned)) {
+        const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
+        bytes.Skip(stored + 1);
+        AssignTrimmed(line, text, stored);
+        return;
+    }
+    AssignTrimmed(line, text, scanned);
+    if (available <= kLongestLine) {
+        bytes.Skip(available);
+        stream.setstate(std::ios_base::eofbit);
+    } else if (text[kLongestLine] == '\n') {
+        bytes.Skip(kLongestLine + 1);  // a line of exactly 2047 characters
+    } else {
+        bytes.Skip(kLongestLine);
+        stream.setstate(std::ios_base::failbit);
+    }
+}
 
 }  // namespace
 
@@ -35,9 +89,17 @@ void SplitField(CString& field, CString* source, char delimiter) {
 }
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
-    constexpr int kLineBuffer = 2048;
     line.Empty();
+    // The header and the LAS data are read from memory, where a line is found
+    // and copied in place; any other stream goes through a line buffer.
+    std::streambuf* source = stream->rdbuf();
+    auto* memory =
+        source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
     while (line.IsEmpty() && !stream->eof() && !stream->fail()) {
+        if (memory) {
+            ExtractLine(*stream, *memory, line);
+            continue;
+        }
         char buffer[kLineBuffer];
         stream->getline(buffer, kLineBuffer);
         line = buffer;

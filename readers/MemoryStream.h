@@ -1,6 +1,7 @@
 // An input stream over bytes in memory, read in place without a copy.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <streambuf>
 
@@ -10,6 +11,12 @@ public:
         char* first = const_cast<char*>(begin);  // the get area is only read
         setg(first, first, const_cast<char*>(end));
     }
+
+    // The bytes not read yet, for a reader that scans them in place and then
+    // skips what it took.
+    const char* Unread() const { return gptr(); }
+    std::size_t UnreadCount() const { return static_cast<std::size_t>(egptr() - gptr()); }
+    void Skip(std::size_t count) { setg(eback(), gptr() + count, egptr()); }
 };
 
 class MemoryInStream : public std::istream {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "readers/MemoryStream.h"
+
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -96,4 +99,43 @@ TEST(ReadLine, LineLengthBoundary) {
     EXPECT_FALSE(tooLong.eof());
     EXPECT_EQ(reader.ReadLine(&tooLong, line), 0);
     EXPECT_TRUE(line.IsEmpty());
+}
+
+// Lines of a stream over memory are found in place; every call must give
+// what the 2048-byte line buffer gives for a general stream: result, text and
+// stream states, up to and past the end.
+TEST(ReadLine, MemoryStreamsReadLikeTheLineBuffer) {
+    const std::string nul("ab\0cd \nef\n", 11);
+    const std::vector<std::string> texts = {
+        "",
+        "\n",
+        "a\nb",
+        "a\nb\n",
+        "  x  \r\n\r\n\t\v\f\r\n y\t\r\n",
+        nul,
+        std::string(2046, 'x') + "\n" + std::string(2047, 'y') + "\nz\n",
+        std::string(2047, 'x'),
+        std::string(2047, 'x') + "\n",
+        std::string(2048, 'x'),
+        std::string(2048, 'x') + "\nnext\n",
+        std::string(2049, 'x') + "\n",
+        std::string(3000, ' ') + "x\n",
+        " " + std::string(2046, 'x') + " \nnext",
+    };
+    ProbeReader reader;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size() > 40 ? std::to_string(text.size()) + " characters" : text);
+        std::istringstream general(text);
+        MemoryInStream memory(text.data(), text.data() + text.size());
+        CString fromGeneral("stale");
+        CString fromMemory("stale");
+        for (int call = 0; call < 8; ++call) {
+            const int generalResult = reader.ReadLine(&general, fromGeneral);
+            const int memoryResult = reader.ReadLine(&memory, fromMemory);
+            EXPECT_EQ(std::make_tuple(memoryResult, std::string(fromMemory.GetString()), memory.eof(), memory.fail()),
+                      std::make_tuple(generalResult, std::string(fromGeneral.GetString()), general.eof(),
+                                      general.fail()))
+                << "call " << call;
+        }
+    }
 }

@@ -50,3 +50,43 @@ TEST(ParseNumber, HugeDigitStringsStayWellDefined) {
     EXPECT_EQ(ParseNumber(&value, ("0." + std::string(400, '0') + "1").c_str()), 1);
     EXPECT_EQ(value, 0.0);
 }
+
+// Eight significant digits are summed in a fast loop; the ninth fills the
+// accumulator and the rest of the rule takes over from the first digit.
+TEST(ParseNumber, AccumulatorBoundary) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"99999999", 99999999},
+        {"100000000", 100000000},
+        {"9999.9999", 99999999 / 1e4},
+        {"12345.678901", 123456789 / 1e4},
+        {"-1234.56789", -123456789 / 1e5},
+        {"0.00000000012345678", 12345678 / 1e17},
+        {"00000000.99999999", 99999999 / 1e8},
+        {"1234567.89", 123456789 / 1e2},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(ParseNumber(&value, c.text), 1) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    double value = 0;
+    EXPECT_EQ(ParseNumber(&value, "12345.678901x"), 0);
+    EXPECT_EQ(value, -999.25);
+}
+
+// Every count of decimals divides by the same power of ten that std::pow
+// gives, within the powers a double holds exactly and beyond them.
+TEST(ParseNumber, DecimalsDivideByPowersOfTen) {
+    for (int decimals = 0; decimals <= 30; ++decimals) {
+        const std::string text = "7." + std::string(static_cast<std::size_t>(decimals), '0');
+        const std::string tail = "0." + std::string(static_cast<std::size_t>(decimals), '0') + "3";
+        double value = 0;
+        ASSERT_EQ(ParseNumber(&value, text.c_str()), 1);
+        EXPECT_EQ(value, 7.0);
+        ASSERT_EQ(ParseNumber(&value, tail.c_str()), 1);
+        EXPECT_EQ(value, 3.0 / std::pow(10.0, decimals + 1)) << tail;
+    }
+}

@@ -236,3 +236,76 @@ TEST_F(LasWriter, SamplesACurveDoesNotHaveAreWrittenAsNull) {
     EXPECT_EQ(saved.data[3], "   1.5000    1.5000    1.5000    1.5000    4.0000");
     EXPECT_EQ(saved.data[7], "   2.5000    2.5000    2.5000    2.5000 -999.2500");
 }
+
+namespace {
+
+std::string Fixed(double value, int width) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%*.4f", width, value);
+    return text;
+}
+
+// The data block as the layouts are defined, one snprintf per number.
+std::string ComposedData(const TavPetrix& well, bool wrapped) {
+    std::string text;
+    double depth = well.GetStart();
+    for (int i = 0; i < well.GetNumSamples(); ++i) {
+        if (!wrapped) {
+            text += Fixed(depth, 10) + ' ';
+            for (int c = 0; c < well.GetNumCurves(); ++c) {
+                double value = well.GetCurveAt(c)->GetValueAt(i);
+                if (value > 1e20 || value < -1e20) value = -999.25;
+                text += Fixed(value, 10) + ' ';
+            }
+            text += "\r\n";
+        } else {
+            text += Fixed(depth, 9) + "\r\n";
+            std::string line;
+            for (int c = 0; c < well.GetNumCurves(); ++c) {
+                const std::string value = Fixed(well.GetCurveAt(c)->GetValueAt(i), 9);
+                if (line.size() + value.size() >= 78) {
+                    text += line.substr(0, line.find_last_not_of(' ') + 1) + "\r\n";
+                    line.clear();
+                }
+                line += value + ' ';
+            }
+            if (!line.empty()) text += line.substr(0, line.size() - 1) + "\r\n";
+        }
+        depth += well.GetStep();
+    }
+    return text;
+}
+
+// Values of every width the layouts meet: small, wide, beyond 1e20, not a
+// number, negative zero, and ties at the fifth decimal.
+std::vector<float> MixedValues(int count, int seed) {
+    const float special[] = {0.03125f, -0.0f, 3e20f, -3e20f, 1e20f, std::nanf(""), 12345.6789f, -98765.4321f,
+                             123456792.0f, 2.35f};
+    std::vector<float> values(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int k = (i * 7919 + seed * 104729) % 1000;
+        values[static_cast<std::size_t>(i)] = k < 10 ? special[k] : static_cast<float>((k - 500) * 1.37 + i * 1e-3);
+    }
+    return values;
+}
+
+}  // namespace
+
+// Data sections of several megabytes leave the writer in several blocks; the
+// text must be the same as composed number by number.
+TEST_F(LasWriter, LongDataSectionsAreWrittenWholeInBothLayouts) {
+    for (const bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "wrapped" : "unwrapped");
+        const int numSamples = wrapped ? 12000 : 70000;
+        const int numCurves = wrapped ? 20 : 3;
+        TavPetrix well;
+        SetRange(well, 1000, 1000 + (numSamples - 1) * 0.1, 0.1, "M", numSamples);
+        for (int c = 0; c < numCurves; ++c) {
+            AddCurve(well, ("C" + std::to_string(c)).c_str(), "U", "D", MixedValues(numSamples, c));
+        }
+        const std::string text = wptest::SaveAs<TavReaderLAS>(m_dir.File("long.las"), well);
+        const std::string data = wptest::DataBlock(text);
+        EXPECT_GT(data.size(), std::size_t{2} << 20);
+        EXPECT_TRUE(data == ComposedData(well, wrapped));
+    }
+}

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class DataLineSplitter;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -48,8 +49,10 @@ private:
 
     // The line being parsed and its splitter, kept for the reader's life so
     // that every sample reuses their storage instead of allocating its own.
+    // The splitter is one made for data lines, which finds the words of a
+    // line in one pass.
     CString m_line;
-    GManyTokenSplitter m_splitter;
+    std::unique_ptr<DataLineSplitter> m_splitter;
     // Samples of the latest data read that lay outside the buffers, and the
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;

@@ -1,0 +1,292 @@
+// The benchmark's operations: library loads and saves through the readers,
+// and their floors (the reference reader and writer, raw reads and writes).
+#include "bench/BenchOperations.h"
+
+#include "bench/FileBytes.h"
+#include "bench/ReferenceReader.h"
+#include "bench/ReferenceWriter.h"
+#include "bench/WellGenerator.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/platform/CException.h>
+#include <wellport/platform/MessageBox.h>
+#include <wellport/quillan/ErrLog.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMainSamples = 200000;
+constexpr int kMainCurves = 20;
+// The most curves of nine-character values that a save keeps unwrapped.
+constexpr int kUnwrappedSaveCurves = 18;
+constexpr int kWideSamples = 50000;
+constexpr int kWideCurves = 150;
+constexpr double kLasGoal = 1.5;
+constexpr double kLbsGoal = 1.3;
+
+int g_channelMessages = 0;
+
+int Scaled(int count, double scale) { return std::max(1, static_cast<int>(count * scale)); }
+
+WellShape MainShape(const BenchConfig& config) {
+    return {Scaled(kMainSamples, config.scale), kMainCurves, config.seed};
+}
+
+WellShape WideShape(const BenchConfig& config) {
+    return {Scaled(kWideSamples, config.scale), kWideCurves, config.seed + 1};
+}
+
+std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
+
+std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
+    std::vector<std::vector<float>> columns;
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        const TavLXSCurve* curve = well.GetCurveAt(c);
+        const float* data = curve->GetDataPointer();
+        columns.emplace_back(data, data + curve->GetNumSamples());
+    }
+    return columns;
+}
+
+// Open + Load of one file into a new well.
+template <typename Reader>
+class LibraryLoad : public BenchOperation {
+public:
+    explicit LibraryLoad(std::string path) : m_path(std::move(path)) {}
+
+    void Prepare() override {
+        m_well = std::make_unique<TavPetrix>();
+        m_failure.clear();
+    }
+
+    void Run() override {
+        try {
+            Reader reader;
+            reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
+            reader.Load(*m_well);
+        } catch (const CException& e) {
+            m_failure = std::string("the load raised ") + e.what();
+        }
+    }
+
+    void Finish() override { m_well.reset(); }
+
+    BenchOutcome Outcome() const override { return {WellColumns(*m_well), {}, m_failure}; }
+
+private:
+    std::string m_path;
+    std::unique_ptr<TavPetrix> m_well;
+    std::string m_failure;
+};
+
+// Open + Save of a generated well.
+template <typename Reader>
+class LibrarySave : public BenchOperation {
+public:
+    LibrarySave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+
+    void Prepare() override {
+        m_well = GenerateWell(m_shape);
+        m_failure.clear();
+    }
+
+    void Run() override {
+        try {
+            Reader reader;
+            reader.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite);
+            reader.Save(*m_well);
+        } catch (const CException& e) {
+            m_failure = std::string("the save raised ") + e.what();
+        }
+    }
+
+    void Finish() override { m_well.reset(); }
+
+    BenchOutcome Outcome() const override { return {{}, m_path, m_failure}; }
+
+private:
+    WellShape m_shape;
+    std::string m_path;
+    std::unique_ptr<TavPetrix> m_well;
+    std::string m_failure;
+};
+
+class ReferenceLoad : public BenchOperation {
+public:
+    ReferenceLoad(std::string path, WellShape shape) : m_path(std::move(path)), m_shape(shape) {}
+
+    void Run() override { m_columns = ReadLasReference(m_path, m_shape.numCurves + 1, m_shape.numSamples); }
+    void Finish() override { m_columns = {}; }
+    BenchOutcome Outcome() const override { return {m_columns, {}, {}}; }
+
+private:
+    std::string m_path;
+    WellShape m_shape;
+    std::vector<std::vector<float>> m_columns;
+};
+
+class ReferenceSave : public BenchOperation {
+public:
+    ReferenceSave(WellShape shape, std::string path, LasLayout layout)
+        : m_shape(shape), m_path(std::move(path)), m_layout(layout) {}
+
+    void Prepare() override { m_well = GenerateWell(m_shape); }
+    void Run() override { WriteLasReference(m_path, *m_well, m_layout); }
+    void Finish() override { m_well.reset(); }
+    BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
+
+private:
+    WellShape m_shape;
+    std::string m_path;
+    LasLayout m_layout;
+    std::unique_ptr<TavPetrix> m_well;
+};
+
+// One read of the whole LBS file; its columns are decoded only for the check.
+class RawRead : public BenchOperation {
+public:
+    RawRead(std::string path, WellShape shape) : m_path(std::move(path)), m_shape(shape) {}
+
+    void Run() override { m_bytes = ReadWholeFile(m_path); }
+    void Finish() override { m_bytes = {}; }
+
+    BenchOutcome Outcome() const override {
+        BenchOutcome outcome;
+        const char* begin = m_bytes.data.get();
+        const char* marker = static_cast<const char*>(memmem(begin, m_bytes.size, "~B\r\n", 4));
+        if (marker == nullptr) return {{}, {}, "no ~B line"};
+        const char* data = marker + 4;
+        const std::size_t n = static_cast<std::size_t>(m_shape.numSamples);
+        for (int c = 0; c <= m_shape.numCurves; ++c) {
+            std::vector<float> column(n);
+            const std::size_t offset = static_cast<std::size_t>(c) * n * sizeof(float);
+            if (static_cast<std::size_t>(data - begin) + offset + n * sizeof(float) > m_bytes.size) {
+                return {{}, {}, "the LBS file is short"};
+            }
+            std::memcpy(column.data(), data + offset, n * sizeof(float));
+            outcome.columns.push_back(std::move(column));
+        }
+        return outcome;
+    }
+
+private:
+    std::string m_path;
+    WellShape m_shape;
+    FileBytes m_bytes;
+};
+
+// One write of the bytes of the LBS file, composed beforehand.
+class RawWrite : public BenchOperation {
+public:
+    RawWrite(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+
+    void Prepare() override { m_bytes = ComposeLbs(*GenerateWell(m_shape)); }
+    void Run() override { WriteWholeFile(m_path, m_bytes.data.get(), m_bytes.size); }
+    void Finish() override { m_bytes = {}; }
+    BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
+
+private:
+    WellShape m_shape;
+    std::string m_path;
+    FileBytes m_bytes;
+};
+
+double FloatBytes(const WellShape& shape) {
+    return static_cast<double>(shape.numSamples) * (shape.numCurves + 1) * sizeof(float);
+}
+
+template <typename Operation, typename... Args>
+std::function<std::unique_ptr<BenchOperation>()> Maker(Args... args) {
+    return [=] { return std::unique_ptr<BenchOperation>(new Operation(args...)); };
+}
+
+}  // namespace
+
+void GenerateInputs(const BenchConfig& config) {
+    const auto well = GenerateWell(MainShape(config));
+    WriteLasReference(InDir(config, "unwrapped.las"), *well, LasLayout::Unwrapped);
+    WriteLasReference(InDir(config, "wrapped.las"), *well, LasLayout::Wrapped);
+    const FileBytes lbs = ComposeLbs(*well);
+    WriteWholeFile(InDir(config, "unwrapped.lbs"), lbs.data.get(), lbs.size);
+    const auto wide = GenerateWell(WideShape(config));
+    WriteLasReference(InDir(config, "wide.las"), *wide, LasLayout::Unwrapped);
+}
+
+std::vector<BenchCase> MakeCases(const BenchConfig& config) {
+    const WellShape main = MainShape(config);
+    const WellShape wide = WideShape(config);
+    WellShape narrow = main;
+    narrow.numCurves = kUnwrappedSaveCurves;
+
+    std::vector<BenchCase> cases;
+    auto addLoad = [&](const char* id, const char* label, const char* name, WellShape shape) {
+        const std::string path = InDir(config, name);
+        cases.push_back({id, label, path, kLasGoal, FloatBytes(shape), Maker<LibraryLoad<TavReaderLAS>>(path),
+                         Maker<ReferenceLoad>(path, shape)});
+    };
+    addLoad("las-load", "LAS load", "unwrapped.las", main);
+    addLoad("las-load-wrapped", "LAS load, wrapped", "wrapped.las", main);
+    addLoad("las-load-wide", "LAS load, wide", "wide.las", wide);
+
+    const std::string lbsIn = InDir(config, "unwrapped.lbs");
+    cases.push_back({"lbs-load", "LBS load", lbsIn, kLbsGoal, 0, Maker<LibraryLoad<TavReaderLBS>>(lbsIn),
+                     Maker<RawRead>(lbsIn, main)});
+
+    auto addSave = [&](const char* id, const char* label, const char* name, WellShape shape, LasLayout layout) {
+        const std::string path = InDir(config, name);
+        const std::string floorPath = path + ".floor";
+        cases.push_back({id, label, floorPath, kLasGoal, 0, Maker<LibrarySave<TavReaderLAS>>(shape, path),
+                         Maker<ReferenceSave>(shape, floorPath, layout)});
+    };
+    addSave("las-save", "LAS save (18 curves)", "save-unwrapped.las", narrow, LasLayout::Unwrapped);
+    addSave("las-save-wrapped", "LAS save, wrapped", "save-wrapped.las", main, LasLayout::Wrapped);
+
+    const std::string lbsOut = InDir(config, "save.lbs");
+    cases.push_back({"lbs-save", "LBS save", lbsOut + ".floor", kLbsGoal, 0, Maker<LibrarySave<TavReaderLBS>>(main, lbsOut),
+                     Maker<RawWrite>(main, lbsOut + ".floor")});
+    return cases;
+}
+
+std::string CompareOutcomes(const BenchOutcome& operation, const BenchOutcome& floor) {
+    if (!operation.failure.empty()) return operation.failure;
+    if (!floor.failure.empty()) return "floor: " + floor.failure;
+    if (!operation.file.empty()) {
+        const FileBytes mine = ReadWholeFile(operation.file);
+        const FileBytes theirs = ReadWholeFile(floor.file);
+        const std::size_t common = std::min(mine.size, theirs.size);
+        const auto differ = std::mismatch(mine.data.get(), mine.data.get() + common, theirs.data.get());
+        const std::size_t at = static_cast<std::size_t>(differ.first - mine.data.get());
+        if (at == common && mine.size == theirs.size) return {};
+        return "output differs from the reference at byte " + std::to_string(at);
+    }
+    if (operation.columns.size() != floor.columns.size()) {
+        return std::to_string(operation.columns.size()) + " curves, expected " +
+               std::to_string(floor.columns.size());
+    }
+    for (std::size_t c = 0; c < floor.columns.size(); ++c) {
+        const auto& mine = operation.columns[c];
+        const auto& theirs = floor.columns[c];
+        if (mine.size() != theirs.size()) return "curve " + std::to_string(c + 1) + " has a different length";
+        if (std::memcmp(mine.data(), theirs.data(), mine.size() * sizeof(float)) != 0) {
+            return "curve " + std::to_string(c + 1) + " holds other values";
+        }
+    }
+    return {};
+}
+
+void InstallQuietChannels() {
+    AfxSetMessageBoxHandler([](const char*, const char*, unsigned int type) {
+        ++g_channelMessages;
+        return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+    });
+    TavSSetErrLogHandler([](const char*, const char*) { ++g_channelMessages; });
+}
+
+int TakeChannelMessages() {
+    const int count = g_channelMessages;
+    g_channelMessages = 0;
+    return count;
+}

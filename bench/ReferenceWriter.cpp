@@ -1,0 +1,164 @@
+// The reference writer: std::to_chars into one buffer, one write.
+#include "bench/ReferenceWriter.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kFieldOfTen = 10;
+constexpr int kWrappedField = 9;
+constexpr int kWrappedLineLimit = 78;
+constexpr double kLargestWritten = 1e20;
+// The widest number any field can take: the largest float in full, a sign,
+// the point and four decimals, with room to spare.
+constexpr std::size_t kWidestNumber = 64;
+
+// Appends value fixed with 4 decimals, right-aligned in width characters.
+char* PutFixed(char* out, double value, int width) {
+    char digits[kWidestNumber];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+    const int length = static_cast<int>(result.ptr - digits);
+    if (length < width) {
+        std::memset(out, ' ', static_cast<std::size_t>(width - length));
+        out += width - length;
+    }
+    std::memcpy(out, digits, static_cast<std::size_t>(length));
+    return out + length;
+}
+
+char* PutLineEnd(char* out) {
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + 2;
+}
+
+std::vector<const float*> CurveData(const TavPetrix& well) {
+    std::vector<const float*> curves;
+    for (int c = 0; c < well.GetNumCurves(); ++c) curves.push_back(well.GetCurveAt(c)->GetDataPointer());
+    return curves;
+}
+
+char* PutUnwrapped(char* out, const TavPetrix& well, const std::vector<const float*>& curves) {
+    double depth = well.GetStart();
+    for (int i = 0; i < well.GetNumSamples(); ++i) {
+        out = PutFixed(out, depth, kFieldOfTen);
+        *out++ = ' ';
+        for (const float* curve : curves) {
+            double value = curve[i];
+            if (value > kLargestWritten || value < -kLargestWritten) value = TavPetrix::kNullValue;
+            out = PutFixed(out, value, kFieldOfTen);
+            *out++ = ' ';
+        }
+        out = PutLineEnd(out);
+        depth += well.GetStep();
+    }
+    return out;
+}
+
+char* PutWrapped(char* out, const TavPetrix& well, const std::vector<const float*>& curves) {
+    double depth = well.GetStart();
+    for (int i = 0; i < well.GetNumSamples(); ++i) {
+        out = PutLineEnd(PutFixed(out, depth, kWrappedField));
+        depth += well.GetStep();
+        char* line = out;
+        for (const float* curve : curves) {
+            char* value = out;
+            char* end = PutFixed(value, curve[i], kWrappedField);
+            const long valueLength = end - value;
+            if ((value - line) + valueLength >= kWrappedLineLimit) {
+                // Close the line before this value: drop its last space, end it
+                // and move the value to the start of the next line.
+                char piece[kWidestNumber];
+                std::memcpy(piece, value, static_cast<std::size_t>(valueLength));
+                out = PutLineEnd(value - 1);
+                line = out;
+                std::memcpy(out, piece, static_cast<std::size_t>(valueLength));
+                end = out + valueLength;
+            }
+            out = end;
+            *out++ = ' ';
+        }
+        if (out != line) out = PutLineEnd(out - 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marker) {
+    std::string header = "~V\r\nVERS. 2.00: Ver 2.00\r\n";
+    header += wrapped ? "WRAP. YES:\r\n" : "WRAP. NO:\r\n";
+    header += "VEND. TESKA:Calderwick\r\n~W\r\n";
+    char line[256];
+    const char* unit = well.GetDepthUnit();
+    std::snprintf(line, sizeof line, "STRT.%s %.4f:START DEPTH\r\n", unit, well.GetStart());
+    header += line;
+    std::snprintf(line, sizeof line, "STOP.%s %.4f:STOP DEPTH\r\n", unit, well.GetStop());
+    header += line;
+    std::snprintf(line, sizeof line, "STEP.%s %.4f:STEP\r\n", unit, well.GetStep());
+    header += line;
+    std::snprintf(line, sizeof line, "NULL. %.4f:NULL VALUE\r\n", static_cast<double>(well.GetNull()));
+    header += line;
+    header += "LOC. :LOCATION\r\nDATE. :LOG DATE\r\n~C\r\n";
+    std::snprintf(line, sizeof line, "DEPT.%s :DEPTH\r\n", unit);
+    header += line;
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        const TavLXSCurve* curve = well.GetCurveAt(c);
+        std::snprintf(line, sizeof line, "%s.%s :%s\r\n", curve->GetMnem(), curve->GetUnit(), curve->GetDesc());
+        header += line;
+    }
+    header += "~P\r\n";
+    header += marker;
+    header += "\r\n";
+    return header;
+}
+
+FileBytes ComposeLas(const TavPetrix& well, LasLayout layout) {
+    const bool wrapped = layout == LasLayout::Wrapped;
+    const std::string header = ComposeHeader(well, wrapped, "~A");
+    const std::vector<const float*> curves = CurveData(well);
+    // Room for the widest number and its separators everywhere; only the
+    // pages written are ever touched.
+    const std::size_t values = static_cast<std::size_t>(well.GetNumSamples()) * (curves.size() + 1);
+    const std::size_t bound = header.size() + values * (kWidestNumber + 4) + 4 * kWidestNumber;
+    FileBytes file;
+    file.data = std::make_unique_for_overwrite<char[]>(bound);
+    char* out = file.data.get();
+    std::memcpy(out, header.data(), header.size());
+    out += header.size();
+    out = wrapped ? PutWrapped(out, well, curves) : PutUnwrapped(out, well, curves);
+    file.size = static_cast<std::size_t>(out - file.data.get());
+    return file;
+}
+
+FileBytes ComposeLbs(const TavPetrix& well) {
+    const std::string header = ComposeHeader(well, false, "~B");
+    const std::size_t n = static_cast<std::size_t>(well.GetNumSamples());
+    const std::size_t columnBytes = n * sizeof(float);
+    FileBytes file;
+    file.size = header.size() + columnBytes * (static_cast<std::size_t>(well.GetNumCurves()) + 1);
+    file.data = std::make_unique_for_overwrite<char[]>(file.size);
+    char* out = file.data.get();
+    std::memcpy(out, header.data(), header.size());
+    out += header.size();
+    double depth = well.GetStart();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float value = static_cast<float>(depth);
+        std::memcpy(out, &value, sizeof value);
+        out += sizeof value;
+        depth += well.GetStep();
+    }
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        std::memcpy(out, well.GetCurveAt(c)->GetDataPointer(), columnBytes);
+        out += columnBytes;
+    }
+    return file;
+}
+
+void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout layout) {
+    const FileBytes file = ComposeLas(well, layout);
+    WriteWholeFile(path, file.data.get(), file.size);
+}

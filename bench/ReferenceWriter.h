@@ -1,0 +1,27 @@
+// The reference writer: the floor for saving. It composes the whole file in
+// one buffer with std::to_chars and writes it at once. It also makes the
+// benchmark's input files, so they have the layout that a save produces.
+#pragma once
+
+#include "bench/FileBytes.h"
+
+#include <wellport/petrix/TavPetrix.h>
+
+#include <string>
+
+enum class LasLayout { Unwrapped, Wrapped };
+
+// The header that a save writes for a well without header items, ended by
+// the marker line ("~A" or "~B").
+std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marker);
+
+// A LAS file: unwrapped, numbers fixed with 4 decimals in fields of 10, each
+// followed by a space; wrapped, the depth line and value lines of at most 77
+// characters, numbers fixed with 4 decimals in at least 9 characters.
+FileBytes ComposeLas(const TavPetrix& well, LasLayout layout);
+
+// An LBS file: the header and the depth and curve columns as raw floats.
+FileBytes ComposeLbs(const TavPetrix& well);
+
+// Composes the LAS file and writes it with one write.
+void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout layout);

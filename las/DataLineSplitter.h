@@ -1,0 +1,22 @@
+// DataLineSplitter: the splitter of LAS data lines. It yields the words that
+// GManyTokenSplitter yields for a run of spaces as delimiter, the one way the
+// LAS reader splits, but finds them from a bit mask of the line instead of
+// with one search per space; a data line has several spaces before most
+// values.
+#pragma once
+
+#include <wellport/Export.h>
+#include <wellport/quillan/GTokenizer.h>
+
+#include <string_view>
+#include <vector>
+
+class WELLPORT_API DataLineSplitter : public GManyTokenSplitter {
+public:
+    // Splits on runs of spaces, whatever delimiter was set: SplitLine always
+    // sets the space with runs, and only SplitLine uses this splitter.
+    void Tokenize() override;
+
+    // The words of the latest Tokenize, as GetTokenView gives them one by one.
+    const std::vector<std::string_view>& Words() const { return m_tokens; }
+};

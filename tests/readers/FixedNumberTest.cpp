@@ -1,0 +1,96 @@
+// The fixed-point formatter against the C library's "%*.4f": hard cases by
+// name, then a few million floats and doubles drawn at random. The sweep over
+// every float is the opt-in program wellport-format-sweep.
+#include "readers/FixedNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Expected(double value, int width) {
+    char text[kFixed4MaxChars + 1];
+    const int length = std::snprintf(text, sizeof text, "%*.4f", width, value);
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
+std::string Written(double value, int width) {
+    char text[kFixed4MaxChars];
+    return std::string(text, PutFixed4(text, value, width));
+}
+
+// The first value whose text differs in one of the writers' widths, or none.
+std::string FirstMismatch(double value) {
+    for (int width : {0, 9, 10}) {
+        if (Written(value, width) != Expected(value, width)) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%a width %d", value, width);
+            return text;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(PutFixed4, HardCases) {
+    const double cases[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, 45.6, 2.35, -999.25, 1000.0, 12345.6789,
+        // Exact ties at the fifth decimal round to even: 1/32 is 0.03125.
+        0.03125, 0.09375, -0.03125, 1.00005, 2.00015, 0.00005, 0.000049999999999999996, 0.00015,
+        // Tiny values keep the sign of a negative zero.
+        -1e-300, 1e-300, std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+        // Around the limit of the exact path and of the writers' 1e20.
+        999999999999999.9, 1e15, -1e15, 1e20, std::nextafter(1e20, 0.0), 3e20, 1.7976931348623157e308,
+        -1.7976931348623157e308, static_cast<double>(std::numeric_limits<float>::max()),
+        static_cast<double>(-std::numeric_limits<float>::max()),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+        // Depths reached by repeated additions of 0.1.
+        1999.9999999991178, 0.30000000000000004, 20999.900000000001,
+        // Wide numbers need more than a field of ten.
+        123456.78905, -12345.67885, 99999.99995, 9999.99995,
+    };
+    for (double value : cases) EXPECT_EQ(FirstMismatch(value), "") << value;
+}
+
+TEST(PutFixed4, RandomFloatsAndDoubles) {
+    std::mt19937_64 random(20240611);
+    int mismatches = 0;
+    for (int i = 0; i < 300000 && mismatches < 5; ++i) {
+        // Every float bit pattern is equally likely.
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        const std::string mismatch = FirstMismatch(f);
+        if (!mismatch.empty()) ++mismatches;
+        EXPECT_EQ(mismatch, "");
+    }
+    for (int i = 0; i < 30000 && mismatches < 5; ++i) {
+        // Doubles of every magnitude; the huge ones make the C library slow.
+        const std::string mismatch = FirstMismatch(std::bit_cast<double>(random()));
+        if (!mismatch.empty()) ++mismatches;
+        EXPECT_EQ(mismatch, "");
+    }
+    for (int i = 0; i < 300000 && mismatches < 5; ++i) {
+        // Doubles near numbers of four decimals, as depths and log values are.
+        const double value =
+            static_cast<double>(static_cast<std::int64_t>(random() % 2000000000) - 1000000000) / 1e4 +
+            static_cast<double>(static_cast<std::int64_t>(random() % 2001) - 1000) * 1e-13;
+        const std::string mismatch = FirstMismatch(value);
+        if (!mismatch.empty()) ++mismatches;
+        EXPECT_EQ(mismatch, "");
+    }
+}
+
+TEST(PutFixed4, AppendFixedAddsTheSameText) {
+    std::string text = "x";
+    AppendFixed(text, -2.5, 10);
+    AppendFixed(text, 0.03125, 0);
+    EXPECT_EQ(text, "x   -2.50000.0312");
+}
