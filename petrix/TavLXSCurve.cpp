@@ -18,7 +18,7 @@ TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char*
       m_unit(unit),
       m_valueText(valueText),
       m_description(description),
-      m_values(std::make_unique<float[]>(static_cast<std::size_t>(m_numSamples))) {
+      m_values(std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(m_numSamples))) {
     std::fill_n(m_values.get(), m_numSamples, kNullValue);
 }
 

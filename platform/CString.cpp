@@ -139,3 +139,10 @@ CString operator+(const CString& a, const char* b) { return CString(a.str() + (b
 CString operator+(const char* a, const CString& b) { return CString((a ? a : "") + b.str()); }
 CString operator+(const CString& a, char b) { return CString(a.str() + b); }
 CString operator+(char a, const CString& b) { return CString(a + b.str()); }
+
+// Out of line: inlined into callers, GCC 12 at -O3 warns falsely (-Wrestrict)
+// on assigning a literal through std::string.
+CString& CString::operator=(const char* text) {
+    m_text.assign(text ? text : "");
+    return *this;
+}

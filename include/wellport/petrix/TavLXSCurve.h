@@ -15,7 +15,7 @@ public:
     static const int nSizeofValue;
 
     // index is the curve's 1-based position among the header's curve lines.
-    // The samples start as the null value -999.25.
+    // The samples start as the null value -999.25 (the array is written once, by that fill).
     TavLXSCurve(TavPetrix* well, int numSamples, int index, const char* mnemonic, const char* unit,
                 const char* valueText, const char* description);
     TavLXSCurve(const TavLXSCurve&) = delete;

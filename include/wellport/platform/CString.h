@@ -19,7 +19,7 @@ public:
     CString(CString&&) noexcept = default;
     CString& operator=(const CString&) = default;
     CString& operator=(CString&&) noexcept = default;
-    CString& operator=(const char* text) { m_text = text ? text : ""; return *this; }
+    CString& operator=(const char* text);
     CString& operator=(char c) { m_text.assign(1, c); return *this; }
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
