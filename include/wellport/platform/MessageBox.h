@@ -7,15 +7,11 @@
 #include <functional>
 
 constexpr unsigned int MB_OK = 0x0;
-constexpr unsigned int MB_OKCANCEL = 0x1;
 constexpr unsigned int MB_YESNO = 0x4;
 constexpr unsigned int MB_ICONERROR = 0x10;
-constexpr unsigned int MB_ICONQUESTION = 0x20;
-constexpr unsigned int MB_ICONWARNING = 0x30;
 constexpr unsigned int MB_TYPEMASK = 0xF;
 
 constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
