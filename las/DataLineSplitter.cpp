@@ -50,10 +50,12 @@ std::uint64_t NonSpaceMask(const char* p, std::size_t count) {
 
 }  // namespace
 
-void DataLineSplitter::Tokenize() {
+void DataLineSplitter::Tokenize() { TokenizeText(m_text.str()); }
+
+void DataLineSplitter::TokenizeText(std::string_view line) {
     m_tokens.clear();
-    const char* const text = m_text.GetString();
-    const std::size_t length = static_cast<std::size_t>(m_text.GetLength());
+    const char* const text = line.data();
+    const std::size_t length = line.size();
     const char* wordStart = nullptr;
     std::uint64_t carry = 0;  // 1 when the previous block ended inside a word
     for (std::size_t base = 0; base < length; base += kBlock) {

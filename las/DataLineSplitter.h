@@ -16,6 +16,9 @@ public:
     // Splits on runs of spaces, whatever delimiter was set: SplitLine always
     // sets the space with runs, and only SplitLine uses this splitter.
     void Tokenize() override;
+    // Splits text as Tokenize splits the string set, without copying it: the
+    // words point into text, which must outlive them.
+    void TokenizeText(std::string_view text);
 
     // The words of the latest Tokenize, as GetTokenView gives them one by one.
     const std::vector<std::string_view>& Words() const { return m_tokens; }

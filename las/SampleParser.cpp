@@ -8,6 +8,24 @@
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/MemoryLine.h"
+
+namespace {
+
+// The word count of no line at all: ReadLine delivered none.
+constexpr int kNoLine = -1;
+
+// Splits the next line of a data text in memory in place and gives its
+// number of words. ReadLine trims a line as SplitLine does, so the splitter
+// gets the very line that SplitLine would give it, without the two copies.
+int SplitNextLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, DataLineSplitter& splitter) {
+    std::string_view line;
+    if (!ReadLineInPlace(stream, bytes, line)) return kNoLine;
+    splitter.TokenizeText(line);
+    return splitter.GetNumTokens();
+}
+
+}  // namespace
 
 int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
     line.Trim();
@@ -18,9 +36,16 @@ int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
 }
 
 int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
+    // The data text in memory is split in place; any other stream goes
+    // through the line string.
+    int numWords = kNoLine;
+    if (MemoryStreamBuf* memory = MemoryBufferOf(dataStream)) {
+        numWords = SplitNextLineInPlace(dataStream, *memory, *m_splitter);
+    } else if (ReadLine(&dataStream, m_line)) {
+        numWords = SplitLine(*m_splitter, m_line);
+    }
+    if (numWords == kNoLine) return kSampleNoLine;
     int result = kSampleGoOn;
-    if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-    int numWords = SplitLine(*m_splitter, m_line);
     if (numWords < numCurves &&
         !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
         result = kSampleStop;
@@ -37,8 +62,16 @@ int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
 }
 
 int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurves) {
-    if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-    if (SplitLine(*m_splitter, m_line) != 1) {
+    // The data text in memory is split in place; any other stream goes
+    // through the line string.
+    MemoryStreamBuf* const memory = MemoryBufferOf(dataStream);
+    auto nextLineWords = [&] {
+        if (memory) return SplitNextLineInPlace(dataStream, *memory, *m_splitter);
+        return ReadLine(&dataStream, m_line) ? SplitLine(*m_splitter, m_line) : kNoLine;
+    };
+    const int depthWords = nextLineWords();
+    if (depthWords == kNoLine) return kSampleNoLine;
+    if (depthWords != 1) {
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
@@ -49,8 +82,8 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
 
     int numWords = 1;
     while (numWords < numCurves) {
-        if (!ReadLine(&dataStream, m_line)) return kSampleNoLine;
-        const int lineWords = SplitLine(*m_splitter, m_line);
+        const int lineWords = nextLineWords();
+        if (lineWords == kNoLine) return kSampleNoLine;
         numWords += lineWords;
         if (numWords > numCurves) {
             TavSErrLogEx(GetFile()->GetFileName(),

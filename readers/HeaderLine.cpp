@@ -1,7 +1,7 @@
 // Header lines: the line reader and the splitter that cuts an item line into
 // mnemonic, unit, value and description.
 #include <wellport/readers/TavReaderLXS.h>
-#include "readers/MemoryStream.h"
+#include "readers/MemoryLine.h"
 #include "readers/SplitField.h"
 
 #include <algorithm>
@@ -21,9 +21,9 @@ CString* s_remainder = nullptr;
 constexpr std::size_t kLineBuffer = 2048;
 constexpr std::size_t kLongestLine = kLineBuffer - 1;
 
-// Sets line to the text as a line buffer holding it would give it: up to its
-// first NUL, then trimmed.
-void AssignTrimmed(CString& line, const char* text, std::size_t length) {
+// The text as a line buffer holding it would give it: up to its first NUL,
+// then trimmed.
+std::string_view Trimmed(const char* text, std::size_t length) {
     if (const void* nul = std::memchr(text, '\0', length)) {
         length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
     }
@@ -31,31 +31,30 @@ void AssignTrimmed(CString& line, const char* text, std::size_t length) {
     while (first < length && CString::IsWhiteSpace(text[first])) ++first;
     std::size_t last = length;
     while (last > first && CString::IsWhiteSpace(text[last - 1])) --last;
-    line.str().assign(text + first, last - first);
+    return {text + first, last - first};
 }
 
-// Extracts one line of a stream over memory in place, with the result and
+// Extracts one line of a stream over memory in place, giving its trimmed
+// text as a view of the bytes, with the result and
 // the stream states of the standard extraction into a 2048-byte buffer:
 // characters up to the next line feed, which is consumed and not stored; at
 // most 2047 of them, a longer line failing the stream after its first 2047;
 // the end of the bytes setting the end-of-file state, and the failed state
 // too when no character was left at all.
-void ExtractLine(std::istream& stream, MemoryStreamBuf& bytes, CString& line) {
+std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
     const char* text = bytes.Unread();
     const std::size_t available = bytes.UnreadCount();
     if (available == 0) {
-        line.Empty();
         stream.setstate(std::ios_base::eofbit | std::ios_base::failbit);
-        return;
+        return {};
     }
     const std::size_t scanned = std::min(available, kLongestLine);
     if (const void* feed = std::memchr(text, '\n', scanned)) {
         const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
         bytes.Skip(stored + 1);
-        AssignTrimmed(line, text, stored);
-        return;
+        return Trimmed(text, stored);
     }
-    AssignTrimmed(line, text, scanned);
+    const std::string_view line = Trimmed(text, scanned);
     if (available <= kLongestLine) {
         bytes.Skip(available);
         stream.setstate(std::ios_base::eofbit);
@@ -65,9 +64,21 @@ void ExtractLine(std::istream& stream, MemoryStreamBuf& bytes, CString& line) {
         bytes.Skip(kLongestLine);
         stream.setstate(std::ios_base::failbit);
     }
+    return line;
 }
 
 }  // namespace
+
+MemoryStreamBuf* MemoryBufferOf(std::istream& stream) {
+    std::streambuf* source = stream.rdbuf();
+    return source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
+}
+
+int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line) {
+    line = {};
+    while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine(stream, bytes);
+    return !stream.eof() && !stream.fail() ? 1 : 0;
+}
 
 void SplitField(CString& field, CString* source, char delimiter) {
     if (source) s_remainder = source;
@@ -89,17 +100,16 @@ void SplitField(CString& field, CString* source, char delimiter) {
 }
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
-    line.Empty();
     // The header and the LAS data are read from memory, where a line is found
-    // and copied in place; any other stream goes through a line buffer.
-    std::streambuf* source = stream->rdbuf();
-    auto* memory =
-        source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
+    // in place and then copied; any other stream goes through a line buffer.
+    if (MemoryStreamBuf* memory = MemoryBufferOf(*stream)) {
+        std::string_view text;
+        const int result = ReadLineInPlace(*stream, *memory, text);
+        line.str().assign(text);
+        return result;
+    }
+    line.Empty();
     while (line.IsEmpty() && !stream->eof() && !stream->fail()) {
-        if (memory) {
-            ExtractLine(*stream, *memory, line);
-            continue;
-        }
         char buffer[kLineBuffer];
         stream->getline(buffer, kLineBuffer);
         line = buffer;

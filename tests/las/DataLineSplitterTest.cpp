@@ -20,6 +20,12 @@ std::vector<std::string> Words(GManyTokenSplitter& splitter, const std::string& 
     return words;
 }
 
+// The words of the line split where it lies, without setting it first.
+std::vector<std::string> InPlaceWords(DataLineSplitter& splitter, const std::string& line) {
+    splitter.TokenizeText(line);
+    return {splitter.Words().begin(), splitter.Words().end()};
+}
+
 }  // namespace
 
 TEST(DataLineSplitter, SameWordsAsTheProjectSplitter) {
@@ -49,6 +55,8 @@ TEST(DataLineSplitter, SameWordsAsTheProjectSplitter) {
     for (int i = 0; i < 20000; ++i) {
         std::string line(random() % 200, ' ');
         for (char& c : line) c = alphabet[random() % (sizeof alphabet - 1)];
-        ASSERT_EQ(Words(splitter, line), Words(reference, line)) << '"' << line << '"';
+        const std::vector<std::string> expected = Words(reference, line);
+        ASSERT_EQ(Words(splitter, line), expected) << '"' << line << '"';
+        ASSERT_EQ(InPlaceWords(splitter, line), expected) << '"' << line << '"';
     }
 }

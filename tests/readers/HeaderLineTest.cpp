@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "readers/MemoryStream.h"
+#include "readers/MemoryLine.h"
 
 #include <sstream>
 #include <tuple>
@@ -103,7 +103,8 @@ TEST(ReadLine, LineLengthBoundary) {
 
 // Lines of a stream over memory are found in place; every call must give
 // what the 2048-byte line buffer gives for a general stream: result, text and
-// stream states, up to and past the end.
+// stream states, up to and past the end, and the line left in place must be
+// that same text.
 TEST(ReadLine, MemoryStreamsReadLikeTheLineBuffer) {
     const std::string nul("ab\0cd \nef\n", 11);
     const std::vector<std::string> texts = {
@@ -127,15 +128,24 @@ TEST(ReadLine, MemoryStreamsReadLikeTheLineBuffer) {
         SCOPED_TRACE(text.size() > 40 ? std::to_string(text.size()) + " characters" : text);
         std::istringstream general(text);
         MemoryInStream memory(text.data(), text.data() + text.size());
+        MemoryInStream inPlace(text.data(), text.data() + text.size());
+        ASSERT_NE(MemoryBufferOf(inPlace), nullptr);
+        EXPECT_EQ(MemoryBufferOf(general), nullptr);
         CString fromGeneral("stale");
         CString fromMemory("stale");
+        std::string_view fromInPlace("stale");
         for (int call = 0; call < 8; ++call) {
             const int generalResult = reader.ReadLine(&general, fromGeneral);
             const int memoryResult = reader.ReadLine(&memory, fromMemory);
+            const int inPlaceResult = ReadLineInPlace(inPlace, *MemoryBufferOf(inPlace), fromInPlace);
+            const auto expected = std::make_tuple(generalResult, std::string(fromGeneral.GetString()), general.eof(),
+                                                  general.fail());
             EXPECT_EQ(std::make_tuple(memoryResult, std::string(fromMemory.GetString()), memory.eof(), memory.fail()),
-                      std::make_tuple(generalResult, std::string(fromGeneral.GetString()), general.eof(),
-                                      general.fail()))
+                      expected)
                 << "call " << call;
+            EXPECT_EQ(std::make_tuple(inPlaceResult, std::string(fromInPlace), inPlace.eof(), inPlace.fail()),
+                      expected)
+                << "in place, call " << call;
         }
     }
 }
