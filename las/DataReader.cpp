@@ -53,6 +53,7 @@ void TavReaderLAS::CheckSizeOfFile(int numCurves) { ReadASCIIData(numCurves); }
 void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_curveBuffers.clear();
     m_numCurveBuffers = 0;
+    m_numBufferSamples = 0;
     m_sample.reset();
     // Without a located header or with a refused range there are no data to
     // read; no curve then receives values of an earlier read.
@@ -71,6 +72,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
         m_curveBuffers.push_back(std::move(buffer));
     }
     m_numCurveBuffers = numCurves;
+    m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
     m_numDropped = 0;
 
@@ -147,7 +149,7 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     if (index < 1 || index > m_numCurveBuffers || first < 0) return 0;
     // A curve that the well held before this load may be longer than the
     // buffer; the spare slot past the stop depth is never copied.
-    const int limit = std::min(curve.GetNumSamples(), GetNumSamples());
+    const int limit = std::min(curve.GetNumSamples(), m_numBufferSamples);
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
     const float* buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)].get();

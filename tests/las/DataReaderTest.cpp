@@ -291,3 +291,25 @@ TEST_F(LasLoad, RefusedRangeReadsNoDataAndDropsThoseOfAnEarlierFile) {
     EXPECT_EQ(reader.NumBufferEntries(), 0);
     EXPECT_EQ(Values(other, "GR"), Floats{});
 }
+
+TEST_F(LasLoad, CopyAfterASaveOnTheSameReaderStaysInsideTheBuffers) {
+    // A range without samples gives buffers of the spare slot alone; a save
+    // of a well with samples then changes the reader's sample count.
+    LasFile file = TwoCurves("1000 10\n");
+    file.stop = "1000";
+    const std::string path = dir.Write("empty-range.las", file.Text());
+    reader.Open(path.c_str(), CFile::modeReadWrite);
+    reader.Load(well);
+    ASSERT_EQ(reader.NumSamples(), 0);
+    TavPetrix saved;
+    saved.SetStart(0);
+    saved.SetStep(1);
+    saved.SetNumSamples(100);
+    saved.AddCurve(new TavLXSCurve(&saved, 100, 2, "GR", "", "", ""));
+    reader.Save(saved);
+    ASSERT_EQ(reader.NumSamples(), 100);
+
+    TavLXSCurve curve(&saved, 100, 2, "GR", "", "", "");
+    EXPECT_EQ(reader.ReadCurveValues(curve, 0, 100), 0);
+    EXPECT_EQ(std::vector<float>(curve.GetDataPointer(), curve.GetDataPointer() + 100), Floats(100, kNull));
+}

@@ -57,4 +57,8 @@ private:
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;
     CString m_firstDroppedDepth;
+    // The samples each curve buffer holds for the curves (its slots less the
+    // spare one), fixed when the buffers are made: a save may change
+    // m_numSamples afterwards, and a copy must stay inside the buffers.
+    int m_numBufferSamples;
 };
