@@ -29,6 +29,7 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
     if (m_file.IsOpen()) {
         m_file.Close();
         ClearStuff();
+        m_depthUnit.Empty();
     }
     CFileException error;
     if (!m_file.Open(path, flags, &error)) {
