@@ -21,16 +21,18 @@ TavPetrix::~TavPetrix() = default;
 void TavPetrix::AddParameter(TavLXSParam* item) {
     std::unique_ptr<TavLXSParam> owned(item);
     if (!owned) return;
+    // Owned first, indexed second: should the index fail to grow, the item
+    // is merely not found rather than indexed after being freed.
     const bool text = owned->GetType() == TavLXSParam::TextParam;
-    (text ? m_infoIndex : m_paramIndex).try_emplace(owned->GetMnem(), owned.get());
     (text ? m_info : m_params).push_back(std::move(owned));
+    (text ? m_infoIndex : m_paramIndex).try_emplace(item->GetMnem(), item);
 }
 
 void TavPetrix::AddCurve(TavLXSCurve* curve) {
     std::unique_ptr<TavLXSCurve> owned(curve);
     if (!owned) return;
-    m_curveIndex.try_emplace(owned->GetMnem(), owned.get());
     m_curves.push_back(std::move(owned));
+    m_curveIndex.try_emplace(curve->GetMnem(), curve);
 }
 
 TavLXSParam* TavPetrix::GetParam(const char* mnemonic) const { return FindFirst<TavLXSParam>(m_paramIndex, mnemonic); }
