@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <utility>
 
 namespace wptest {
 namespace {
@@ -190,6 +191,24 @@ TEST(Plot, TopAndBaseChooseTheWindow) {
     EXPECT_EQ(svg.find(">1510"), std::string::npos);
     // Six samples from 1505 to 1507.5: GR has six points.
     EXPECT_EQ(Count(PathData(svg).at(0), "L"), 5u);
+}
+
+// Windows wider than doubles reach or narrower than they resolve have no
+// round depth step: they draw no ticks, and never a coordinate that is not a number.
+TEST(Plot, ExtremeWindowsDrawOnlyNumbers) {
+    const std::vector<std::pair<const char*, const char*>> windows = {{"-1e308", "1e308"}, {"0", "5e-324"}};
+    for (const auto& [top, base] : windows) {
+        SCOPED_TRACE(std::string(top) + " to " + base);
+        TempDir dir;
+        const ToolRun run = RunTool(
+            {"plot", Example("ashgrove-4-17.las"), "-o", dir.File("log.svg"), "--top", top, "--base", base});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string svg = ReadAll(dir.File("log.svg"));
+        EXPECT_EQ(XmlProblem(svg), "");
+        EXPECT_EQ(svg.find("nan"), std::string::npos);
+        EXPECT_EQ(svg.find("inf"), std::string::npos);
+        EXPECT_EQ(Count(svg, "<path "), 5u);
+    }
 }
 
 }  // namespace

@@ -225,10 +225,13 @@ std::string CurvePath(const TavLXSCurve& curve, const Scale& scale, const TavPet
 // apart, with unlabelled ones at fifths of that between them (at least 20
 // pixels apart, since there are at most fifty).
 std::string DepthGrid(const LogPlot& plot, const Layout& layout, double right) {
+    std::string svg;
     const double major = RoundStep((plot.base - plot.top) / 10);
+    // A window wider than doubles reach, or narrower than they resolve, has
+    // no round step to tick at.
+    if (!(major > 0 && std::isfinite(major))) return svg;
     const double minor = major / 5;
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(major))));
-    std::string svg;
     const double first = std::ceil(plot.top / minor - 1e-9);
     const double ticks = std::floor(plot.base / minor + 1e-9) - first;
     // Depths so large that their ticks cannot be told apart in double
