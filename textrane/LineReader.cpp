@@ -3,6 +3,7 @@
 #include "textrane/LineReader.h"
 #include "textrane/ColumnTextError.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -16,6 +17,7 @@ LineReader::LineReader(CFile& file)
       m_buffer(std::make_unique<char[]>(kBufferSize)),
       m_position(0),
       m_filled(0),
+      m_remaining(file.GetLength() - std::min(file.GetLength(), file.GetPosition())),
       m_atEnd(false),
       m_afterCR(false),
       m_lineNumber(0) {}
@@ -23,7 +25,9 @@ LineReader::LineReader(CFile& file)
 bool LineReader::Fill() {
     if (m_atEnd) return false;
     m_position = 0;
-    m_filled = m_file.Read(m_buffer.get(), kBufferSize);
+    const UINT wanted = static_cast<UINT>(std::min<ULONGLONG>(kBufferSize, m_remaining));
+    m_filled = wanted == 0 ? 0 : m_file.Read(m_buffer.get(), wanted);
+    m_remaining -= m_filled;
     if (m_filled == 0) m_atEnd = true;
     return m_filled > 0;
 }

@@ -1,6 +1,8 @@
 // LineReader: delivers an open file line by line, through a fixed buffer, and
 // counts the lines. A line ends at LF, CR LF or a lone CR, so that files from
-// every platform's spreadsheets read alike.
+// every platform's spreadsheets read alike. It reads no more than the file's
+// length when the reader was made, as the other readers do, so that a device
+// or a file that keeps growing cannot make an import endless.
 #pragma once
 
 #include <wellport/platform/CFile.h>
@@ -28,6 +30,7 @@ private:
     std::unique_ptr<char[]> m_buffer;
     unsigned int m_position;
     unsigned int m_filled;
+    ULONGLONG m_remaining;
     bool m_atEnd;
     bool m_afterCR;
     int m_lineNumber;

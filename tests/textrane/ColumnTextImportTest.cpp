@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr float kNull = -999.25f;
@@ -270,4 +272,17 @@ TEST(ColumnTextImport, ALongLogLoadsCompletely) {
     EXPECT_DOUBLE_EQ(well.GetStop(), 1000 + (rows - 1) * 0.5);
     const TavLXSCurve& gr = *well.GetCurve("GR");
     for (int i = 0; i < rows; ++i) ASSERT_EQ(gr.GetValueAt(i), static_cast<float>(i % 150)) << i;
+}
+
+TEST(ColumnTextImport, ADeviceWithoutEndIsReadOnlyToItsLength) {
+    // A link to an endless device would otherwise grow one line for ever.
+    wptest::TempDir dir;
+    const std::string path = dir.File("zero.csv");
+    ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    wptest::ErrLogRecorder log;
+    TavPetrix well;
+    EXPECT_EQ(Import(path, well), 0);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].source, "zero.csv");
+    EXPECT_EQ(well.GetNumCurves(), 0);
 }
