@@ -283,6 +283,6 @@ TEST(ColumnTextImport, ADeviceWithoutEndIsReadOnlyToItsLength) {
     TavPetrix well;
     EXPECT_EQ(Import(path, well), 0);
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.entries[0].source, "zero.csv");
+    EXPECT_EQ(log.entries[0], (wptest::LogEntry{"zero.csv", "The file ends without a line naming the columns."}));
     EXPECT_EQ(well.GetNumCurves(), 0);
 }
