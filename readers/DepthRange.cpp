@@ -5,6 +5,7 @@
 #include "external/ProjectServices.h"
 #include <wellport/readers/NumericHelpers.h>
 
+#include "readers/MemoryLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,26 +26,22 @@ double RangeAllowanceBytes(unsigned long fileSize) {
                     kRangeAllowanceBaseBytes + kRangeAllowancePerFileByte * static_cast<double>(fileSize));
 }
 
-// Counts the item lines of the header's curve sections, as the load will
-// read them, so that the memory its curves will need is known up front.
+// Counts the item lines of the header's curve sections with the same line
+// reader the load uses, so that the memory its curves will need is known up
+// front and agrees with what the load will create.
 int CountCurveLines(const char* header) {
+    MemoryInStream stream(header, header + std::strlen(header));
+    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
     int count = 0;
     char section = ' ';
-    for (const char* line = header; *line != '\0';) {
-        const char* end = std::strchr(line, '\n');
-        if (end == nullptr) break;  // a last line without a line feed is not read
-        const char* first = line;
-        while (first < end && CString::IsWhiteSpace(*first)) ++first;
-        const char* last = end;
-        while (last > first && CString::IsWhiteSpace(last[-1])) --last;
-        if (last - first >= 2 && *first != '#') {
-            if (*first == '~') {
-                section = first[1];
-            } else if (section == 'C' || section == 'c') {
-                ++count;
-            }
+    std::string_view line;
+    while (ReadLineInPlace(stream, bytes, line)) {
+        if (line.size() < 2 || line[0] == '#') continue;
+        if (line[0] == '~') {
+            section = line[1];
+        } else if (section == 'C' || section == 'c') {
+            ++count;
         }
-        line = end + 1;
     }
     return count;
 }
