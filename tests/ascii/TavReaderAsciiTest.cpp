@@ -28,6 +28,13 @@ public:
 
 const char* const kLog = "DEPT,GR,RHOB\nM,,\n100,50,2.5\n100.5,55,2.45\n";
 
+// Writes text as a column-text file, opens it and loads it into well.
+void LoadText(const wptest::TempDir& dir, const char* text, TavReaderAscii& reader, TavPetrix& well) {
+    const std::string path = dir.Write("log.csv", text);
+    reader.Open(path.c_str(), CFile::modeRead);
+    reader.Load(well);
+}
+
 }  // namespace
 
 TEST(TavReaderAscii, OpenRecordsThePathAndLoadImportsTheFile) {
@@ -110,11 +117,9 @@ TEST(TavReaderAscii, TheProjectsDefaultCurvesReachTheImportSortedWithTheirUnits)
     project.AddUnitName("g/c3");
     ActiveProject active(project);
     wptest::TempDir dir;
-    const std::string path = dir.Write("log.csv", "DEPT,Gr,rhob\n1,2,3\n2,3,4\n");
     TavReaderAscii reader;
-    reader.Open(path.c_str(), CFile::modeRead);
     TavPetrix well;
-    reader.Load(well);
+    LoadText(dir, "DEPT,Gr,rhob\n1,2,3\n2,3,4\n", reader, well);
     ASSERT_EQ(well.GetNumCurves(), 3);
     EXPECT_STREQ(well.GetCurveAt(1)->GetUnit(), "GAPI");
     EXPECT_STREQ(well.GetCurveAt(2)->GetUnit(), "g/c3");
@@ -124,28 +129,24 @@ TEST(TavReaderAscii, AnEmptyProjectStillImports) {
     TavProject project;
     ActiveProject active(project);
     wptest::TempDir dir;
-    const std::string path = dir.Write("log.csv", kLog);
     TavReaderAscii reader;
-    reader.Open(path.c_str(), CFile::modeRead);
     TavPetrix well;
-    reader.Load(well);
+    LoadText(dir, kLog, reader, well);
     EXPECT_EQ(well.GetNumCurves(), 3);
     EXPECT_STREQ(well.GetCurveAt(1)->GetUnit(), "");
 }
 
 TEST(TavReaderAscii, SaveWritesNothing) {
     wptest::TempDir dir;
-    const std::string path = dir.Write("log.csv", kLog);
     TavReaderAscii reader;
-    reader.Open(path.c_str(), CFile::modeRead);
     TavPetrix well;
-    reader.Load(well);
+    LoadText(dir, kLog, reader, well);
     wptest::ErrLogRecorder log;
     wptest::MessageBoxRecorder boxes;
     reader.Save(well);
     TavPetrix empty;
     reader.Save(empty);
-    EXPECT_EQ(wptest::ReadAll(path), kLog);
+    EXPECT_EQ(wptest::ReadAll(dir.File("log.csv")), kLog);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_TRUE(log.entries.empty());
     EXPECT_TRUE(boxes.boxes.empty());
