@@ -109,12 +109,6 @@ void NullsToNaN(TavPetrix& well) {
     }
 }
 
-std::vector<double> GridDepths(const TavPetrix& well) {
-    std::vector<double> depth(static_cast<std::size_t>(std::max(well.GetNumSamples(), 0)));
-    for (std::size_t i = 0; i < depth.size(); ++i) depth[i] = well.GetStart() + static_cast<double>(i) * well.GetStep();
-    return depth;
-}
-
 }  // namespace
 
 LoadedFile LoadFile(const std::string& path, IndexChoice, const QuestionAnswerer& answerer) {
@@ -141,6 +135,7 @@ LoadedFile LoadFile(const std::string& path, IndexChoice, const QuestionAnswerer
     RequireWellFormed(path, channels);
     loaded.events = channels.Events();
     NullsToNaN(*loaded.well);
-    loaded.depth = GridDepths(*loaded.well);
+    loaded.depth = loaded.well->GetDepths();
+    loaded.irregular = loaded.well->IsIrregular();
     return loaded;
 }
