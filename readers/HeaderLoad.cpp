@@ -70,11 +70,6 @@ void TavReaderLXS::Load(TavPetrix& well) {
         }
     }
 
-    // ReadLine fails short of the end only on a line that overflows its buffer.
-    if (m_headerStream->fail() && !m_headerStream->eof()) {
-        InvalidFile("A header line is longer than 2047 characters; the header is read only up to that line.");
-    }
-
     CheckSizeOfFile(curveIndex - 1);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));
@@ -99,12 +94,12 @@ void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
         depthMember = &m_step;
     }
     if (depthMember) {
-        ParseNumber(depthMember, line.m_value);
+        ParseNumberWithExponent(depthMember, line.m_value);
         if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
         return;
     }
     if (line.m_mnemonic == "NULL") {
-        well.SetNull(static_cast<float>(AddFloatParameter(well, line)));
+        well.SetNull(static_cast<float>(AddNumberItem(well, line, ParseNumberWithExponent)));
         return;
     }
     double value = 0;
@@ -123,8 +118,12 @@ void TavReaderLXS::AddStringParameter(TavPetrix& well, CLXSLine& line) {
 }
 
 double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
+    return AddNumberItem(well, line, ParseNumber);
+}
+
+double TavReaderLXS::AddNumberItem(TavPetrix& well, CLXSLine& line, int (*parse)(double*, const char*)) {
     double value = 0;
-    if (!ParseNumber(&value, line.m_value)) {
+    if (!parse(&value, line.m_value)) {
         AddStringParameter(well, line);
         return kNullValue;
     }
