@@ -101,12 +101,11 @@ protected:
     int m_version1;
 
 private:
+    // Adds a text item of the well section, in that section's field order.
+    void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
-    // AddFloatParameter with the number rule given: a number item when parse
-    // reads the value, a text item otherwise.
-    double AddNumberItem(TavPetrix& well, CLXSLine& line, int (*parse)(double*, const char*));
 
     int m_rangeRefused;
     // The next suffix to try for each duplicated curve name of m_suffixWell,
