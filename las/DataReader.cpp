@@ -118,26 +118,32 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+    numValues = 0;
     int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
                              : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result == kSampleGoOn) {
-        if (m_sample->ConvertTexts() == kSampleNotANumber &&
-            !QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(), m_sample->GetDepthText(), numCurves, 0)) {
-            result = kSampleStop;
-        }
-        // The numbers before a word that is no number are placed all the same.
-        // Without curve lines a wrapped sample's depth has no buffer.
-        const int numValues = std::min(m_sample->GetNumValues(), m_numCurveBuffers);
-        int slot = 0;
-        if (numValues > 0) {
-            if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-                for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
-                }
-            } else if (m_numDropped++ == 0) {
-                m_firstDroppedDepth = m_sample->GetDepthText();
+    if (result != kSampleGoOn) return result;
+    if (m_sample->ConvertTexts() == kSampleNotANumber &&
+        !QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(), m_sample->GetDepthText(), numCurves, 0)) {
+        result = kSampleStop;
+    }
+    // The numbers before a word that is no number are placed all the same.
+    // Without curve lines a wrapped sample's depth has no buffer.
+    numValues = std::min(m_sample->GetNumValues(), m_numCurveBuffers);
+    return result;
+}
+
+int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+    int numValues = 0;
+    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    int slot = 0;
+    if (numValues > 0) {
+        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+            for (int j = 0; j < numValues; ++j) {
+                m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
             }
+        } else if (m_numDropped++ == 0) {
+            m_firstDroppedDepth = m_sample->GetDepthText();
         }
     }
     m_sample->Clear();

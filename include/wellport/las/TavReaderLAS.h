@@ -45,6 +45,10 @@ private:
     int ParseWrappedSample(std::istream& dataStream, int sampleIndex, int numCurves);
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
     void ReadASCIIData(int numCurves);
+    // Reads the next sample into the record and converts its words, asking
+    // about what does not fit; numValues is the count of its leading numbers
+    // that have a curve buffer. The result is a code of SampleCodes.h.
+    int ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues);
     int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
 
     // The line being parsed and its splitter, kept for the reader's life so
