@@ -55,6 +55,9 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    m_dataIndexRead = 0;
+    m_dataDepths.clear();
+    m_headerDisagrees = 0;
     // Without a located header or with a refused range there are no data to
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
@@ -91,6 +94,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);
+    if (HasDataDefinedIndex()) {
+        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        return;
+    }
 
     int result = kSampleGoOn;
     for (int sampleIndex = 0; sampleIndex < GetNumSamples(); ++sampleIndex) {

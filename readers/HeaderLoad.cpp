@@ -31,6 +31,7 @@ private:
 void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
+    const int firstNewCurve = well.GetNumCurves();
     m_nextDuplicateSuffix.clear();
     SetupHeader();
 
@@ -76,6 +77,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     }
 
     CheckSizeOfFile(curveIndex - 1);
+    TakeIndexFromData(well, firstNewCurve);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));
     }
