@@ -97,7 +97,7 @@ TEST(HeaderLoad, Version20HeaderFillsTheWellInOrder) {
     EXPECT_TRUE(got.log.empty());
 }
 
-TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfTextItems) {
+TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfWellTextItemsOnly) {
     TavPetrix well;
     std::string header = Replace(kHeader20, "VERS.   2.0 :", "VERS.   1.2 :");
     header = Replace(header, "COMP. ANY OIL COMPANY : COMPANY", "COMP. COMPANY: ANY OIL");
@@ -108,8 +108,8 @@ TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfTextItems) {
     EXPECT_STREQ(value, "ANY OIL");
     EXPECT_STREQ(well.GetInfo("COMP")->GetDesc(), "COMPANY");
     well.GetInfo("BHT")->GetValue(value);
-    EXPECT_STREQ(value, "BOTTOM HOLE TEMPERATURE");
-    EXPECT_STREQ(well.GetInfo("BHT")->GetDesc(), "HOT");
+    EXPECT_STREQ(value, "HOT");
+    EXPECT_STREQ(well.GetInfo("BHT")->GetDesc(), "BOTTOM HOLE TEMPERATURE");
 }
 
 TEST(HeaderLoad, VersionAndWrapFlags) {
@@ -118,7 +118,8 @@ TEST(HeaderLoad, VersionAndWrapFlags) {
         int wrapped;
     } cases[] = {
         {"~V\nWRAP. YES : X\n", 1},
-        {"~V\nWRAP. yes : X\n", 0},
+        {"~V\nWRAP. yes : X\n", 1},
+        {"~V\nwrap. Yes : X\n", 1},
         {"~V\nWRAP. NO : X\n", 0},
         {"~V\nWRAP.YES : X\n", 0},  // YES stands in the unit field
         {"~v\nWRAP. YES :\n", 1},

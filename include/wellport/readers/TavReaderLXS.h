@@ -128,6 +128,8 @@ protected:
     int m_version1;
 
 private:
+    // Adds a text item of the well section, in that section's field order.
+    void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
