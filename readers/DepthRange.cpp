@@ -5,6 +5,7 @@
 #include "external/ProjectServices.h"
 #include <wellport/readers/NumericHelpers.h>
 
+#include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
 
 #include <algorithm>
@@ -78,10 +79,12 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
 
     CLXSLine line;
     line.m_unit = m_depthUnit;
-    // Each limit goes to the well unrounded and, as an item, to four decimals.
+    // Each limit goes to the well unrounded and, as an item, to four decimals,
+    // in the writers' own notation, which no locale changes.
     const auto addItem = [&](const char* mnemonic, double value) {
         line.m_mnemonic = mnemonic;
-        line.m_value.Format("%.4f", value);
+        line.m_value.Empty();
+        AppendFixed(line.m_value.str(), value, 0);
         AddFloatParameter(well, line);
     };
     well.SetStart(start);
@@ -122,11 +125,17 @@ void TavReaderLXS::SetupStepValues() {
     const double neededBytes = static_cast<double>(m_numSamples) * (curves > 0 ? curves : 1) * sizeof(float);
     const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
     if (neededBytes > boundBytes) {
+        std::string range;
+        AppendFixed(range, m_start, 0);
+        range += " to ";
+        AppendFixed(range, m_stop, 0);
+        range += " in steps of ";
+        AppendFixed(range, m_step, 0);
         CString message;
         message.Format(
-            "The depth range %.4f to %.4f in steps of %.4f asks for %d samples per curve, far more than this "
-            "file can hold; the header is loaded without data.",
-            m_start, m_stop, m_step, m_numSamples);
+            "The depth range %s asks for %d samples per curve, far more than this file can hold; the header is "
+            "loaded without data.",
+            range.c_str(), m_numSamples);
         InvalidFile(message);
         RefuseUnloadableRange();
     }
