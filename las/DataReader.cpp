@@ -65,6 +65,9 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    m_dataIndexRead = 0;
+    m_dataDepths.clear();
+    m_headerDisagrees = 0;
     // Without a located header or with a refused range there are no data to
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
@@ -103,6 +106,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);
+    if (HasDataDefinedIndex()) {
+        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        return;
+    }
 
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
@@ -149,34 +156,39 @@ void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
                  unread, static_cast<int>(firstWord.size()), firstWord.data());
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+    numValues = 0;
     int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
                              : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result == kSampleGoOn) {
-        // Each word that is no number is asked about; answered Yes, it leaves
-        // its one value null and the sample's other values stand.
-        if (m_sample->ConvertTexts() == kSampleNotANumber) {
-            for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
-                if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves,
-                                      0)) {
-                    result = kSampleStop;
-                }
+    if (result != kSampleGoOn) return result;
+    // Each word that is no number is asked about; answered Yes, it leaves its
+    // one value null and the sample's other values stand.
+    if (m_sample->ConvertTexts() == kSampleNotANumber) {
+        for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
+            if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves, 0)) {
+                result = kSampleStop;
             }
         }
-        // A depth that is no number has no slot. Without curve lines a
-        // wrapped sample's depth has no buffer.
-        const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
-        const int numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
-        int slot = 0;
-        if (numValues > 0) {
-            if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-                for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
-                }
-                CountPlacedSample(slot);
-            } else if (m_numDropped++ == 0) {
-                m_firstDroppedDepth = m_sample->GetDepthText();
+    }
+    // A depth that is no number has no place. Without curve lines a wrapped
+    // sample's depth has no buffer.
+    const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
+    numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
+    return result;
+}
+
+int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+    int numValues = 0;
+    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    int slot = 0;
+    if (numValues > 0) {
+        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+            for (int j = 0; j < numValues; ++j) {
+                m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
             }
+            CountPlacedSample(slot);
+        } else if (m_numDropped++ == 0) {
+            m_firstDroppedDepth = m_sample->GetDepthText();
         }
     }
     m_sample->Clear();

@@ -29,6 +29,8 @@ public:
     // how many, and the position and the text of each.
     int GetNumFailed() const { return static_cast<int>(m_failed.size()); }
     int GetFailedPosition(int n) const { return m_failed[static_cast<std::size_t>(n)]; }
+    // The first value, the depth, as the double it was written as.
+    double GetDepth() const { return m_values[0]; }
     // The depth text of the latest sample whose first word was added: Clear
     // keeps the strings, so it outlives the sample.
     CString GetDepthText() const;

@@ -50,6 +50,9 @@ int CountCurveLines(const char* header) {
 }  // namespace
 
 void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
+    m_declaredStart = m_start;
+    m_declaredStop = m_stop;
+    m_declaredStep = m_step;
     double start = m_start;
     double stop = m_stop;
     double step = m_step;
@@ -64,10 +67,13 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
         m_start = start;
         m_stop = stop;
     }
-    start = SnapToStep(start, step);
-    m_start = start;
-    stop = SnapToStep(stop, step);
-    m_stop = stop;
+    // The data-defined index keeps the range as the file gives it.
+    if (!HasDataDefinedIndex()) {
+        start = SnapToStep(start, step);
+        m_start = start;
+        stop = SnapToStep(stop, step);
+        m_stop = stop;
+    }
 
     if (m_depthUnit.IsEmpty()) m_depthUnit = ApproxLess(step, 0.49) ? "M" : "F";
 
@@ -91,8 +97,14 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
 }
 
 void TavReaderLXS::SetupStepValues() {
-    m_numSamples = CountSamples(m_start, m_stop, m_step);
     m_rangeRefused = 0;
+    if (HasDataDefinedIndex() && DataGivesDepths()) {
+        // The data will tell how many samples there are; the header's range
+        // neither sizes nor refuses anything.
+        m_numSamples = 0;
+        return;
+    }
+    m_numSamples = CountSamples(m_start, m_stop, m_step);
     if (std::fabs(m_step) <= kTolerance) {
         // STEP 0 declares irregular sampling, which cannot be placed by depth.
         TavSErrLogEx(m_file.GetFileName(),

@@ -39,6 +39,7 @@ private:
 void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
+    const int firstNewCurve = well.GetNumCurves();
     m_nextDuplicateSuffix.clear();
     SetupHeader();
 
@@ -79,6 +80,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     }
 
     CheckSizeOfFile(curveIndex - 1);
+    TakeIndexFromData(well, firstNewCurve);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));
     }
