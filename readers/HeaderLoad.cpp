@@ -79,11 +79,6 @@ void TavReaderLXS::Load(TavPetrix& well) {
         }
     }
 
-    // ReadLine fails short of the end only on a line that overflows its buffer.
-    if (m_headerStream->fail() && !m_headerStream->eof()) {
-        InvalidFile("A header line is longer than 2047 characters; the header is read only up to that line.");
-    }
-
     CheckSizeOfFile(curveIndex - 1);
     TakeIndexFromData(well, firstNewCurve);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
@@ -110,7 +105,7 @@ void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
         depthMember = &m_step;
     }
     if (depthMember) {
-        ParseNumber(depthMember, line.m_value);
+        ParseNumberWithExponent(depthMember, line.m_value);
         if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
         return;
     }
@@ -118,8 +113,8 @@ void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
     if (line.m_mnemonic.CompareNoCase("NULL") == 0) {
         // Named as the writer names it, so that a save writes it once.
         line.m_mnemonic = "NULL";
-        if (ParseNumber(&value, line.m_value)) {
-            AddFloatParameter(well, line);
+        if (ParseNumberWithExponent(&value, line.m_value)) {
+            well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
         } else {
             AddWellTextItem(well, line);
         }
