@@ -3,7 +3,8 @@
 #include <wellport/platform/MessageBox.h>
 #include <wellport/readers/NumericHelpers.h>
 
-TavReaderLXS::TavReaderLXS() : m_dataStart(0), m_headerStream(nullptr), m_rangeRefused(0), m_suffixWell(nullptr) {
+TavReaderLXS::TavReaderLXS()
+    : m_dataStart(0), m_headerStream(nullptr), m_rangeGiven{}, m_rangeSet(0), m_rangeRefused(0), m_suffixWell(nullptr) {
     ClearStuff();
 }
 
