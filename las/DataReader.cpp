@@ -55,6 +55,9 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    m_dataIndexRead = 0;
+    m_dataDepths.clear();
+    m_headerDisagrees = 0;
     // Without a located header or with a refused range there are no data to
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
@@ -91,6 +94,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);
+    if (HasDataDefinedIndex()) {
+        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        return;
+    }
 
     int result = kSampleGoOn;
     for (int sampleIndex = 0; sampleIndex < GetNumSamples(); ++sampleIndex) {
@@ -118,26 +125,32 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+    numValues = 0;
     int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
                              : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result == kSampleGoOn) {
-        if (m_sample->ConvertTexts() == kSampleNotANumber &&
-            !QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(), m_sample->GetDepthText(), numCurves, 0)) {
-            result = kSampleStop;
-        }
-        // The numbers before a word that is no number are placed all the same.
-        // Without curve lines a wrapped sample's depth has no buffer.
-        const int numValues = std::min(m_sample->GetNumValues(), m_numCurveBuffers);
-        int slot = 0;
-        if (numValues > 0) {
-            if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-                for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
-                }
-            } else if (m_numDropped++ == 0) {
-                m_firstDroppedDepth = m_sample->GetDepthText();
+    if (result != kSampleGoOn) return result;
+    if (m_sample->ConvertTexts() == kSampleNotANumber &&
+        !QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(), m_sample->GetDepthText(), numCurves, 0)) {
+        result = kSampleStop;
+    }
+    // The numbers before a word that is no number are placed all the same.
+    // Without curve lines a wrapped sample's depth has no buffer.
+    numValues = std::min(m_sample->GetNumValues(), m_numCurveBuffers);
+    return result;
+}
+
+int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+    int numValues = 0;
+    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    int slot = 0;
+    if (numValues > 0) {
+        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+            for (int j = 0; j < numValues; ++j) {
+                m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
             }
+        } else if (m_numDropped++ == 0) {
+            m_firstDroppedDepth = m_sample->GetDepthText();
         }
     }
     m_sample->Clear();

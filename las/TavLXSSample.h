@@ -22,6 +22,8 @@ public:
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
+    // The first value, the depth, as the double it was written as.
+    double GetDepth() const { return m_values[0]; }
     // The depth text of the latest sample whose first word was added: Clear
     // keeps the strings, so it outlives the sample.
     CString GetDepthText() const;

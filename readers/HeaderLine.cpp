@@ -13,9 +13,6 @@ CLXSLine::~CLXSLine() = default;
 
 namespace {
 
-// The text still to be split; set by the first split of each parse.
-CString* s_remainder = nullptr;
-
 // A line takes at most this many characters before its line feed, the room
 // of a 2048-byte line buffer with its NUL.
 constexpr std::size_t kLineBuffer = 2048;
@@ -80,9 +77,7 @@ int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_vi
     return !stream.eof() && !stream.fail() ? 1 : 0;
 }
 
-void SplitField(CString& field, CString* source, char delimiter) {
-    if (source) s_remainder = source;
-    CString& rest = *s_remainder;
+void SplitField(CString& field, CString& rest, char delimiter) {
     int at = -1;
     if (delimiter == ' ') {
         const int space = rest.Find(' ');
@@ -119,14 +114,15 @@ int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
 }
 
 void TavReaderLXS::ParseLine(CLXSLine* line, const char* text) {
+    // The remainder belongs to this call, so lines may be parsed on any
+    // number of threads at once.
     CString remainder(text);
-    SplitField(line->m_mnemonic, &remainder, '.');
+    SplitField(line->m_mnemonic, remainder, '.');
     line->m_mnemonic.Trim();
-    SplitField(line->m_unit, nullptr, ' ');
+    SplitField(line->m_unit, remainder, ' ');
     line->m_unit.Trim();
-    SplitField(line->m_value, nullptr, ':');
+    SplitField(line->m_value, remainder, ':');
     line->m_value.Trim();
     line->m_description = remainder;
     line->m_description.Trim();
-    s_remainder = nullptr;
 }

@@ -51,6 +51,7 @@ private:
 void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
+    const int firstNewCurve = well.GetNumCurves();
     m_nextDuplicateSuffix.clear();
     ForgetRangeLines();
     SetupHeader();
@@ -116,6 +117,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     if (m_header && !m_rangeSet) setRange();
 
     CheckSizeOfFile(curveIndex - 1);
+    TakeIndexFromData(well, firstNewCurve);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));
     }

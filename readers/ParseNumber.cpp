@@ -1,13 +1,16 @@
 // ParseNumber: accumulates at most nine significant digits exactly in an
-// integer; longer integer parts go to the C library's conversion.
+// integer; longer integer parts go to the standard library's correctly
+// rounded conversion, which, unlike the C library's, ignores the locale.
 #include "readers/ParseNumber.h"
 
 #include <wellport/readers/NumericHelpers.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -40,6 +43,18 @@ bool OnlyDigits(const char* p) {
 // way again.
 double Signed(bool negative, double magnitude) { return negative ? -magnitude : magnitude; }
 
+// The value of a number already checked to be an optional sign, digits and at
+// most one point; one too large for a double is an infinity of its sign.
+double ConvertChecked(const char* numberStart) {
+    const char* first = *numberStart == '+' ? numberStart + 1 : numberStart;
+    const char* last = first + std::strlen(first);
+    double value = 0;
+    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
+        value = *first == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
 // The whole rule, for numbers whose digits fill the accumulator: p is just
 // after the sign, numberStart at the sign or the first digit.
 int ParseLongNumber(double* value, const char* numberStart, const char* p, bool negative) {
@@ -62,7 +77,7 @@ int ParseLongNumber(double* value, const char* numberStart, const char* p, bool 
             if (excessDigits > 0) {
                 // Too large for the accumulator; the rest must still be digits.
                 if (!OnlyDigits(p + 1)) return 0;
-                *value = std::strtod(numberStart, nullptr);
+                *value = ConvertChecked(numberStart);
                 return 1;
             }
             pointSeen = true;
@@ -72,7 +87,7 @@ int ParseLongNumber(double* value, const char* numberStart, const char* p, bool 
     }
 
     if (!pointSeen && excessDigits > 0) {
-        *value = std::strtod(numberStart, nullptr);
+        *value = ConvertChecked(numberStart);
         return 1;
     }
     const double magnitude = pointSeen ? static_cast<double>(accumulated) / PowerOfTen(fractionDigits)
