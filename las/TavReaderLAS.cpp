@@ -8,6 +8,8 @@ TavReaderLAS::TavReaderLAS()
     : m_numCurveBuffers(0),
       m_splitter(std::make_unique<DataLineSplitter>()),
       m_numDropped(0),
+      m_numFilled(0),
+      m_numRepeated(0),
       m_numBufferSamples(0),
       m_dataIndexRead(0),
       m_dataIrregular(0),

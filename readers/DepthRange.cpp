@@ -74,7 +74,7 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
         return 1;
     }
     double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
-    ParseNumber(members[item], line.m_value);
+    ParseNumberWithExponent(members[item], line.m_value);
     m_rangeText[item] = line.m_value;
     m_rangeGiven[item] = 1;
     if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
@@ -103,7 +103,7 @@ int TavReaderLXS::ReportUnusableRangeLines() {
             TavSErrLogEx(m_file.GetFileName(), "The well section has no %s item; %s", mnemonic, consequence);
         } else if (!IsNullValue(values[item])) {
             continue;
-        } else if (double read = 0; ParseNumber(&read, text)) {
+        } else if (double read = 0; ParseNumberWithExponent(&read, text)) {
             TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is the null value; %s", mnemonic,
                          text.GetString(), consequence);
         } else {

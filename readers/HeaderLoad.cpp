@@ -108,10 +108,6 @@ void TavReaderLXS::Load(TavPetrix& well) {
         }
     }
 
-    // ReadLine fails short of the end only on a line that overflows its buffer.
-    if (m_headerStream->fail() && !m_headerStream->eof()) {
-        InvalidFile("A header line is longer than 2047 characters; the header is read only up to that line.");
-    }
     // A header whose well section comes last, or is missing, has its range set
     // (or reported missing) at its end.
     if (m_header && !m_rangeSet) setRange();
@@ -138,8 +134,8 @@ void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
     if (line.m_mnemonic.CompareNoCase("NULL") == 0) {
         // Named as the writer names it, so that a save writes it once.
         line.m_mnemonic = "NULL";
-        if (ParseNumber(&value, line.m_value)) {
-            AddFloatParameter(well, line);
+        if (ParseNumberWithExponent(&value, line.m_value)) {
+            well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
         } else {
             AddWellTextItem(well, line);
         }

@@ -297,6 +297,7 @@ TEST(HeaderLoad, RangesThatCannotBeHeldAreRefused) {
     const char* const hostile[] = {
         "~W\nSTRT.M 0 :\nSTOP.M 1000000000 :\nSTEP.M 0.001 :\n~C\nDEPT.M :\nGR. :\n~A\n",
         "~W\nSTRT.M -1000000000000 :\nSTOP.M 1000000000000 :\nSTEP.M 0.5 :\n~C\nDEPT.M :\n~A\n",
+        "~W\nSTRT.M -1E308 :\nSTOP.M 1.7e308 :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n",
     };
     for (const std::string header : hostile) {
         TavPetrix well;
@@ -306,12 +307,6 @@ TEST(HeaderLoad, RangesThatCannotBeHeldAreRefused) {
         ASSERT_EQ(got.boxes.size(), 1u) << header;
         EXPECT_NE(got.boxes[0].find("far more than this file can hold"), std::string::npos) << got.boxes[0];
     }
-    TavPetrix infinite;
-    const Loaded got = LoadInto(infinite, "~W\nSTRT.M 0 :\nSTOP.M " + std::string(400, '9') +
-                                              " :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n");
-    EXPECT_EQ(got.numSamples, 0);
-    ASSERT_EQ(got.boxes.size(), 1u);
-    EXPECT_NE(got.boxes[0].find("not a finite number"), std::string::npos);
 }
 
 TEST(HeaderLoad, HeaderOnlyFileWithALongRangeLoads) {

@@ -59,6 +59,11 @@ private:
     // that have a curve buffer. The result is a code of SampleCodes.h.
     int ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues);
     int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    // Marks a slot that a sample was placed on, counting the slots of the
+    // range filled and the samples that fell on a slot filled before.
+    void CountPlacedSample(int slot);
+    // Logs the data lines left once every slot of the range is filled.
+    void ReportUnreadLines(std::istream& stream);
     // The data-defined index: reads every sample of the data text in file
     // order into the curve buffers, its depth into m_dataDepths, then puts
     // the samples in rising depth and finds the index they give. The result
@@ -77,6 +82,13 @@ private:
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;
     CString m_firstDroppedDepth;
+    // Which slots of the range a sample of the latest data read filled, how
+    // many, and the samples that fell on a slot filled before, with the depth
+    // text of the first of them.
+    std::vector<unsigned char> m_slotFilled;
+    int m_numFilled;
+    int m_numRepeated;
+    CString m_firstRepeatedDepth;
     // The samples each curve buffer holds for the curves (its slots less the
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.
