@@ -101,14 +101,12 @@ def test_the_grid_index_snaps_to_the_headers_step():
     assert well.depth[0] != 1000.0  # the start is snapped to a multiple of the step
 
 
-@pytest.mark.skip(reason="needs the data-defined index reading of the LAS reader, not yet in the library")
 def test_the_data_index_keeps_the_files_depths():
     well = wellport.read(FIXTURES / "half-foot-metric-step.las")
     assert well.depth.tolist() == [1000.0, 1000.1524, 1000.3048, 1000.4572, 1000.6096]
     assert well["GR"].tolist() == [41, 42, 43, 44, 45]
 
 
-@pytest.mark.skip(reason="needs the data-defined index reading of the LAS reader, not yet in the library")
 def test_an_irregular_well_keeps_each_depth():
     well = wellport.read(FIXTURES / "irregular-step-zero.las")
     assert well.irregular
