@@ -1,6 +1,10 @@
 // TavPetrix: ownership of items and curves, and lookup by mnemonic.
 #include <wellport/petrix/TavPetrix.h>
 
+#include "RegularDepths.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,3 +42,33 @@ void TavPetrix::AddCurve(TavLXSCurve* curve) {
 TavLXSParam* TavPetrix::GetParam(const char* mnemonic) const { return FindFirst<TavLXSParam>(m_paramIndex, mnemonic); }
 TavLXSParam* TavPetrix::GetInfo(const char* mnemonic) const { return FindFirst<TavLXSParam>(m_infoIndex, mnemonic); }
 TavLXSCurve* TavPetrix::GetCurve(const char* mnemonic) const { return FindFirst<TavLXSCurve>(m_curveIndex, mnemonic); }
+
+void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
+    m_irregularDepths = std::move(depths);
+    m_numSamples = static_cast<int>(m_irregularDepths.size());
+    if (m_irregularDepths.empty()) return;
+    m_start = m_irregularDepths.front();
+    m_stop = m_irregularDepths.back();
+    m_step = 0;
+}
+
+double TavPetrix::GetDepth(int i) const {
+    if (!IsIrregular()) return RegularDepths(m_start, m_step).At(i);
+    if (i < 0 || static_cast<std::size_t>(i) >= m_irregularDepths.size()) return kNullValue;
+    return m_irregularDepths[static_cast<std::size_t>(i)];
+}
+
+std::vector<double> TavPetrix::GetDepths() const {
+    const std::size_t count = static_cast<std::size_t>(std::max(m_numSamples, 0));
+    if (IsIrregular()) {
+        std::vector<double> depths(m_irregularDepths.begin(),
+                                   m_irregularDepths.begin() +
+                                       static_cast<std::ptrdiff_t>(std::min(count, m_irregularDepths.size())));
+        depths.resize(count, kNullValue);
+        return depths;
+    }
+    const RegularDepths grid(m_start, m_step);
+    std::vector<double> depths(count);
+    for (std::size_t i = 0; i < count; ++i) depths[i] = grid.At(static_cast<std::int64_t>(i));
+    return depths;
+}

@@ -81,3 +81,62 @@ TEST(TavPetrix, RangeStartsNull) {
     EXPECT_EQ(well.GetNumSamples(), 0);
     EXPECT_STREQ(well.GetDepthUnit(), "");
 }
+
+TEST(TavPetrix, RegularDepthsAreTheDecimalGridWithoutBuiltUpError) {
+    const struct {
+        double start;
+        double step;
+        int index;
+        double depth;
+    } cases[] = {
+        {1000, 0.1524, 2, 1000.3048},          // double arithmetic gives 1000.3048000000001
+        {1000, 0.1, 10000, 2000},              // repeated additions give 1999.9999999991178
+        {16389.9616, 0.1524, 0, 16389.9616},   // no float narrowing
+        {0.1, 0.2, 1, 0.3},                    // 0.1 + 0.2 is 0.30000000000000004
+        {1002.5, -0.5, 5, 1000},               // a decreasing grid
+        {-999.25, 0.25, 3, -998.5},
+        {1000, 0, 7, 1000},
+        {1e300, 1e290, 1, 1e300 + 1e290},      // beyond exact decimals: one rounding
+        {1000, 0.1524, -1, 999.8476},          // any index, not only the samples
+    };
+    for (const auto& c : cases) {
+        TavPetrix well;
+        well.SetStart(c.start);
+        well.SetStep(c.step);
+        EXPECT_EQ(well.GetDepth(c.index), c.depth) << c.start << " + " << c.index << " * " << c.step;
+    }
+}
+
+TEST(TavPetrix, RegularWellGivesEveryDepthAndIsNotIrregular) {
+    TavPetrix well;
+    well.SetStart(1000);
+    well.SetStep(0.1524);
+    well.SetNumSamples(3);
+    EXPECT_FALSE(well.IsIrregular());
+    EXPECT_EQ(well.GetDepths(), (std::vector<double>{1000, 1000.1524, 1000.3048}));
+}
+
+TEST(TavPetrix, IrregularWellKeepsEachDepthAndItsRange) {
+    TavPetrix well;
+    well.SetIrregularDepths({1000.1, 1000.35, 1002.0004});
+    EXPECT_TRUE(well.IsIrregular());
+    EXPECT_EQ(well.GetNumSamples(), 3);
+    EXPECT_EQ(well.GetStart(), 1000.1);
+    EXPECT_EQ(well.GetStop(), 1002.0004);
+    EXPECT_EQ(well.GetStep(), 0);
+    EXPECT_EQ(well.GetDepth(1), 1000.35);
+    EXPECT_EQ(well.GetDepth(-1), -999.25);
+    EXPECT_EQ(well.GetDepth(3), -999.25);
+    EXPECT_EQ(well.GetDepths(), (std::vector<double>{1000.1, 1000.35, 1002.0004}));
+    well.SetNumSamples(4);  // a count beyond the depths: the missing one is null
+    EXPECT_EQ(well.GetDepths().back(), -999.25);
+}
+
+TEST(TavPetrix, NoIrregularDepthsLeaveTheWellRegularAndEmpty) {
+    TavPetrix well;
+    well.SetIrregularDepths({5, 6});
+    well.SetIrregularDepths({});
+    EXPECT_FALSE(well.IsIrregular());
+    EXPECT_EQ(well.GetNumSamples(), 0);
+    EXPECT_TRUE(well.GetDepths().empty());
+}

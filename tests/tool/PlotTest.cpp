@@ -193,6 +193,15 @@ std::vector<double> PathXs(const std::string& d) {
     return xs;
 }
 
+// The y coordinates of a path's points.
+std::vector<double> PathYs(const std::string& d) {
+    std::vector<double> ys;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        if (d[i] == 'M' || d[i] == 'L') ys.push_back(std::atof(d.c_str() + d.find(' ', i) + 1));
+    }
+    return ys;
+}
+
 std::string PlotOf(const std::string& las, std::vector<std::string> options = {}, ToolRun* run = nullptr) {
     TempDir dir;
     const std::string path = dir.Write("log.las", las);
@@ -610,6 +619,21 @@ TEST(Plot, ABadTemplateIsNamedWithWhatIsWrong) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.rfind("wellport: " + templateFile + ": " + message, 0), 0u) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.File("log.svg")));
+    }
+}
+
+// An irregular well (STEP 0) is drawn at its own depths.
+TEST(Plot, AnIrregularWellIsDrawnAtItsOwnDepths) {
+    const std::string las =
+        "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 1000 :\n STOP.M 1010 :\n STEP.M 0 :\n NULL. -999.25 :\n"
+        "~C\n DEPT.M :\n CPOR.V/V :\n~A\n1000.0 0.12\n1000.3 0.15\n1001.9 0.22\n1006.5 0.05\n1010.0 0.19\n";
+    const std::vector<double> depths = {1000.0, 1000.3, 1001.9, 1006.5, 1010.0};
+    const auto paths = PathData(PlotOf(las));
+    ASSERT_EQ(paths.size(), 1u);
+    const auto ys = PathYs(paths[0]);
+    ASSERT_EQ(ys.size(), depths.size());
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+        EXPECT_NEAR((ys[i] - ys[0]) / (ys.back() - ys[0]), (depths[i] - depths[0]) / 10, 0.002) << depths[i];
     }
 }
 

@@ -38,6 +38,7 @@ struct PlotOptions {
     bool windowScales = false;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 std::string CurveList(const TavPetrix& well) {
@@ -126,7 +127,7 @@ int RunPlot(const PlotOptions& options) {
             options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
         if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
         LoadMessages messages(options.file, options.policy);
-        const LoadedWell loaded = LoadWell(options.file, messages);
+        const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         const TavPetrix& well = *loaded.well;
 
         LogPlot plot;
@@ -203,5 +204,6 @@ Command AddPlotCommand(CLI::App& application) {
                       "Scale curves without a standard scale from the values in the window, not the whole file's");
     command->add_flag("--force", options->force, "Replace the output file if it exists");
     AddQuestionPolicyOption(*command, options->policy);
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunPlot(*options); }};
 }

@@ -1,4 +1,4 @@
-// Sample depths of a well on its regular grid of start and step.
+// Sample depths from the well, and windows found by binary search.
 #include "SampleDepths.h"
 
 #include <wellport/petrix/TavPetrix.h>
@@ -6,21 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
-SampleDepths::SampleDepths(const TavPetrix& well)
-    : m_start(well.GetStart()), m_step(well.GetStep()), m_count(std::max(0, well.GetNumSamples())) {
-    if (!(m_step > 0) || !std::isfinite(m_start) || !std::isfinite(m_step)) m_count = 0;
+SampleDepths::SampleDepths(const TavPetrix& well) : m_depths(well.GetDepths()) {
+    // A regular well without a usable grid, or depths that are not numbers,
+    // has no samples to place.
+    const bool placeable = std::all_of(m_depths.begin(), m_depths.end(), [](double d) { return std::isfinite(d); }) &&
+                           std::is_sorted(m_depths.begin(), m_depths.end());
+    if (!placeable) m_depths.clear();
 }
 
-double SampleDepths::At(int sample) const { return m_start + sample * m_step; }
-
 SampleRange SampleDepths::Within(double top, double base) const {
-    SampleRange range;
-    if (m_count == 0) return range;
-    // Clamped in double first: a window far outside the range must not reach
-    // an int conversion out of range.
-    const double first = std::clamp(std::ceil((top - m_start) / m_step - 1e-6), 0.0, static_cast<double>(m_count));
-    const double last = std::clamp(std::floor((base - m_start) / m_step + 1e-6), -1.0, m_count - 1.0);
-    range.first = static_cast<int>(first);
-    range.last = static_cast<int>(last);
-    return range;
+    const auto first = std::lower_bound(m_depths.begin(), m_depths.end(), top);
+    const auto end = std::upper_bound(first, m_depths.end(), base);
+    return {static_cast<int>(first - m_depths.begin()), static_cast<int>(end - m_depths.begin()) - 1};
 }

@@ -50,6 +50,23 @@ public:
     void SetNumSamples(int count) { m_numSamples = count; }
     int GetNumSamples() const { return m_numSamples; }
 
+    // The depths of the samples. A regular well's samples lie at start +
+    // i * step; an irregular well holds each sample's own depth.
+    //
+    // Makes the well irregular with these depths, one per sample in
+    // increasing order: the sample count becomes their number, the start and
+    // stop the first and last of them, the step 0. An empty list leaves the
+    // well regular, without samples.
+    void SetIrregularDepths(std::vector<double> depths);
+    bool IsIrregular() const { return !m_irregularDepths.empty(); }
+    // The depth of sample i. Regular: start + i * step for any i, as the
+    // decimal numbers of the shortest texts of start and step give it, so
+    // that 1000 + 2 * 0.1524 is 1000.3048 and no error builds up from sample
+    // to sample. Irregular: the stored depth, the null value outside them.
+    double GetDepth(int i) const;
+    // The depth of every sample, 0 to GetNumSamples() - 1.
+    std::vector<double> GetDepths() const;
+
 private:
     using Index = std::unordered_map<std::string, void*>;
 
@@ -67,4 +84,5 @@ private:
     CString m_depthUnit;
     float m_null;
     int m_numSamples;
+    std::vector<double> m_irregularDepths;
 };

@@ -1,0 +1,85 @@
+// RegularDepths: start + i * step in whole decimal units, divided once.
+#include "RegularDepths.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// Integers up to 2^53 are exact doubles, and so are powers of ten up to 10^22:
+// their quotient is then the double nearest the decimal number.
+constexpr std::int64_t kLargestExactInteger = std::int64_t{1} << 53;
+constexpr int kMostDecimals = 22;
+constexpr double kPowersOfTen[kMostDecimals + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+struct Decimal {
+    std::int64_t units = 0;  // the value times 10^decimals
+    int decimals = 0;
+};
+
+// The shortest decimal text of value as units of 10^-decimals, or false when
+// it is not finite or its units would not be exact.
+bool ToDecimal(double value, Decimal& decimal) {
+    if (!std::isfinite(value)) return false;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char* c = text;
+    const bool negative = *c == '-';
+    if (negative) ++c;
+    std::int64_t digits = 0;
+    int count = 0;
+    for (; c < written.ptr && *c != 'e'; ++c) {
+        if (*c == '.') continue;
+        digits = digits * 10 + (*c - '0');
+        ++count;
+    }
+    const int exponent = std::atoi(c + 1);  // after the 'e'
+    int decimals = count - 1 - exponent;
+    for (; decimals < 0; ++decimals) {
+        if (digits > kLargestExactInteger / 10) return false;
+        digits *= 10;
+    }
+    if (decimals > kMostDecimals || digits > kLargestExactInteger) return false;
+    decimal.units = negative ? -digits : digits;
+    decimal.decimals = decimals;
+    return true;
+}
+
+// units * 10^places, or false when the result leaves the exact integers.
+bool Scale(std::int64_t& units, int places) {
+    for (; places > 0; --places) {
+        if (std::llabs(units) > kLargestExactInteger / 10) return false;
+        units *= 10;
+    }
+    return true;
+}
+
+}  // namespace
+
+RegularDepths::RegularDepths(double start, double step)
+    : m_start(start), m_step(step), m_decimal(false), m_startUnits(0), m_stepUnits(0), m_unitsPerOne(1) {
+    Decimal first;
+    Decimal increment;
+    if (!ToDecimal(start, first) || !ToDecimal(step, increment)) return;
+    const int decimals = first.decimals > increment.decimals ? first.decimals : increment.decimals;
+    if (!Scale(first.units, decimals - first.decimals) || !Scale(increment.units, decimals - increment.decimals)) return;
+    m_startUnits = first.units;
+    m_stepUnits = increment.units;
+    m_unitsPerOne = kPowersOfTen[decimals];
+    m_decimal = true;
+}
+
+double RegularDepths::At(std::int64_t i) const {
+    if (m_decimal) {
+        const __int128 units = static_cast<__int128>(m_startUnits) + static_cast<__int128>(m_stepUnits) * i;
+        if (units <= kLargestExactInteger && units >= -kLargestExactInteger) {
+            return static_cast<double>(static_cast<std::int64_t>(units)) / m_unitsPerOne;
+        }
+    }
+    // Beyond exact decimals: one rounding of the exact product and sum.
+    return std::fma(static_cast<double>(i), m_step, m_start);
+}
