@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -26,6 +27,17 @@ private:
     std::istream*& m_slot;
 };
 
+// Tags the items that one header line added (from the first one on) with the
+// section they came from, so that a save writes them back there.
+void TagItemSection(TavPetrix& well, int first, char section) {
+    TavLXSParam::ItemSection tag = TavLXSParam::FiledByType;
+    if (section == 'W' || section == 'w') tag = TavLXSParam::WellSection;
+    if (section == 'P' || section == 'p') tag = TavLXSParam::ParameterSection;
+    for (int i = first; i < well.GetNumItems(); ++i) well.GetItemAt(i)->SetSection(tag);
+}
+
+bool IsOtherSection(char section) { return section == 'O' || section == 'o'; }
+
 }  // namespace
 
 void TavReaderLXS::Load(TavPetrix& well) {
@@ -40,7 +52,13 @@ void TavReaderLXS::Load(TavPetrix& well) {
 
     CString text;
     CLXSLine line;
+    // The ~O section is free text, kept line by line, comments included.
+    std::string otherSection;
     while (ReadLine(m_headerStream, text)) {
+        if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
+            otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
+            continue;
+        }
         if (text.GetLength() < 2 || text[0] == '#') continue;
         if (text[0] == '~') {
             // A lower-case well section is resolved like an upper-case one;
@@ -54,6 +72,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
             continue;
         }
         ParseLine(&line, text);
+        const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
             case 'v': GatherVersionInfo(line); break;
@@ -62,13 +81,17 @@ void TavReaderLXS::Load(TavPetrix& well) {
             case 'C':
             case 'c':
                 AddCurve(well, line, curveIndex);
+                // The first curve line is the index, whatever its name.
+                if (curveIndex == 1) well.SetIndexCurve(line.m_mnemonic);
                 ++curveIndex;
                 break;
             case 'P':
             case 'p': AddFloatParameter(well, line); break;
             default: break;
         }
+        TagItemSection(well, firstNewItem, section);
     }
+    if (!otherSection.empty()) well.SetOtherSection(otherSection.c_str());
 
     // ReadLine fails short of the end only on a line that overflows its buffer.
     if (m_headerStream->fail() && !m_headerStream->eof()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class DataLineSplitter;
+class ExactColumns;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -61,4 +62,10 @@ private:
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.
     int m_numBufferSamples;
+    // With exact numbers, the texts of the data block, made when Save asks for
+    // the layout (which their widths decide) and written by WriteDataBlock,
+    // so that every number is formatted once.
+    const ExactColumns& PreparedExactColumns(const TavPetrix& well) const;
+    mutable std::unique_ptr<ExactColumns> m_exactColumns;
+    mutable const TavPetrix* m_exactColumnsWell = nullptr;
 };

@@ -47,6 +47,16 @@ protected:
 public:
     unsigned long GetSize() const { return m_fileSize; }
 
+    // Exact numbers, a writing option, off by default. Off, a save writes
+    // every data value with four decimals, and header numbers and depths
+    // with four decimals or, where a value needs more to read back as
+    // itself, with as many as it needs. On, it writes each data value as the
+    // shortest fixed-point text that reads back as the same 32-bit float and
+    // each header number and depth as the shortest that reads back as the
+    // same double, in columns as wide as their widest text.
+    void SetExactNumbers(int on) { m_exactNumbers = on ? 1 : 0; }
+    int HasExactNumbers() const { return m_exactNumbers; }
+
 protected:
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
@@ -106,6 +116,7 @@ private:
     void RefuseUnloadableRange();
 
     int m_rangeRefused;
+    int m_exactNumbers = 0;
     // The next suffix to try for each duplicated curve name of m_suffixWell,
     // so that many curves of one name are numbered in linear time.
     std::unordered_map<std::string, int> m_nextDuplicateSuffix;
