@@ -4,6 +4,18 @@
 #include <wellport/dbload/DBLoader.h>
 #include <wellport/dbload/DBLoadField.h>
 
+#include <mutex>
+
+namespace {
+
+// Guards s_loadedFields: loaders on several threads append to it.
+std::mutex& LoadedFieldsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
 DBLoader::DBLoader(TavPetrix& well) : m_well(&well) {}
 
 DBLoader::~DBLoader() = default;
@@ -14,8 +26,20 @@ void DBLoader::LoadTable() {
     CString name;
     for (POSITION pos = m_fields.GetHeadPosition(); pos != nullptr;) {
         auto* field = static_cast<DBLoadField*>(m_fields.GetNext(pos));
-        if (field->Load(*m_well, &name)) s_loadedFields.AddTail(name);
+        if (!field->Load(*m_well, &name)) continue;
+        const std::lock_guard<std::mutex> lock(LoadedFieldsMutex());
+        s_loadedFields.AddTail(name);
     }
 }
 
 CStringList& DBLoader::GetLoadedFields() { return s_loadedFields; }
+
+void DBLoader::CopyLoadedFields(CStringList& names) {
+    const std::lock_guard<std::mutex> lock(LoadedFieldsMutex());
+    for (POSITION pos = s_loadedFields.GetHeadPosition(); pos != nullptr;) names.AddTail(s_loadedFields.GetNext(pos));
+}
+
+void DBLoader::ClearLoadedFields() {
+    const std::lock_guard<std::mutex> lock(LoadedFieldsMutex());
+    s_loadedFields.RemoveAll();
+}

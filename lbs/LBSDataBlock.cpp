@@ -1,10 +1,11 @@
-// The LBS data block: every curve as one column of 32-bit floats after the
-// ~B line, column k for the curve of index k, the depth first. Read one curve
-// or a slice of it with one seek and one read; written whole.
+// The LBS data block: every curve as one column of little-endian 32-bit floats
+// after the ~B line, column k for the curve of index k, the depth first. Read
+// one curve or a slice of it with one seek and one read; written whole.
 #include <wellport/lbs/TavReaderLBS.h>
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 
+#include "lbs/FloatByteOrder.h"
 #include "readers/FileBlocks.h"
 #include "readers/SavedCurves.h"
 
@@ -16,6 +17,23 @@ namespace {
 
 constexpr float kNullSample = -999.25f;
 const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
+
+// Writes floats in the block's byte order; a host of the other order converts
+// them in pieces through a buffer of its own, as the well's values stay as they are.
+void WriteFloats(CFile& file, const float* values, std::size_t count) {
+    if constexpr (kHostIsLittleEndian) {
+        WriteBlock(file, values, count * kValueSize);
+    } else {
+        constexpr std::size_t kPiece = 16384;
+        std::vector<float> piece(std::min(count, kPiece));
+        for (std::size_t done = 0; done < count; done += piece.size()) {
+            const std::size_t n = std::min(piece.size(), count - done);
+            std::copy(values + done, values + done + n, piece.begin());
+            ConvertFloatBlockOrder(piece.data(), n);
+            WriteBlock(file, piece.data(), n * kValueSize);
+        }
+    }
+}
 
 }  // namespace
 
@@ -44,6 +62,7 @@ int TavReaderLBS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     float* run = curve.GetDataPointer() + first;
     const std::uint64_t got = ReadBlock(m_file, run, static_cast<std::uint64_t>(count) * kValueSize);
     const int values = static_cast<int>(got / kValueSize);
+    ConvertFloatBlockOrder(run, static_cast<std::size_t>(values));
     // The samples that the block does not cover, a partly read one included,
     // hold the null value.
     std::fill(run + values, run + count, kNullSample);
@@ -72,7 +91,6 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
 
 int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
     const int n = std::max(m_numSamples, 0);
-    const std::uint64_t columnBytes = static_cast<std::uint64_t>(n) * kValueSize;
 
     std::vector<float> column(static_cast<std::size_t>(n));
     double depth = well.GetStart();
@@ -80,20 +98,20 @@ int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
         value = static_cast<float>(depth);
         depth += well.GetStep();
     }
-    WriteBlock(m_file, column.data(), columnBytes);
+    WriteFloats(m_file, column.data(), column.size());
 
     // A curve with fewer samples than the block's columns is completed with
     // the null value; nothing is read beyond its samples.
     bool columnIsNull = false;
     for (const TavLXSCurve* curve : SavedCurves(well)) {
         const int own = std::min(curve->GetNumSamples(), n);
-        WriteBlock(m_file, curve->GetDataPointer(), static_cast<std::uint64_t>(own) * kValueSize);
+        WriteFloats(m_file, curve->GetDataPointer(), static_cast<std::size_t>(own));
         if (own == n) continue;
         if (!columnIsNull) {
             std::fill(column.begin(), column.end(), kNullSample);
             columnIsNull = true;
         }
-        WriteBlock(m_file, column.data(), static_cast<std::uint64_t>(n - own) * kValueSize);
+        WriteFloats(m_file, column.data(), static_cast<std::size_t>(n - own));
     }
     return 0;
 }

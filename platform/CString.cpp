@@ -2,7 +2,6 @@
 #include <wellport/platform/CString.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,6 +16,11 @@ std::size_t Clamp(int index, std::size_t size) {
     return std::min(static_cast<std::size_t>(index), size);
 }
 
+// Case is mapped for the ASCII letters only, as the C locale maps it, so that
+// comparisons and conversions do not depend on the locale a host has set.
+unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
+unsigned char AsciiUpper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - ('a' - 'A')) : c; }
+
 }  // namespace
 
 int CString::Compare(const char* text) const {
@@ -27,8 +31,8 @@ int CString::CompareNoCase(const char* text) const {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(m_text.c_str());
     const unsigned char* b = reinterpret_cast<const unsigned char*>(text ? text : "");
     for (;; ++a, ++b) {
-        const int ca = std::tolower(*a);
-        const int cb = std::tolower(*b);
+        const int ca = AsciiLower(*a);
+        const int cb = AsciiLower(*b);
         if (ca != cb) return ca < cb ? -1 : 1;
         if (ca == 0) return 0;
     }
@@ -99,12 +103,12 @@ CString& CString::Trim(char c) {
 }
 
 CString& CString::MakeUpper() {
-    for (char& c : m_text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : m_text) c = static_cast<char>(AsciiUpper(static_cast<unsigned char>(c)));
     return *this;
 }
 
 CString& CString::MakeLower() {
-    for (char& c : m_text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : m_text) c = static_cast<char>(AsciiLower(static_cast<unsigned char>(c)));
     return *this;
 }
 

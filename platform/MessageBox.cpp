@@ -1,5 +1,7 @@
-// The message-box handler slot and its default, which never accepts a question.
+// The message-box handler slots and their default, which never accepts a question.
 #include <wellport/platform/MessageBox.h>
+
+#include "platform/HandlerSlot.h"
 
 #include <cstdio>
 #include <utility>
@@ -11,16 +13,17 @@ int DefaultHandler(const char* text, const char* caption, unsigned int type) {
     return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
 }
 
-MessageBoxHandler& Handler() {
-    static MessageBoxHandler handler = DefaultHandler;
-    return handler;
+HandlerSlot<MessageBoxHandler>& Slot() {
+    static HandlerSlot<MessageBoxHandler> slot(DefaultHandler);
+    return slot;
 }
 
 }  // namespace
 
-MessageBoxHandler AfxSetMessageBoxHandler(MessageBoxHandler handler) {
-    if (!handler) handler = DefaultHandler;
-    return std::exchange(Handler(), std::move(handler));
+MessageBoxHandler AfxSetMessageBoxHandler(MessageBoxHandler handler) { return Slot().SetShared(std::move(handler)); }
+
+MessageBoxHandler AfxSetThreadMessageBoxHandler(MessageBoxHandler handler) {
+    return Slot().SetThread(std::move(handler));
 }
 
 int AfxMessageBox(const char* text, unsigned int type, unsigned int) {
@@ -28,5 +31,6 @@ int AfxMessageBox(const char* text, unsigned int type, unsigned int) {
 }
 
 int MessageBox(void*, const char* text, const char* caption, unsigned int type) {
-    return Handler()(text ? text : "", caption ? caption : "", type);
+    const HandlerSlot<MessageBoxHandler>::Running handler = Slot().Current();
+    return (*handler)(text ? text : "", caption ? caption : "", type);
 }

@@ -1,6 +1,8 @@
-// The error-log handler slot and its default, standard error.
+// The error-log handler slots and their default, standard error.
 #include <wellport/quillan/ErrLog.h>
 #include <wellport/platform/CString.h>
+
+#include "platform/HandlerSlot.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -12,9 +14,9 @@ void DefaultHandler(const char* source, const char* message) {
     std::fprintf(stderr, "%s: %s\n", source ? source : "", message ? message : "");
 }
 
-ErrLogHandler& Handler() {
-    static ErrLogHandler handler = DefaultHandler;
-    return handler;
+HandlerSlot<ErrLogHandler>& Slot() {
+    static HandlerSlot<ErrLogHandler> slot(DefaultHandler);
+    return slot;
 }
 
 }  // namespace
@@ -25,10 +27,10 @@ void TavSErrLogEx(const char* source, const char* format, ...) {
     va_start(args, format);
     message.FormatV(format, args);
     va_end(args);
-    Handler()(source ? source : "", message.GetString());
+    const HandlerSlot<ErrLogHandler>::Running handler = Slot().Current();
+    (*handler)(source ? source : "", message.GetString());
 }
 
-ErrLogHandler TavSSetErrLogHandler(ErrLogHandler handler) {
-    if (!handler) handler = DefaultHandler;
-    return std::exchange(Handler(), std::move(handler));
-}
+ErrLogHandler TavSSetErrLogHandler(ErrLogHandler handler) { return Slot().SetShared(std::move(handler)); }
+
+ErrLogHandler TavSSetThreadErrLogHandler(ErrLogHandler handler) { return Slot().SetThread(std::move(handler)); }

@@ -1,7 +1,10 @@
 // TavProject and the active-project slot.
 #include <wellport/quillan/TavProject.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 TavDefaultCurve::TavDefaultCurve(const char* name, const char* unit) : m_name(name), m_unit(unit) {}
 
@@ -22,6 +25,8 @@ const TavDefaultCurve* TavProject::GetDefaultCurve(const char* name) const {
     for (const auto& curve : m_curves) {
         if (std::strcmp(curve->GetName(), name ? name : "") == 0) return curve.get();
     }
+    // Loads on several threads may ask one project for unknown names at once.
+    const std::lock_guard<std::mutex> lock(m_unknownMutex);
     for (const auto& curve : m_unknown) {
         if (std::strcmp(curve->GetName(), name ? name : "") == 0) return curve.get();
     }
@@ -40,16 +45,24 @@ TavProject& EmptyProject() {
     return project;
 }
 
-TavProject*& ActiveSlot() {
-    static TavProject* active = nullptr;
+std::atomic<TavProject*>& SharedSlot() {
+    static std::atomic<TavProject*> active{nullptr};
+    return active;
+}
+
+TavProject*& ThreadSlot() {
+    thread_local TavProject* active = nullptr;
     return active;
 }
 
 }  // namespace
 
 TavProject* GetActiveProject() {
-    TavProject* active = ActiveSlot();
+    if (TavProject* own = ThreadSlot()) return own;
+    TavProject* active = SharedSlot().load(std::memory_order_acquire);
     return active ? active : &EmptyProject();
 }
 
-void SetActiveProject(TavProject* project) { ActiveSlot() = project; }
+void SetActiveProject(TavProject* project) { SharedSlot().store(project, std::memory_order_release); }
+
+TavProject* SetThreadActiveProject(TavProject* project) { return std::exchange(ThreadSlot(), project); }

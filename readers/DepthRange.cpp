@@ -5,6 +5,7 @@
 #include "external/ProjectServices.h"
 #include <wellport/readers/NumericHelpers.h>
 
+#include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
 
 #include <algorithm>
@@ -49,6 +50,9 @@ int CountCurveLines(const char* header) {
 }  // namespace
 
 void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
+    m_declaredStart = m_start;
+    m_declaredStop = m_stop;
+    m_declaredStep = m_step;
     double start = m_start;
     double stop = m_stop;
     double step = m_step;
@@ -63,19 +67,24 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
         m_start = start;
         m_stop = stop;
     }
-    start = SnapToStep(start, step);
-    m_start = start;
-    stop = SnapToStep(stop, step);
-    m_stop = stop;
+    // The data-defined index keeps the range as the file gives it.
+    if (!HasDataDefinedIndex()) {
+        start = SnapToStep(start, step);
+        m_start = start;
+        stop = SnapToStep(stop, step);
+        m_stop = stop;
+    }
 
     if (m_depthUnit.IsEmpty()) m_depthUnit = ApproxLess(step, 0.49) ? "M" : "F";
 
     CLXSLine line;
     line.m_unit = m_depthUnit;
-    // Each limit goes to the well unrounded and, as an item, to four decimals.
+    // Each limit goes to the well unrounded and, as an item, to four decimals,
+    // in the writers' own notation, which no locale changes.
     const auto addItem = [&](const char* mnemonic, double value) {
         line.m_mnemonic = mnemonic;
-        line.m_value.Format("%.4f", value);
+        line.m_value.Empty();
+        AppendFixed(line.m_value.str(), value, 0);
         AddFloatParameter(well, line);
     };
     well.SetStart(start);
@@ -88,8 +97,14 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
 }
 
 void TavReaderLXS::SetupStepValues() {
-    m_numSamples = CountSamples(m_start, m_stop, m_step);
     m_rangeRefused = 0;
+    if (HasDataDefinedIndex() && DataGivesDepths()) {
+        // The data will tell how many samples there are; the header's range
+        // neither sizes nor refuses anything.
+        m_numSamples = 0;
+        return;
+    }
+    m_numSamples = CountSamples(m_start, m_stop, m_step);
     if (std::fabs(m_step) <= kTolerance) {
         // STEP 0 declares irregular sampling, which cannot be placed by depth.
         TavSErrLogEx(m_file.GetFileName(),
@@ -110,11 +125,17 @@ void TavReaderLXS::SetupStepValues() {
     const double neededBytes = static_cast<double>(m_numSamples) * (curves > 0 ? curves : 1) * sizeof(float);
     const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
     if (neededBytes > boundBytes) {
+        std::string range;
+        AppendFixed(range, m_start, 0);
+        range += " to ";
+        AppendFixed(range, m_stop, 0);
+        range += " in steps of ";
+        AppendFixed(range, m_step, 0);
         CString message;
         message.Format(
-            "The depth range %.4f to %.4f in steps of %.4f asks for %d samples per curve, far more than this "
-            "file can hold; the header is loaded without data.",
-            m_start, m_stop, m_step, m_numSamples);
+            "The depth range %s asks for %d samples per curve, far more than this file can hold; the header is "
+            "loaded without data.",
+            range.c_str(), m_numSamples);
         InvalidFile(message);
         RefuseUnloadableRange();
     }

@@ -1,14 +1,14 @@
 // PutFixed4: the value is m * 2^e exactly; value * 10^4 is then an integer
 // times a power of two, which 128-bit arithmetic rounds exactly, ties to
-// even as printf does. Values of 10^15 and more, and nan and inf, go to
-// snprintf itself.
+// even as printf does. Values of 10^15 and more, and nan and inf, go to the
+// standard library's fixed notation, which is printf's in the C locale
+// whatever locale the host has set.
 #include "readers/FixedNumber.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -81,11 +81,15 @@ int IntegerLength(std::uint64_t n) {
 
 char* PutFixed4(char* out, double value, int width) {
     if (!(value < kDirectLimit && value > -kDirectLimit)) {
-        char text[kFixed4MaxChars + 1];
-        const int length = std::snprintf(text, sizeof text, "%*.4f", width, value);
-        const std::size_t kept = std::min(static_cast<std::size_t>(std::max(length, 0)), sizeof text - 1);
-        std::memcpy(out, text, kept);
-        return out + kept;
+        char text[kFixed4MaxChars];
+        const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+        const int length = static_cast<int>(end - text);
+        if (length < width) {
+            std::memset(out, ' ', static_cast<std::size_t>(width - length));
+            out += width - length;
+        }
+        std::memcpy(out, text, static_cast<std::size_t>(length));
+        return out + length;
     }
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;

@@ -12,8 +12,16 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
+
+// A value that starts with a zero before another digit, such as the API
+// number 05001095820000, is an identifier: read as a number it would lose its
+// leading zeros.
+bool IsIdentifierText(const CString& value) {
+    return value.GetLength() >= 2 && value[0] == '0' && value[1] >= '0' && value[1] <= '9';
+}
 
 // Clears the reader's pointer to the header stream on every way out of Load.
 class HeaderStreamScope {
@@ -43,6 +51,7 @@ bool IsOtherSection(char section) { return section == 'O' || section == 'o'; }
 void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
+    const int firstNewCurve = well.GetNumCurves();
     m_nextDuplicateSuffix.clear();
     SetupHeader();
 
@@ -93,56 +102,64 @@ void TavReaderLXS::Load(TavPetrix& well) {
     }
     if (!otherSection.empty()) well.SetOtherSection(otherSection.c_str());
 
-    // ReadLine fails short of the end only on a line that overflows its buffer.
-    if (m_headerStream->fail() && !m_headerStream->eof()) {
-        InvalidFile("A header line is longer than 2047 characters; the header is read only up to that line.");
-    }
-
     CheckSizeOfFile(curveIndex - 1);
+    TakeIndexFromData(well, firstNewCurve);
     for (int position = 0; position < well.GetNumCurves(); ++position) {
         ReadIntoCRawCurve(*well.GetCurveAt(position));
     }
 }
 
+// Mnemonics and the WRAP flag are read in any case: files write vers, Wrap, yes.
 void TavReaderLXS::GatherVersionInfo(CLXSLine& line) {
-    if (line.m_mnemonic == "VERS") {
+    if (line.m_mnemonic.CompareNoCase("VERS") == 0) {
         const CString& version = line.m_value.IsEmpty() ? line.m_unit : line.m_value;
         if (version.Left(2) == "1.") m_version1 = 1;
     }
-    if (line.m_mnemonic == "WRAP" && line.m_value == "YES") m_wrapped = 1;
+    if (line.m_mnemonic.CompareNoCase("WRAP") == 0 && line.m_value.CompareNoCase("YES") == 0) m_wrapped = 1;
 }
 
 void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
     double* depthMember = nullptr;
-    if (line.m_mnemonic == "STRT") {
+    if (line.m_mnemonic.CompareNoCase("STRT") == 0) {
         depthMember = &m_start;
-    } else if (line.m_mnemonic == "STOP") {
+    } else if (line.m_mnemonic.CompareNoCase("STOP") == 0) {
         depthMember = &m_stop;
-    } else if (line.m_mnemonic == "STEP") {
+    } else if (line.m_mnemonic.CompareNoCase("STEP") == 0) {
         depthMember = &m_step;
     }
     if (depthMember) {
-        ParseNumber(depthMember, line.m_value);
+        ParseNumberWithExponent(depthMember, line.m_value);
         if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
         return;
     }
-    if (line.m_mnemonic == "NULL") {
-        well.SetNull(static_cast<float>(AddFloatParameter(well, line)));
+    double value = 0;
+    if (line.m_mnemonic.CompareNoCase("NULL") == 0) {
+        // Named as the writer names it, so that a save writes it once.
+        line.m_mnemonic = "NULL";
+        if (ParseNumberWithExponent(&value, line.m_value)) {
+            well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
+        } else {
+            AddWellTextItem(well, line);
+        }
+        well.SetNull(static_cast<float>(value));
         return;
     }
-    double value = 0;
-    if (ParseNumber(&value, line.m_value)) {
+    if (!IsIdentifierText(line.m_value) && ParseNumber(&value, line.m_value)) {
         AddFloatParameter(well, line);
     } else {
-        AddStringParameter(well, line);
+        AddWellTextItem(well, line);
     }
 }
 
+void TavReaderLXS::AddWellTextItem(TavPetrix& well, CLXSLine& line) {
+    // A version 1 well section writes the description before the ':' and the
+    // data after it; its other sections keep the usual order.
+    if (m_version1) std::swap(line.m_value, line.m_description);
+    AddStringParameter(well, line);
+}
+
 void TavReaderLXS::AddStringParameter(TavPetrix& well, CLXSLine& line) {
-    // A version 1 well section writes the description before the ':' and the data after it.
-    const CString& valueText = m_version1 ? line.m_description : line.m_value;
-    const CString& description = m_version1 ? line.m_value : line.m_description;
-    well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, valueText, description));
+    well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, line.m_value, line.m_description));
 }
 
 double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {

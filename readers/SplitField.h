@@ -1,11 +1,11 @@
-// The field splitter of header lines. With a source, the process-wide
-// remainder slot is set to it first; without, the previous call's remainder
-// is split further. Splits at the first delimiter (a space delimiter means the
-// first space or tab), drops the delimiter, and leaves field empty and the
-// remainder unchanged when there is none.
+// The field splitter of header lines: splits rest at its first delimiter (a
+// space delimiter means the first space or tab), puts the text before it in
+// field and keeps the text after it in rest; leaves field empty and rest
+// unchanged when there is none. The caller owns rest, so the splitter keeps
+// no state between calls.
 #pragma once
 
 #include <wellport/Export.h>
 #include <wellport/platform/CString.h>
 
-WELLPORT_API void SplitField(CString& field, CString* source, char delimiter);
+WELLPORT_API void SplitField(CString& field, CString& rest, char delimiter);

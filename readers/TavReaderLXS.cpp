@@ -3,7 +3,15 @@
 #include <wellport/platform/MessageBox.h>
 #include <wellport/readers/NumericHelpers.h>
 
-TavReaderLXS::TavReaderLXS() : m_dataStart(0), m_headerStream(nullptr), m_rangeRefused(0), m_suffixWell(nullptr) {
+TavReaderLXS::TavReaderLXS()
+    : m_dataStart(0),
+      m_headerStream(nullptr),
+      m_rangeRefused(0),
+      m_dataDefinedIndex(0),
+      m_declaredStart(kNullValue),
+      m_declaredStop(kNullValue),
+      m_declaredStep(kNullValue),
+      m_suffixWell(nullptr) {
     ClearStuff();
 }
 
@@ -21,6 +29,9 @@ void TavReaderLXS::ClearStuff() {
     m_stop = kNullValue;
     m_start = kNullValue;
     m_rangeRefused = 0;
+    m_declaredStart = kNullValue;
+    m_declaredStop = kNullValue;
+    m_declaredStep = kNullValue;
 }
 
 void TavReaderLXS::Open(const char* path, unsigned int flags) {
@@ -43,3 +54,7 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
 }
 
 void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }
+
+int TavReaderLXS::DataGivesDepths() const { return 0; }
+
+void TavReaderLXS::TakeIndexFromData(TavPetrix&, int) {}

@@ -3,11 +3,21 @@
 #include "textrane/DepthSpacing.h"
 #include "textrane/ColumnTextError.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
 constexpr double kAllowedStray = 0.01;  // of a step
+
+// A depth in messages, as "%.10g" gives it in the C locale, whatever locale
+// the host has set.
+std::string DepthText(double depth) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, depth, std::chars_format::general, 10);
+    return {text, written.ptr};
+}
 
 }  // namespace
 
@@ -23,7 +33,8 @@ DepthSpacing FindDepthSpacing(const ColumnTable& table) {
     const double step = (last - first) / (rows - 1);
     if (step == 0) {
         CString reason;
-        reason.Format("The last depth equals the first (%.10g); the depths must rise or fall by a constant step.", last);
+        reason.Format("The last depth equals the first (%s); the depths must rise or fall by a constant step.",
+                      DepthText(last).c_str());
         throw ColumnTextError(table.rowLines.back(), reason);
     }
     const double allowed = kAllowedStray * std::fabs(step);
@@ -32,9 +43,9 @@ DepthSpacing FindDepthSpacing(const ColumnTable& table) {
         const double depth = table.depths[static_cast<std::size_t>(row)];
         if (std::fabs(depth - expected) > allowed) {
             CString reason;
-            reason.Format("The depth %.10g breaks the even spacing of the depths (%.10g expected for the step %.10g); "
+            reason.Format("The depth %s breaks the even spacing of the depths (%s expected for the step %s); "
                           "uneven depths cannot be kept.",
-                          depth, expected, step);
+                          DepthText(depth).c_str(), DepthText(expected).c_str(), DepthText(step).c_str());
             throw ColumnTextError(table.rowLines[static_cast<std::size_t>(row)], reason);
         }
     }

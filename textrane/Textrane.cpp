@@ -11,11 +11,13 @@
 #include "textrane/DepthSpacing.h"
 #include "textrane/WellFiller.h"
 
+#include <atomic>
 #include <new>
 
 namespace {
 
-bool g_started = false;
+// Set by the library's start and stop, read by every import on any thread.
+std::atomic<bool> g_started{false};
 
 // The log's source: the file's name without its folders, as the other
 // readers give it.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 TEST(ErrLog, FormatsLikePrintfAndPassesTheSource) {
     wptest::ErrLogRecorder log;
@@ -46,5 +48,35 @@ TEST(ErrLog, SettingAHandlerReturnsThePreviousAndAnEmptyOneRestoresTheDefault) {
     TavSErrLogEx("s", "back to the default");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "s: back to the default\n");
     EXPECT_EQ(seen, "t|direct");
+    TavSSetErrLogHandler(previous);
+}
+
+TEST(ErrLog, EachThreadsOwnHandlerReceivesItsEntriesAndTheRestGoToTheProcessWideOne) {
+    wptest::ErrLogRecorder shared;
+    constexpr int kThreads = 4;
+    std::vector<std::vector<std::string>> own(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&own, t] {
+            TavSSetThreadErrLogHandler([&own, t](const char*, const char* message) { own[t].push_back(message); });
+            for (int i = 0; i < 100; ++i) TavSErrLogEx("s", "%d", t);
+            TavSSetThreadErrLogHandler(ErrLogHandler());
+            TavSErrLogEx("s", "after %d", t);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(own[t], std::vector<std::string>(100, std::to_string(t)));
+    EXPECT_EQ(shared.entries.size(), static_cast<std::size_t>(kThreads));
+}
+
+TEST(ErrLog, AHandlerThatReplacesItselfRunsToItsEnd) {
+    std::string seen;
+    ErrLogHandler previous = TavSSetErrLogHandler([&seen, tail = std::string(64, 't')](const char*, const char* m) {
+        TavSSetErrLogHandler([&seen](const char*, const char*) { seen += "|second"; });
+        seen += std::string(m) + tail.substr(0, 1);
+    });
+    TavSErrLogEx("s", "first");
+    TavSErrLogEx("s", "again");
+    EXPECT_EQ(seen, "firstt|second");
     TavSSetErrLogHandler(previous);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 TEST(TavProject, ActiveProjectIsNeverNullAndIsEmptyUntilOneIsSet) {
     TavProject* empty = GetActiveProject();
     ASSERT_NE(empty, nullptr);
@@ -52,4 +56,33 @@ TEST(TavProject, UnknownCurveGivesARecordWithAnEmptyUnitNeverNull) {
     CStringArray names;
     project.GetDefaultCurveNames(names);
     EXPECT_EQ(names.GetSize(), 1);  // asking does not add a default curve
+}
+
+TEST(TavProject, AThreadsOwnProjectComesBeforeTheProcessWideOne) {
+    TavProject shared;
+    TavProject own;
+    SetActiveProject(&shared);
+    EXPECT_EQ(SetThreadActiveProject(&own), nullptr);
+    EXPECT_EQ(GetActiveProject(), &own);
+    TavProject* seenElsewhere = nullptr;
+    std::thread([&] { seenElsewhere = GetActiveProject(); }).join();
+    EXPECT_EQ(seenElsewhere, &shared);
+    EXPECT_EQ(SetThreadActiveProject(nullptr), &own);
+    EXPECT_EQ(GetActiveProject(), &shared);
+    SetActiveProject(nullptr);
+}
+
+TEST(TavProject, UnknownCurvesAskedForOnManyThreadsAtOnceGiveOneRecordEach) {
+    TavProject project;
+    std::vector<std::thread> threads;
+    std::vector<const TavDefaultCurve*> found(8);
+    for (std::size_t t = 0; t < found.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) project.GetDefaultCurve(("C" + std::to_string(i)).c_str());
+            found[t] = project.GetDefaultCurve("C7");
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const TavDefaultCurve* curve : found) EXPECT_EQ(curve, found[0]);
+    EXPECT_STREQ(found[0]->GetName(), "C7");
 }

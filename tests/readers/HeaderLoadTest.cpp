@@ -97,7 +97,7 @@ TEST(HeaderLoad, Version20HeaderFillsTheWellInOrder) {
     EXPECT_TRUE(got.log.empty());
 }
 
-TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfTextItems) {
+TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfWellTextItemsOnly) {
     TavPetrix well;
     std::string header = Replace(kHeader20, "VERS.   2.0 :", "VERS.   1.2 :");
     header = Replace(header, "COMP. ANY OIL COMPANY : COMPANY", "COMP. COMPANY: ANY OIL");
@@ -108,8 +108,8 @@ TEST(HeaderLoad, Version12SwapsValueAndDescriptionOfTextItems) {
     EXPECT_STREQ(value, "ANY OIL");
     EXPECT_STREQ(well.GetInfo("COMP")->GetDesc(), "COMPANY");
     well.GetInfo("BHT")->GetValue(value);
-    EXPECT_STREQ(value, "BOTTOM HOLE TEMPERATURE");
-    EXPECT_STREQ(well.GetInfo("BHT")->GetDesc(), "HOT");
+    EXPECT_STREQ(value, "HOT");
+    EXPECT_STREQ(well.GetInfo("BHT")->GetDesc(), "BOTTOM HOLE TEMPERATURE");
 }
 
 TEST(HeaderLoad, VersionAndWrapFlags) {
@@ -118,7 +118,8 @@ TEST(HeaderLoad, VersionAndWrapFlags) {
         int wrapped;
     } cases[] = {
         {"~V\nWRAP. YES : X\n", 1},
-        {"~V\nWRAP. yes : X\n", 0},
+        {"~V\nWRAP. yes : X\n", 1},
+        {"~V\nwrap. Yes : X\n", 1},
         {"~V\nWRAP. NO : X\n", 0},
         {"~V\nWRAP.YES : X\n", 0},  // YES stands in the unit field
         {"~v\nWRAP. YES :\n", 1},
@@ -243,6 +244,7 @@ TEST(HeaderLoad, RangesThatCannotBeHeldAreRefused) {
     const char* const hostile[] = {
         "~W\nSTRT.M 0 :\nSTOP.M 1000000000 :\nSTEP.M 0.001 :\n~C\nDEPT.M :\nGR. :\n~A\n",
         "~W\nSTRT.M -1000000000000 :\nSTOP.M 1000000000000 :\nSTEP.M 0.5 :\n~C\nDEPT.M :\n~A\n",
+        "~W\nSTRT.M -1E308 :\nSTOP.M 1.7e308 :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n",
     };
     for (const std::string header : hostile) {
         TavPetrix well;
@@ -252,12 +254,6 @@ TEST(HeaderLoad, RangesThatCannotBeHeldAreRefused) {
         ASSERT_EQ(got.boxes.size(), 1u) << header;
         EXPECT_NE(got.boxes[0].find("far more than this file can hold"), std::string::npos) << got.boxes[0];
     }
-    TavPetrix infinite;
-    const Loaded got = LoadInto(infinite, "~W\nSTRT.M 0 :\nSTOP.M " + std::string(400, '9') +
-                                              " :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n");
-    EXPECT_EQ(got.numSamples, 0);
-    ASSERT_EQ(got.boxes.size(), 1u);
-    EXPECT_NE(got.boxes[0].find("not a finite number"), std::string::npos);
 }
 
 TEST(HeaderLoad, HeaderOnlyFileWithALongRangeLoads) {

@@ -19,7 +19,14 @@ public:
     void AddField(DBLoadField& field);
     void LoadTable();
     // The process-wide list of every matched name that LoadTable recorded.
+    // LoadTable may run on several threads at once: each name is appended
+    // under a lock. The list itself is not locked: read or empty it through
+    // it only while no LoadTable runs, else use the two calls below.
     static CStringList& GetLoadedFields();
+    // Appends a copy of the list to names, under the lock.
+    static void CopyLoadedFields(CStringList& names);
+    // Empties the list, under the lock.
+    static void ClearLoadedFields();
 
 private:
     TavPetrix* m_well;

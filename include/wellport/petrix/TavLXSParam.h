@@ -29,6 +29,9 @@ public:
     // The value as a number; a text item gives the null value -999.25.
     double GetValue() const { return m_value; }
     ParamType GetType() const { return m_type; }
+    // Gives a number item a new value (and its shortest text); a text item
+    // stays as it is.
+    void SetValue(double value);
     void SetSection(ItemSection section) { m_section = section; }
     ItemSection GetSection() const { return m_section; }
     // True when a save writes the item in the well section (~W), false when

@@ -1,5 +1,7 @@
-// Modal message boxes, routed through one replaceable handler so that the host
-// (or a test, or the command-line tool) supplies the user interface.
+// Modal message boxes, routed through a replaceable handler so that the host
+// (or a test, or the command-line tool) supplies the user interface. Any
+// thread may raise a box or set a handler at any time; a handler that is
+// replaced while it runs, even by itself, lives until it returns.
 #pragma once
 
 #include <wellport/Export.h>
@@ -21,6 +23,13 @@ using MessageBoxHandler = std::function<int(const char* text, const char* captio
 // the default, which writes caption and text to standard error and answers
 // IDOK to an OK box and IDNO to a Yes/No box.
 PLATFORM_API MessageBoxHandler AfxSetMessageBoxHandler(MessageBoxHandler handler);
+
+// Installs the calling thread's own handler, which answers the boxes raised on
+// this thread (those of the loads and saves it runs) in place of the
+// process-wide one, and returns the thread's previous own handler (empty when
+// it had none). An empty handler removes it: the thread then uses the
+// process-wide handler again. A thread's handler ends with the thread.
+PLATFORM_API MessageBoxHandler AfxSetThreadMessageBoxHandler(MessageBoxHandler handler);
 
 // A box captioned with the application's name, "Wellport".
 PLATFORM_API int AfxMessageBox(const char* text, unsigned int type = MB_OK, unsigned int helpId = 0);

@@ -1,0 +1,30 @@
+// The byte order of the LBS float block: little-endian on every host. A
+// little-endian host moves the floats as memory holds them; a big-endian host
+// reverses the four bytes of each on the way in and out.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
+              "the float block is converted for little- and big-endian hosts only");
+
+constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
+
+constexpr std::uint32_t SwapBytes(std::uint32_t value) {
+    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
+}
+
+// Reverses the byte order of each of count floats in place.
+inline void SwapFloatBytes(float* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] = std::bit_cast<float>(SwapBytes(std::bit_cast<std::uint32_t>(values[i])));
+    }
+}
+
+// Converts count floats in place between the host's order and the block's;
+// the same reversal serves both ways.
+inline void ConvertFloatBlockOrder(float* values, std::size_t count) {
+    if constexpr (!kHostIsLittleEndian) SwapFloatBytes(values, count);
+}
