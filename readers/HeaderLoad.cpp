@@ -11,7 +11,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,17 @@ namespace {
 bool IsIdentifierText(const CString& value) {
     return value.GetLength() >= 2 && value[0] == '0' && value[1] >= '0' && value[1] <= '9';
 }
+
+bool IsWellSection(char letter) { return letter == 'W' || letter == 'w'; }
+
+// A curve line read before the depth range was set.
+struct PendingCurve {
+    CString mnemonic;
+    CString unit;
+    CString value;
+    CString description;
+    int index;
+};
 
 // Clears the reader's pointer to the header stream on every way out of Load.
 class HeaderStreamScope {
@@ -34,6 +47,17 @@ private:
     std::istream*& m_slot;
 };
 
+// Tags the items that one header line added (from the first one on) with the
+// section they came from, so that a save writes them back there.
+void TagItemSection(TavPetrix& well, int first, char section) {
+    TavLXSParam::ItemSection tag = TavLXSParam::FiledByType;
+    if (section == 'W' || section == 'w') tag = TavLXSParam::WellSection;
+    if (section == 'P' || section == 'p') tag = TavLXSParam::ParameterSection;
+    for (int i = first; i < well.GetNumItems(); ++i) well.GetItemAt(i)->SetSection(tag);
+}
+
+bool IsOtherSection(char section) { return section == 'O' || section == 'o'; }
+
 }  // namespace
 
 void TavReaderLXS::Load(TavPetrix& well) {
@@ -41,28 +65,48 @@ void TavReaderLXS::Load(TavPetrix& well) {
     int curveIndex = 1;
     const int firstNewCurve = well.GetNumCurves();
     m_nextDuplicateSuffix.clear();
+    ForgetRangeLines();
     SetupHeader();
 
     const char* header = m_header ? m_header.get() : "";
     MemoryInStream stream(header, header + std::strlen(header));
     HeaderStreamScope scope(m_headerStream, stream);
 
+    // Curve lines read before the depth range is set wait for it, so that
+    // every curve gets the sample count of the range whatever the section order.
+    std::vector<PendingCurve> pendingCurves;
+    const auto setRange = [&] {
+        SetDepthRange(well);
+        CLXSLine curveLine;
+        for (PendingCurve& curve : pendingCurves) {
+            curveLine.m_mnemonic = std::move(curve.mnemonic);
+            curveLine.m_unit = std::move(curve.unit);
+            curveLine.m_value = std::move(curve.value);
+            curveLine.m_description = std::move(curve.description);
+            AddCurve(well, curveLine, curve.index);
+        }
+        pendingCurves.clear();
+    };
+
     CString text;
     CLXSLine line;
+    // The ~O section is free text, kept line by line, comments included.
+    std::string otherSection;
     while (ReadLine(m_headerStream, text)) {
+        if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
+            otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
+            continue;
+        }
         if (text.GetLength() < 2 || text[0] == '#') continue;
         if (text[0] == '~') {
-            // A lower-case well section is resolved like an upper-case one;
-            // otherwise such a file would load with no range and no data.
-            if (section == 'W' || section == 'w') {
-                ResolveWellParams(well);
-                SetupStepValues();
-                well.SetNumSamples(m_numSamples);
-            }
+            // The range is set once, when the well section gives way to
+            // another; consecutive well sections count as one, in any case.
+            if (IsWellSection(section) && !IsWellSection(text[1]) && !m_rangeSet) setRange();
             section = text[1];
             continue;
         }
         ParseLine(&line, text);
+        const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
             case 'v': GatherVersionInfo(line); break;
@@ -70,14 +114,24 @@ void TavReaderLXS::Load(TavPetrix& well) {
             case 'w': SetWellData(well, line); break;
             case 'C':
             case 'c':
-                AddCurve(well, line, curveIndex);
+                if (m_rangeSet) {
+                    AddCurve(well, line, curveIndex);
+                } else {
+                    pendingCurves.push_back({line.m_mnemonic, line.m_unit, line.m_value, line.m_description, curveIndex});
+                }
                 ++curveIndex;
                 break;
             case 'P':
             case 'p': AddFloatParameter(well, line); break;
             default: break;
         }
+        TagItemSection(well, firstNewItem, section);
     }
+    if (!otherSection.empty()) well.SetOtherSection(otherSection.c_str());
+
+    // A header whose well section comes last, or is missing, has its range set
+    // (or reported missing) at its end.
+    if (m_header && !m_rangeSet) setRange();
 
     CheckSizeOfFile(curveIndex - 1);
     TakeIndexFromData(well, firstNewCurve);
@@ -96,19 +150,7 @@ void TavReaderLXS::GatherVersionInfo(CLXSLine& line) {
 }
 
 void TavReaderLXS::SetWellData(TavPetrix& well, CLXSLine& line) {
-    double* depthMember = nullptr;
-    if (line.m_mnemonic.CompareNoCase("STRT") == 0) {
-        depthMember = &m_start;
-    } else if (line.m_mnemonic.CompareNoCase("STOP") == 0) {
-        depthMember = &m_stop;
-    } else if (line.m_mnemonic.CompareNoCase("STEP") == 0) {
-        depthMember = &m_step;
-    }
-    if (depthMember) {
-        ParseNumberWithExponent(depthMember, line.m_value);
-        if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
-        return;
-    }
+    if (TakeRangeLine(line)) return;
     double value = 0;
     if (line.m_mnemonic.CompareNoCase("NULL") == 0) {
         // Named as the writer names it, so that a save writes it once.
@@ -185,4 +227,6 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
 
     well.AddCurve(new TavLXSCurve(&well, m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
                                   line.m_description));
+    // The first curve line is the index, whatever its name.
+    if (index == 1) well.SetIndexCurve(line.m_mnemonic);
 }

@@ -56,6 +56,16 @@ protected:
 public:
     unsigned long GetSize() const { return m_fileSize; }
 
+    // Exact numbers, a writing option, off by default. Off, a save writes
+    // every data value with four decimals, and header numbers and depths
+    // with four decimals or, where a value needs more to read back as
+    // itself, with as many as it needs. On, it writes each data value as the
+    // shortest fixed-point text that reads back as the same 32-bit float and
+    // each header number and depth as the shortest that reads back as the
+    // same double, in columns as wide as their widest text.
+    void SetExactNumbers(int on) { m_exactNumbers = on ? 1 : 0; }
+    int HasExactNumbers() const { return m_exactNumbers; }
+
     // The data-defined index, a reading option, off by default. Off, a load
     // puts the samples on the grid that the header's STRT, STOP and STEP
     // define, the start snapped to a multiple of the step. On, a LAS load
@@ -130,11 +140,29 @@ protected:
 private:
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
+    // Takes a STRT, STOP or STEP line of the well section into the range
+    // members; 0 when the line is none of those.
+    int TakeRangeLine(const CLXSLine& line);
+    // Starts a load with no range line read and no range set.
+    void ForgetRangeLines();
+    // Sets the depth range of this load once: resolved and handed to the well,
+    // or, when STRT, STOP or STEP is missing, not a number or the null value,
+    // reported and handed over as read, with no samples.
+    void SetDepthRange(TavPetrix& well);
+    // Logs each of STRT, STOP and STEP that gives no usable value; 1 if any.
+    int ReportUnusableRangeLines();
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
 
+    // The value text of this load's STRT, STOP and STEP lines, and whether
+    // each was given.
+    CString m_rangeText[3];
+    int m_rangeGiven[3];
+    // The depth range of this load is set; later range lines are not used.
+    int m_rangeSet;
     int m_rangeRefused;
+    int m_exactNumbers = 0;
     int m_dataDefinedIndex;
     double m_declaredStart;
     double m_declaredStop;
