@@ -76,6 +76,17 @@ def test_the_header_by_section():
     assert header.other == ""
 
 
+def test_items_keep_their_sections_and_the_other_text():
+    well = wellport.read(FIXTURES / "items-in-both-sections-and-other.las")
+    header = well.header
+    assert header.well.mnemonics() == ["STRT", "STOP", "STEP", "NULL", "WELL", "EKB"]
+    assert header.well["EKB"].value == 812.4
+    assert header.parameters.mnemonics() == ["BHT", "MUD"]
+    assert header.parameters["MUD"].value == "WATER BASED"
+    assert header.other == "Logged after a wiper trip.\nValues below 1500.5 M repeat the main pass.\n"
+    assert well.index.mnemonic == "MD" and list(well.curves) == ["GR"]
+
+
 def test_curves_keep_their_lines():
     curve = wellport.read(EXAMPLES / "ashgrove-4-17.las").curves["RHOB"]
     assert (curve.mnemonic, curve.unit, curve.description, curve.api_code) == (
