@@ -26,8 +26,6 @@ public:
     using TavReaderLXS::ReadLine;
 };
 
-constexpr std::size_t kLongestLine = 2047;
-
 bool IsWhite(char c) { return CString::IsWhiteSpace(c); }
 
 std::string_view Trimmed(std::string_view text) {
@@ -36,16 +34,15 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// The lines ReadLine delivers: every line ended by a line feed, cut at its
-// first NUL and trimmed, blank ones skipped; a line longer than the line
-// buffer ends the reading, and so does the last line without a line feed.
+// The lines ReadLine delivers: every line ended by a line feed, of any
+// length, cut at its first NUL and trimmed, blank ones skipped; the last line
+// without a line feed ends the reading.
 std::vector<std::string> ExpectedLines(std::string_view text) {
     std::vector<std::string> lines;
     for (;;) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) break;
         std::string_view line = text.substr(0, end);
-        if (line.size() > kLongestLine) break;
         line = line.substr(0, line.find('\0'));
         if (!Trimmed(line).empty()) lines.emplace_back(Trimmed(line));
         text.remove_prefix(end + 1);
@@ -78,40 +75,41 @@ void CheckParsedLine(const std::string& text, const CLXSLine& line) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// ParseNumber accepts, after leading blanks, an optional sign, digits and at
-// most one point, and nothing else; its value is the decimal value of the
-// text to at least nine significant digits (a sign or a point alone is 0).
-void CheckParsedNumber(const char* text) {
+// Both number parsers accept, after leading blanks, an optional sign and
+// digits with at most one point, at least one digit among them; the exponent
+// variant also an exponent mark, an optional sign and digits after them.
+// Nothing else, and no value beyond the range of a double. The value is the
+// decimal value of the text to at least nine significant digits.
+void CheckParsedNumber(const char* text, bool exponentAllowed) {
     double value = 0;
-    const int result = ParseNumber(&value, text);
+    const int result = exponentAllowed ? ParseNumberWithExponent(&value, text) : ParseNumber(&value, text);
     const char* p = text;
     while (*p == ' ' || *p == '\t') ++p;
     const char* number = p;
-    bool wellFormed = *p != '\0';
+    if (*p == '+' || *p == '-') ++p;
     bool digits = false;
     bool point = false;
-    if (*p == '+' || *p == '-') ++p;
-    for (; *p != '\0' && wellFormed; ++p) {
-        if (IsDigit(*p)) {
-            digits = true;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            wellFormed = false;
-        }
+    for (; IsDigit(*p) || (*p == '.' && !point); ++p) {
+        digits = digits || *p != '.';
+        point = point || *p == '.';
     }
-    Require(result == (wellFormed ? 1 : 0), "ParseNumber: wrong verdict");
-    if (!wellFormed) {
-        Require(value == kNullValue, "ParseNumber: a failure that does not store the null value");
-        return;
-    }
-    if (!digits) {
-        Require(value == 0, "ParseNumber: a sign or point alone is not 0");
-        return;
+    bool exponent = false;
+    if (exponentAllowed && digits && (*p == 'e' || *p == 'E')) {
+        const char* mark = p++;
+        if (*p == '+' || *p == '-') ++p;
+        exponent = IsDigit(*p);
+        while (IsDigit(*p)) ++p;
+        if (!exponent) p = mark;
     }
     const double exact = std::strtod(number, nullptr);
-    if (std::isinf(exact)) {
-        Require(value == exact, "ParseNumber: an overflowing number is not infinite");
+    const bool wellFormed = digits && *p == '\0';
+    // An exponent form whose value lies at the edge of the double range may
+    // go either way.
+    if (exponent && std::isfinite(exact) && std::fabs(exact) < 1e-300) return;
+    const bool expected = wellFormed && std::isfinite(exact);
+    Require(result == (expected ? 1 : 0), "ParseNumber: wrong verdict");
+    if (!expected) {
+        Require(value == kNullValue, "ParseNumber: a failure that does not store the null value");
         return;
     }
     Require(std::isfinite(value), "ParseNumber: a finite number read as infinite or NaN");
@@ -137,8 +135,10 @@ int FuzzHeaderLines(const std::uint8_t* data, std::size_t size) {
         ++delivered;
         probe.ParseLine(&record, line);
         CheckParsedLine(line.str(), record);
-        CheckParsedNumber(record.m_value);
-        CheckParsedNumber(record.m_description);
+        for (const bool exponentAllowed : {false, true}) {
+            CheckParsedNumber(record.m_value, exponentAllowed);
+            CheckParsedNumber(record.m_description, exponentAllowed);
+        }
     }
     Require(delivered == expected.size(), "ReadLine: lines lost");
     // Once ReadLine has said there is no further line, it stays so.

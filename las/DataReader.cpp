@@ -8,6 +8,8 @@
 #include "external/WellModel.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/LineEnds.h"
+#include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 
 #include <algorithm>
@@ -18,7 +20,15 @@
 namespace {
 
 // A line reported as an extra sample is longer than this.
-constexpr int kExtraSampleMinLength = 7;
+constexpr std::size_t kExtraSampleMinLength = 7;
+
+// Data words are separated by tabs as by spaces.
+void SpacesForTabs(char* text, std::size_t length) {
+    char* const end = text + length;
+    for (char* tab = text; (tab = static_cast<char*>(std::memchr(tab, '\t', static_cast<std::size_t>(end - tab))));) {
+        *tab++ = ' ';
+    }
+}
 
 // The buffer slot of a depth: the nearest step from the start, a fraction of
 // one half (less the tolerance) going up. False for a depth that lies outside
@@ -55,6 +65,9 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    m_dataIndexRead = 0;
+    m_dataDepths.clear();
+    m_headerDisagrees = 0;
     // Without a located header or with a refused range there are no data to
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
@@ -88,60 +101,111 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
                      textLength);
     }
+    EndLinesWithLineFeeds(text.get(), textLength);
+    SpacesForTabs(text.get(), textLength);
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);
+    if (HasDataDefinedIndex()) {
+        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        return;
+    }
 
+    // Samples are read until each slot of the range holds one or the data
+    // end; a sample outside the range or on a slot filled before does not
+    // count, so the data may begin above the range or repeat a depth.
+    m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), 0);
+    m_numFilled = 0;
+    m_numRepeated = 0;
     int result = kSampleGoOn;
-    for (int sampleIndex = 0; sampleIndex < GetNumSamples(); ++sampleIndex) {
+    for (int sampleIndex = 0; m_numFilled < GetNumSamples(); ++sampleIndex) {
         result = ProcessSample(stream, sampleIndex, numCurves);
-        if (result == kSampleNoLine && stream.eof()) {
+        if (result == kSampleNoLine) {
             // The data end before the range does: the remaining slots stay null.
             result = kSampleGoOn;
             break;
         }
-        if (result == kSampleNoLine) {
-            TavSErrLogEx(file.GetFileName(), "Error reading the data portion of the file at depth: %s.",
-                         m_sample->GetDepthText().GetString());
-        }
         if (result != kSampleGoOn) break;
     }
 
-    if (result == kSampleGoOn && ReadLine(&stream, m_line) && m_line.GetLength() > kExtraSampleMinLength) {
-        TavSErrLogEx(file.GetFileName(), "There is an extra sample in this LAS file!");
-    }
+    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
     if (m_numDropped > 0) {
         TavSErrLogEx(file.GetFileName(),
                      "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
                      m_numDropped, m_firstDroppedDepth.GetString());
     }
+    if (m_numRepeated > 0) {
+        TavSErrLogEx(file.GetFileName(),
+                     "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
+                     "depth %s.",
+                     m_numRepeated, m_firstRepeatedDepth.GetString());
+    }
     if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
+    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+    std::string_view line;
+    if (!ReadLineInPlace(stream, bytes, line) || line.size() <= kExtraSampleMinLength) return;
+    const std::string_view firstWord = line.substr(0, line.find(' '));
+    int unread = 1;
+    while (ReadLineInPlace(stream, bytes, line)) ++unread;
+    TavSErrLogEx(GetFile()->GetFileName(),
+                 "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
+                 "were not read: %d in all, the first at depth %.*s.",
+                 unread, static_cast<int>(firstWord.size()), firstWord.data());
+}
+
+int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+    numValues = 0;
     int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
                              : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result == kSampleGoOn) {
-        if (m_sample->ConvertTexts() == kSampleNotANumber &&
-            !QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(), m_sample->GetDepthText(), numCurves, 0)) {
-            result = kSampleStop;
-        }
-        // The numbers before a word that is no number are placed all the same.
-        // Without curve lines a wrapped sample's depth has no buffer.
-        const int numValues = std::min(m_sample->GetNumValues(), m_numCurveBuffers);
-        int slot = 0;
-        if (numValues > 0) {
-            if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-                for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
-                }
-            } else if (m_numDropped++ == 0) {
-                m_firstDroppedDepth = m_sample->GetDepthText();
+    if (result != kSampleGoOn) return result;
+    // Each word that is no number is asked about; answered Yes, it leaves its
+    // one value null and the sample's other values stand.
+    if (m_sample->ConvertTexts() == kSampleNotANumber) {
+        for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
+            if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves, 0)) {
+                result = kSampleStop;
             }
+        }
+    }
+    // A depth that is no number has no place. Without curve lines a wrapped
+    // sample's depth has no buffer.
+    const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
+    numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
+    return result;
+}
+
+int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+    int numValues = 0;
+    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    int slot = 0;
+    if (numValues > 0) {
+        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+            for (int j = 0; j < numValues; ++j) {
+                m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
+            }
+            CountPlacedSample(slot);
+        } else if (m_numDropped++ == 0) {
+            m_firstDroppedDepth = m_sample->GetDepthText();
         }
     }
     m_sample->Clear();
     return result;
+}
+
+void TavReaderLAS::CountPlacedSample(int slot) {
+    // The spare slot past the stop depth is never copied into a curve, so
+    // what lands there counts for nothing.
+    if (slot >= GetNumSamples()) return;
+    unsigned char& filled = m_slotFilled[static_cast<std::size_t>(slot)];
+    if (!filled) {
+        filled = 1;
+        ++m_numFilled;
+    } else if (m_numRepeated++ == 0) {
+        m_firstRepeatedDepth = m_sample->GetDepthText();
+    }
 }
 
 int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {

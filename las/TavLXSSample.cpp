@@ -29,24 +29,25 @@ void TavLXSSample::SetNumValues(int n) {
 void TavLXSSample::AddText(const char* word) { m_texts.AppendSlot() = word; }
 
 int TavLXSSample::ConvertTexts() {
+    m_failed.clear();
     for (int i = 0; i < m_texts.GetSize(); ++i) {
         double value = 0;
-        if (!ParseNumber(&value, m_texts[i])) return kSampleNotANumber;
+        if (!ParseNumberWithExponent(&value, m_texts[i])) m_failed.push_back(i);
         m_values.Append(value);
     }
-    return kSampleGoOn;
+    return m_failed.empty() ? kSampleGoOn : kSampleNotANumber;
 }
 
 CString TavLXSSample::GetDepthText() const {
     return m_texts.GetCapacity() > 0 ? m_texts[0] : CString();
 }
 
-CString TavLXSSample::GetFailedText() const {
-    const int i = GetNumValues();
-    return i < m_texts.GetSize() ? m_texts[i] : CString();
+CString TavLXSSample::GetFailedText(int n) const {
+    return n >= 0 && n < GetNumFailed() ? m_texts[GetFailedPosition(n)] : CString();
 }
 
 void TavLXSSample::Clear() {
     m_values.SetSize(0);
     m_texts.SetSize(0);
+    m_failed.clear();
 }

@@ -8,6 +8,8 @@
 #include "external/ProjectServices.h"
 #include "las/GDynamicArray.h"
 
+#include <vector>
+
 class WELLPORT_API TavLXSSample : public GSafeObject {
     DECLARE_DYNAMIC(TavLXSSample)
 public:
@@ -17,20 +19,28 @@ public:
     void SetNumValues(int n);
     void AddText(const char* word);
     void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
-    // 0 when every word is a number, -2 at the first that is not; the
-    // numbers before it stay.
+    // Converts every word: 0 when each is a number, -2 when any is not. A
+    // word that is no number gives the null value in its place, so that the
+    // values after it stand.
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
+    // The words of the latest ConvertTexts that are no number, in order:
+    // how many, and the position and the text of each.
+    int GetNumFailed() const { return static_cast<int>(m_failed.size()); }
+    int GetFailedPosition(int n) const { return m_failed[static_cast<std::size_t>(n)]; }
+    // The first value, the depth, as the double it was written as.
+    double GetDepth() const { return m_values[0]; }
     // The depth text of the latest sample whose first word was added: Clear
     // keeps the strings, so it outlives the sample.
     CString GetDepthText() const;
-    // After ConvertTexts returned -2, the first word that is not a number.
-    CString GetFailedText() const;
+    // After ConvertTexts returned -2, the nth word that is not a number.
+    CString GetFailedText(int n = 0) const;
     void Clear();
 
 private:
     int m_numValues;
     GDynamicArray<CString> m_texts;
     GDynamicArray<double> m_values;
+    std::vector<int> m_failed;
 };

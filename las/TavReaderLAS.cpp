@@ -5,7 +5,16 @@
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()
-    : m_numCurveBuffers(0), m_splitter(std::make_unique<DataLineSplitter>()), m_numDropped(0), m_numBufferSamples(0) {}
+    : m_numCurveBuffers(0),
+      m_splitter(std::make_unique<DataLineSplitter>()),
+      m_numDropped(0),
+      m_numFilled(0),
+      m_numRepeated(0),
+      m_numBufferSamples(0),
+      m_dataIndexRead(0),
+      m_dataIrregular(0),
+      m_dataStep(0),
+      m_headerDisagrees(0) {}
 
 TavReaderLAS::~TavReaderLAS() = default;
 

@@ -28,3 +28,14 @@ float TavLXSCurve::GetValueAt(int i) const {
     if (i < 0 || i >= m_numSamples) return kNullValue;
     return m_values[static_cast<std::size_t>(i)];
 }
+
+void TavLXSCurve::SetNumSamples(int numSamples) {
+    numSamples = std::max(numSamples, 0);
+    if (numSamples == m_numSamples) return;
+    auto values = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(numSamples));
+    const int kept = std::min(numSamples, m_numSamples);
+    std::copy_n(m_values.get(), kept, values.get());
+    std::fill_n(values.get() + kept, numSamples - kept, kNullValue);
+    m_values = std::move(values);
+    m_numSamples = numSamples;
+}

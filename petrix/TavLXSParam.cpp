@@ -32,3 +32,9 @@ TavLXSParam::TavLXSParam(const char* mnemonic, const char* unit, double value, c
       m_type(NumericParam) {}
 
 TavLXSParam::~TavLXSParam() = default;
+
+void TavLXSParam::SetValue(double value) {
+    if (m_type != NumericParam) return;
+    m_value = value;
+    m_valueText = ShortestText(value);
+}

@@ -6,17 +6,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <typeinfo>
 
 CLXSLine::CLXSLine() = default;
 CLXSLine::~CLXSLine() = default;
 
 namespace {
-
-// A line takes at most this many characters before its line feed, the room
-// of a 2048-byte line buffer with its NUL.
-constexpr std::size_t kLineBuffer = 2048;
-constexpr std::size_t kLongestLine = kLineBuffer - 1;
 
 // The text as a line buffer holding it would give it: up to its first NUL,
 // then trimmed.
@@ -32,12 +28,10 @@ std::string_view Trimmed(const char* text, std::size_t length) {
 }
 
 // Extracts one line of a stream over memory in place, giving its trimmed
-// text as a view of the bytes, with the result and
-// the stream states of the standard extraction into a 2048-byte buffer:
-// characters up to the next line feed, which is consumed and not stored; at
-// most 2047 of them, a longer line failing the stream after its first 2047;
-// the end of the bytes setting the end-of-file state, and the failed state
-// too when no character was left at all.
+// text as a view of the bytes, with the result and the stream states of the
+// standard extraction of a line of any length: characters up to the next line
+// feed, which is consumed and not stored; the end of the bytes setting the
+// end-of-file state, and the failed state too when no character was left.
 std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
     const char* text = bytes.Unread();
     const std::size_t available = bytes.UnreadCount();
@@ -45,23 +39,14 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
         stream.setstate(std::ios_base::eofbit | std::ios_base::failbit);
         return {};
     }
-    const std::size_t scanned = std::min(available, kLongestLine);
-    if (const void* feed = std::memchr(text, '\n', scanned)) {
+    if (const void* feed = std::memchr(text, '\n', available)) {
         const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
         bytes.Skip(stored + 1);
         return Trimmed(text, stored);
     }
-    const std::string_view line = Trimmed(text, scanned);
-    if (available <= kLongestLine) {
-        bytes.Skip(available);
-        stream.setstate(std::ios_base::eofbit);
-    } else if (text[kLongestLine] == '\n') {
-        bytes.Skip(kLongestLine + 1);  // a line of exactly 2047 characters
-    } else {
-        bytes.Skip(kLongestLine);
-        stream.setstate(std::ios_base::failbit);
-    }
-    return line;
+    bytes.Skip(available);
+    stream.setstate(std::ios_base::eofbit);
+    return Trimmed(text, available);
 }
 
 }  // namespace
@@ -105,9 +90,9 @@ int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     }
     line.Empty();
     while (line.IsEmpty() && !stream->eof() && !stream->fail()) {
-        char buffer[kLineBuffer];
-        stream->getline(buffer, kLineBuffer);
-        line = buffer;
+        std::getline(*stream, line.str());
+        // The text of a line ends at its first NUL, as it would in a C string.
+        line.str().resize(std::strlen(line.str().c_str()));
         line.Trim();
     }
     return !stream->eof() && !stream->fail() ? 1 : 0;

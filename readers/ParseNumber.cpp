@@ -1,6 +1,7 @@
 // ParseNumber: accumulates at most nine significant digits exactly in an
-// integer; longer integer parts go to the standard library's correctly
-// rounded conversion, which, unlike the C library's, ignores the locale.
+// integer and divides by an exact power of ten, which gives the correctly
+// rounded value; longer integer parts and exponent forms go to
+// std::from_chars, which is correctly rounded too and ignores the locale.
 #include "readers/ParseNumber.h"
 
 #include <wellport/readers/NumericHelpers.h>
@@ -8,9 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
-#include <limits>
+#include <system_error>
 
 namespace {
 
@@ -31,11 +31,9 @@ double PowerOfTen(std::int64_t exponent) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool OnlyDigits(const char* p) {
-    for (; *p != '\0'; ++p) {
-        if (!IsDigit(*p)) return false;
-    }
-    return true;
+const char* SkipDigits(const char* p) {
+    while (IsDigit(*p)) ++p;
+    return p;
 }
 
 // The sign goes on the double, so that -0.0000, the text of a negative value
@@ -43,67 +41,61 @@ bool OnlyDigits(const char* p) {
 // way again.
 double Signed(bool negative, double magnitude) { return negative ? -magnitude : magnitude; }
 
-// The value of a number already checked to be an optional sign, digits and at
-// most one point; one too large for a double is an infinity of its sign.
-double ConvertChecked(const char* numberStart) {
-    const char* first = *numberStart == '+' ? numberStart + 1 : numberStart;
-    const char* last = first + std::strlen(first);
-    double value = 0;
-    if (std::from_chars(first, last, value).ec == std::errc::result_out_of_range) {
-        value = *first == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    }
-    return value;
+// The correctly rounded value of the unsigned number text [first, last), or
+// false when it lies beyond the range of a double.
+bool ConvertExactly(const char* first, const char* last, bool negative, double* value) {
+    double magnitude = 0;
+    const auto result = std::from_chars(first, last, magnitude);
+    if (result.ec != std::errc() || result.ptr != last || !std::isfinite(magnitude)) return false;
+    *value = Signed(negative, magnitude);
+    return true;
 }
 
-// The whole rule, for numbers whose digits fill the accumulator: p is just
-// after the sign, numberStart at the sign or the first digit.
-int ParseLongNumber(double* value, const char* numberStart, const char* p, bool negative) {
+// After the digits of a mantissa: an exponent mark, an optional sign and at
+// least one digit, ending the text. Gives the end of the text, or none.
+const char* ExponentEnd(const char* p) {
+    if (*p != 'e' && *p != 'E') return nullptr;
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!IsDigit(*p)) return nullptr;
+    p = SkipDigits(p);
+    return *p == '\0' ? p : nullptr;
+}
+
+// The whole rule, for numbers whose digits fill the accumulator: digits is
+// just after the sign. Nine significant digits are accumulated and the rest
+// are excess digits: after the point they are dropped, while an integer part
+// that has excess digits is converted exactly. An exponent form is converted
+// exactly as a whole.
+int ParseLongNumber(double* value, const char* digits, bool negative, bool exponentAllowed) {
+    const char* integerEnd = SkipDigits(digits);
+    const char* end = *integerEnd == '.' ? SkipDigits(integerEnd + 1) : integerEnd;
+    if (*end != '\0') {
+        const char* exponentEnd = exponentAllowed ? ExponentEnd(end) : nullptr;
+        if (exponentEnd == nullptr) return 0;
+        return ConvertExactly(digits, exponentEnd, negative, value) ? 1 : 0;
+    }
     std::int64_t accumulated = 0;
     std::int64_t fractionDigits = 0;
-    std::int64_t excessDigits = 0;
-    bool pointSeen = false;
     bool full = false;
-    for (; *p != '\0'; ++p) {
-        if (IsDigit(*p)) {
-            if (full) {
-                ++excessDigits;
-                continue;
-            }
-            if (pointSeen) ++fractionDigits;
-            accumulated = accumulated * 10 + (*p - '0');
-            if (accumulated > kAccumulatorFull) full = true;
-        } else if (*p == '.') {
-            if (pointSeen) return 0;
-            if (excessDigits > 0) {
-                // Too large for the accumulator; the rest must still be digits.
-                if (!OnlyDigits(p + 1)) return 0;
-                *value = ConvertChecked(numberStart);
-                return 1;
-            }
-            pointSeen = true;
-        } else {
-            return 0;
+    for (const char* p = digits; p < end; ++p) {
+        if (p == integerEnd) continue;  // the point
+        if (full) {
+            if (p < integerEnd) return ConvertExactly(digits, end, negative, value) ? 1 : 0;
+            continue;
         }
+        if (p > integerEnd) ++fractionDigits;
+        accumulated = accumulated * 10 + (*p - '0');
+        full = accumulated > kAccumulatorFull;
     }
-
-    if (!pointSeen && excessDigits > 0) {
-        *value = ConvertChecked(numberStart);
-        return 1;
-    }
-    const double magnitude = pointSeen ? static_cast<double>(accumulated) / PowerOfTen(fractionDigits)
-                                       : static_cast<double>(accumulated);
-    *value = Signed(negative, magnitude);
+    *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
     return 1;
 }
 
-}  // namespace
-
-int ParseNumber(double* value, const char* text) {
+int ReadNumber(double* value, const char* text, bool exponentAllowed) {
     *value = kNullValue;
     const char* p = text;
     while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '\0') return 0;
-    const char* numberStart = p;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
     const char* digits = p;
@@ -113,19 +105,31 @@ int ParseNumber(double* value, const char* text) {
     std::int64_t accumulated = 0;
     for (; IsDigit(*p); ++p) {
         accumulated = accumulated * 10 + (*p - '0');
-        if (accumulated > kAccumulatorFull) return ParseLongNumber(value, numberStart, digits, negative);
+        if (accumulated > kAccumulatorFull) return ParseLongNumber(value, digits, negative, exponentAllowed);
     }
-    if (*p == '\0') {
-        *value = Signed(negative, static_cast<double>(accumulated));
-        return 1;
+    bool anyDigit = p > digits;
+    const char* fraction = p;
+    if (*p == '.') {
+        fraction = ++p;
+        for (; IsDigit(*p); ++p) {
+            accumulated = accumulated * 10 + (*p - '0');
+            if (accumulated > kAccumulatorFull) return ParseLongNumber(value, digits, negative, exponentAllowed);
+        }
+        anyDigit = anyDigit || p > fraction;
     }
-    if (*p != '.') return 0;
-    const char* fraction = ++p;
-    for (; IsDigit(*p); ++p) {
-        accumulated = accumulated * 10 + (*p - '0');
-        if (accumulated > kAccumulatorFull) return ParseLongNumber(value, numberStart, digits, negative);
+    // A sign or a point alone, or a sign and a point, is no number.
+    if (!anyDigit) return 0;
+    if (*p != '\0') {
+        const char* exponentEnd = exponentAllowed ? ExponentEnd(p) : nullptr;
+        if (exponentEnd == nullptr) return 0;
+        return ConvertExactly(digits, exponentEnd, negative, value) ? 1 : 0;
     }
-    if (*p != '\0') return 0;
     *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(p - fraction));
     return 1;
 }
+
+}  // namespace
+
+int ParseNumber(double* value, const char* text) { return ReadNumber(value, text, false); }
+
+int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber(value, text, true); }

@@ -1,8 +1,15 @@
-// The header number parser, shared by the header and the LAS data: an optional
-// sign, decimal digits and at most one point, nothing else. Stores the value and
-// returns 1, or stores the null value -999.25 and returns 0.
+// The number parsers of the header and the LAS data. Both skip leading spaces
+// and tabs and then take an optional sign and decimal digits with at most one
+// point, at least one digit among them, and nothing after; a value beyond the
+// range of a double is no number. Each stores the value and returns 1, or
+// stores the null value -999.25 and returns 0.
 #pragma once
 
 #include <wellport/Export.h>
 
+// The plain decimal form only: whether a header item's value is a number,
+// so that a well name such as 1E5 stays text.
 WELLPORT_API int ParseNumber(double* value, const char* text);
+// The decimal form, or a decimal followed by an exponent (1.5E-03, 2e5): a
+// data word, and the STRT, STOP, STEP and NULL items.
+WELLPORT_API int ParseNumberWithExponent(double* value, const char* text);

@@ -5,7 +5,17 @@
 
 #include <cerrno>
 
-TavReaderLXS::TavReaderLXS() : m_dataStart(0), m_headerStream(nullptr), m_rangeRefused(0), m_suffixWell(nullptr) {
+TavReaderLXS::TavReaderLXS()
+    : m_dataStart(0),
+      m_headerStream(nullptr),
+      m_rangeGiven{},
+      m_rangeSet(0),
+      m_rangeRefused(0),
+      m_dataDefinedIndex(0),
+      m_declaredStart(kNullValue),
+      m_declaredStop(kNullValue),
+      m_declaredStep(kNullValue),
+      m_suffixWell(nullptr) {
     ClearStuff();
 }
 
@@ -23,6 +33,9 @@ void TavReaderLXS::ClearStuff() {
     m_stop = kNullValue;
     m_start = kNullValue;
     m_rangeRefused = 0;
+    m_declaredStart = kNullValue;
+    m_declaredStop = kNullValue;
+    m_declaredStep = kNullValue;
 }
 
 void TavReaderLXS::Open(const char* path, unsigned int flags) {
@@ -61,3 +74,7 @@ BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException
 }
 
 void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }
+
+int TavReaderLXS::DataGivesDepths() const { return 0; }
+
+void TavReaderLXS::TakeIndexFromData(TavPetrix&, int) {}

@@ -191,30 +191,32 @@ const Row kRows[] = {
     {.name = "NanAndInfTextsInTheHeaderAreNoNumbers",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader("STRT.M NaN :\nSTOP.M inf :\nSTEP.M 0.5 :\nX.M -nan :\n", kCurves); },
+     .log = {"STRT value \"NaN\" is not a number", "STOP value \"inf\" is not a number"},
      .well = [](const TavPetrix& well) {
-         // Both limits read as absent, the null value: an empty range.
-         EXPECT_EQ(well.GetStart(), -999.5);
+         // Both limits are unknown: the range stays as read, with no samples.
+         EXPECT_EQ(well.GetStart(), -999.25);
          EXPECT_EQ(well.GetNumSamples(), 0);
          ASSERT_NE(well.GetInfo("X"), nullptr);
      }},
-    {.name = "FourHundredDigitsInTheHeader",
+    {.name = "RangeToTheEdgeOfTheDoubles",
      .action = Action::LoadLas,
-     .bytes = [] { return LasHeader("STRT.M 0 :\nSTOP.M " + std::string(400, '9') + " :\nSTEP.M 1 :\n", kCurves); },
-     .boxes = {"The depth range of the ~W section is not a finite number; the header is loaded without data."},
+     .bytes = [] { return LasHeader("STRT.M -1.7E308 :\nSTOP.M 1.7e308 :\nSTEP.M 1 :\n", kCurves); },
+     .boxes = {"far more than this file can hold"},
      .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
     {.name = "NanInfiniteAndFourHundredDigitsInTheData",
      .action = Action::LoadLas,
      .bytes = [] {
          return Las("1000 " + std::string(400, '9') + "\n1000.5 -" + std::string(400, '9') + "\n1001 nan\n1001.5 inf\n");
      },
-     .boxes = {"A non-number 'nan' was found in the data section at depth 1001. Continue?",
+     .boxes = {"A non-number '" + std::string(400, '9') + "' was found in the data section at depth 1000. Continue?",
+               "A non-number '-" + std::string(400, '9') + "' was found in the data section at depth 1000.5. Continue?",
+               "A non-number 'nan' was found in the data section at depth 1001. Continue?",
                "A non-number 'inf' was found in the data section at depth 1001.5. Continue?"},
      .answer = IDYES,
      .well = [](const TavPetrix& well) {
-         // Numbers beyond the float range are infinite; the words that are
-         // no numbers leave their samples null.
-         const float inf = std::numeric_limits<float>::infinity();
-         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{inf, -inf, -999.25f, -999.25f, -999.25f}));
+         // Numbers beyond the double range are no numbers either: each
+         // leaves its sample null.
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), kNulls);
          EXPECT_EQ(Values(*well.GetCurveAt(0))[3], 1001.5f);
      }},
     {.name = "NanInTheDataAnsweredNo",
@@ -251,10 +253,10 @@ const Row kRows[] = {
      }},
     {.name = "TenMegabyteDataLine",
      .action = Action::LoadLas,
-     .bytes = [] { return Las("1000 1\n1000.5 " + std::string(10 << 20, '7') + "\n1001 3\n"); },
-     .ending = Ending::UserException,
-     .log = {"Error reading the data portion of the file at depth: 1000."},
-     .well = [](const TavPetrix& well) { EXPECT_EQ(Values(*well.GetCurveAt(1)), kNulls); }},
+     .bytes = [] { return Las("1000 1\n1000.5 " + std::string(10 << 20, ' ') + "2\n1001 3\n"); },
+     .well = [](const TavPetrix& well) {
+         EXPECT_EQ(Values(*well.GetCurveAt(1)), (std::vector<float>{1, 2, 3, -999.25f, -999.25f}));
+     }},
     {.name = "NulInTheData",
      .action = Action::LoadLas,
      .bytes = [] { return Las(std::string("1000 1\n1000.5 2\0\n1001 3\n", 23)); },
@@ -272,8 +274,13 @@ const Row kRows[] = {
     {.name = "TenMegabyteHeaderLine",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader(kRange + "HUGE. " + std::string(10 << 20, 'x') + " :\n", kCurves); },
-     .boxes = {"longer than 2047 characters"},
-     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetNumCurves(), 0); }},
+     .well = [](const TavPetrix& well) {
+         ASSERT_NE(well.GetInfo("HUGE"), nullptr);
+         CString value;
+         well.GetInfo("HUGE")->GetValue(value);
+         EXPECT_EQ(value.GetLength(), 10 << 20);
+         EXPECT_EQ(well.GetNumCurves(), 2);
+     }},
     {.name = "NulInTheHeader",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader(kRange + std::string("WELL. A\0B :\n", 12), kCurves); },

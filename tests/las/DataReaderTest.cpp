@@ -8,7 +8,11 @@ using namespace lastest;
 
 namespace {
 
-constexpr const char* kExtraSample = "There is an extra sample in this LAS file!";
+std::string ExtraSample(int unread, const char* depth) {
+    return "There is an extra sample in this LAS file! The data lines after the last sample of the depth range were "
+           "not read: " +
+           std::to_string(unread) + " in all, the first at depth " + depth + ".";
+}
 
 LasFile TwoCurves(const std::string& data) {
     LasFile file;
@@ -115,14 +119,15 @@ TEST_F(LasLoad, LineAfterTheLastSampleIsLoggedWhenLongerThanSevenCharacters) {
     const std::string samples = "1000 10\n1000.5 11\n1001 12\n1001.5 13\n1002 14\n";
     const struct {
         std::string after;
-        bool logged;
+        std::string logged;
     } cases[] = {
-        {"1002.5 15\n", true},
-        {"  1002.5 15  \n1003 16\n1003.5 17\n", true},  // one entry however many lines follow
-        {"12345678", true},
-        {"1234567\n", false},  // seven characters once trimmed
-        {"   1 2 3   \n", false},
-        {"\n\n", false},
+        {"1002.5 15\n", ExtraSample(1, "1002.5")},
+        // One entry however many lines follow, with their count.
+        {"  1002.5 15  \n1003 16\n\n1003.5 17\n", ExtraSample(3, "1002.5")},
+        {"12345678", ExtraSample(1, "12345678")},
+        {"1234567\n", ""},  // seven characters once trimmed
+        {"   1 2 3   \n", ""},
+        {"\n\n", ""},
     };
     for (const auto& c : cases) {
         wptest::ErrLogRecorder log;
@@ -134,7 +139,7 @@ TEST_F(LasLoad, LineAfterTheLastSampleIsLoggedWhenLongerThanSevenCharacters) {
         EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, 13, 14})) << c.after;
         EXPECT_EQ(reader.Slot(1, 5), kNull) << c.after;  // never stored, not even in the spare slot
         const std::vector<wptest::LogEntry> expected =
-            c.logged ? std::vector<wptest::LogEntry>{{"extra.las", kExtraSample}} : std::vector<wptest::LogEntry>{};
+            c.logged.empty() ? std::vector<wptest::LogEntry>{} : std::vector<wptest::LogEntry>{{"extra.las", c.logged}};
         EXPECT_EQ(log.entries, expected) << c.after;
     }
 }
@@ -146,7 +151,7 @@ TEST_F(LasLoad, RangeWithoutSamplesReadsNoSampleAndLogsALongFirstLineAsExtra) {
     EXPECT_EQ(reader.NumSamples(), 0);
     EXPECT_EQ(Values(well, "GR"), Floats{});
     EXPECT_EQ(reader.Slot(1, 0), kNull);
-    EXPECT_EQ(log.entries, (std::vector<wptest::LogEntry>{{"well.las", kExtraSample}}));
+    EXPECT_EQ(log.entries, (std::vector<wptest::LogEntry>{{"well.las", ExtraSample(1, "1000.5")}}));
 }
 
 TEST_F(LasLoad, ValuesEqualToTheHeadersNullAreStoredAsRead) {
@@ -157,24 +162,9 @@ TEST_F(LasLoad, ValuesEqualToTheHeadersNullAreStoredAsRead) {
     EXPECT_EQ(Values(well, "GR"), (Floats{-9999, kNull, 5, kNull, kNull}));
 }
 
-TEST_F(LasLoad, LineTooLongToReadIsLoggedWithTheLatestDepthAndEndsTheLoad) {
-    const std::string tooLong = "1001 " + std::string(2043, '1') + "\n";  // 2048 characters
-    ASSERT_EQ(tooLong.size(), 2049u);
-    EXPECT_TRUE(LoadEnds(TwoCurves("1000 10\n1000.50 11\n" + tooLong + "1001.5 13\n")));
-    EXPECT_EQ(log.entries,
-              (std::vector<wptest::LogEntry>{{"well.las", "Error reading the data portion of the file at depth: 1000.50."}}));
-    EXPECT_EQ(Values(well, "GR"), Floats(5, kNull));  // no curve receives values
-}
-
-TEST_F(LasLoad, LineTooLongAsTheFirstLineNamesNoDepth) {
-    EXPECT_TRUE(LoadEnds(TwoCurves(std::string(3000, '1') + "\n")));
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Error reading the data portion of the file at depth: ."}));
-}
-
-TEST_F(LasLoad, LineOfTheLongestReadableLengthIsRead) {
-    std::string longest = "1000.5 11";
-    longest += std::string(2047 - longest.size(), ' ');
-    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n" + longest + "\n1001 12\n")));
+TEST_F(LasLoad, DataLinesOfAnyLengthAreRead) {
+    const std::string longLine = "1000.50" + std::string(5000, ' ') + "11   \n";
+    EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n" + longLine + "1001 12\n")));
     EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, kNull, kNull}));
     EXPECT_TRUE(log.entries.empty());
 }
@@ -185,7 +175,7 @@ TEST_F(LasLoad, SamplesOutsideTheBuffersAreDroppedAndReportedOncePerLoad) {
     EXPECT_FALSE(LoadEnds(file));
     EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, kNull, kNull, kNull, kNull, kNull}));
     for (int k = 0; k <= 9; ++k) EXPECT_NE(reader.Slot(1, k), 1.0f);
-    // 1e30 is no number; the 400-digit depth is too large for a float.
+    // 1e30 lies far outside; the 400-digit depth is beyond a double, no number.
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(log.entries,
               (std::vector<wptest::LogEntry>{{"well.las",

@@ -107,13 +107,16 @@ TEST_F(SampleLoad, UnwrappedSamplesAndTheirQuestions) {
         {"1000 10 20 30 40 50\n", {IDNO}, {TooMany(6, "1000")}, {}, true, 0, {}},
         // The surplus words are dropped before conversion.
         {"1000 10 20 30 abc\n", {IDYES}, {TooMany(5, "1000")}, {}, false, 0, {1000, 10, 20, 30}},
-        {"1000 10 abc 30\n", {IDYES}, {NonNumber("abc", "1000")}, {}, false, 0, {1000, 10, kNull, kNull}},
+        // A word that is no number, answered Yes, leaves its one value null.
+        {"1000 10 abc 30\n", {IDYES}, {NonNumber("abc", "1000")}, {}, false, 0, {1000, 10, kNull, 30}},
         {"1000 10 abc 30\n", {IDNO}, {NonNumber("abc", "1000")}, {}, true, 0, {}},
-        {"1000.50 1.5E+03 20 30\n", {IDYES}, {NonNumber("1.5E+03", "1000.50")}, {}, false, 1, {1000.5, kNull, kNull, kNull}},
+        {"1000 - 20 .\n", {IDYES, IDYES}, {NonNumber("-", "1000"), NonNumber(".", "1000")}, {}, false, 0,
+         {1000, kNull, 20, kNull}},
+        {"1000 x 20 y\n", {IDYES, IDNO}, {NonNumber("x", "1000"), NonNumber("y", "1000")}, {}, true, 0, {}},
+        {"1000.50 1.5E+03 2e1 -3.0E-1\n", {}, {}, {}, false, 1, {1000.5, 1500, 20, -0.3f}},
         {"x1000 10 20 30\n", {IDYES}, {NonNumber("x1000", "x1000")}, {}, false, 0, {kNull, kNull, kNull, kNull}},
-        // A tab joins two values into one word.
-        {"1000 10\t20 30\n", {IDYES, IDYES}, {TooFew(3, "1000"), NonNumber("10\t20", "1000")}, {}, false, 0,
-         {1000, kNull, kNull, kNull}},
+        // Tabs separate words as spaces do.
+        {"1000\t10 \t20\t\t30\t\n", {}, {}, {}, false, 0, {1000, 10, 20, 30}},
         // Declined, the sample is not converted: no second question.
         {"1000 abc\n", {IDNO}, {TooFew(2, "1000")}, {}, true, 0, {}},
         // A No after samples already placed still leaves every curve without values.
@@ -135,7 +138,7 @@ TEST_F(SampleLoad, WrappedSamplesAndTheirLogEntries) {
         // A sample one value short takes the next depth line as its last value.
         {"1000\n10 20\n1000.5\n10 20 30\n", {}, {}, {DepthLine("10")}, true, 0, {}},
         // Words that are no number are asked about in this layout too.
-        {"1000\n10 x 30\n", {IDYES}, {NonNumber("x", "1000")}, {}, false, 0, {1000, 10, kNull, kNull}},
+        {"1000\n10 x 30\n", {IDYES}, {NonNumber("x", "1000")}, {}, false, 0, {1000, 10, kNull, 30}},
         {"1000\n10 x 30\n", {IDNO}, {NonNumber("x", "1000")}, {}, true, 0, {}},
     };
     for (const auto& c : cases) Check(c, true);

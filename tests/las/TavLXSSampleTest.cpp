@@ -16,15 +16,23 @@ public:
 
 }  // namespace
 
-TEST(TavLXSSample, ConvertsWordsUpToTheFirstThatIsNoNumber) {
-    TavLXSSample sample(4);
-    for (const char* word : {"1000.5", "12", "1.5E+03", "7"}) sample.AddText(word);
+TEST(TavLXSSample, ConvertsEveryWordAndGivesTheNonNumbersAsNull) {
+    TavLXSSample sample(5);
+    for (const char* word : {"1000.5", "abc", "1.5E+03", "-", "7"}) sample.AddText(word);
     EXPECT_EQ(sample.ConvertTexts(), -2);
-    ASSERT_EQ(sample.GetNumValues(), 2);
+    ASSERT_EQ(sample.GetNumValues(), 5);
     EXPECT_EQ(sample.GetSampleValue(0), 1000.5f);
-    EXPECT_EQ(sample.GetSampleValue(1), 12.0f);
-    EXPECT_STREQ(sample.GetFailedText(), "1.5E+03");
+    EXPECT_EQ(sample.GetSampleValue(1), -999.25f);
+    EXPECT_EQ(sample.GetSampleValue(2), 1500.0f);
+    EXPECT_EQ(sample.GetSampleValue(3), -999.25f);
+    EXPECT_EQ(sample.GetSampleValue(4), 7.0f);
+    ASSERT_EQ(sample.GetNumFailed(), 2);
+    EXPECT_EQ(sample.GetFailedPosition(0), 1);
+    EXPECT_STREQ(sample.GetFailedText(0), "abc");
+    EXPECT_STREQ(sample.GetFailedText(1), "-");
     EXPECT_STREQ(sample.GetDepthText(), "1000.5");
+    sample.Clear();
+    EXPECT_EQ(sample.GetNumFailed(), 0);
 }
 
 TEST(TavLXSSample, GivesEveryNumberAsA32BitFloat) {

@@ -84,28 +84,28 @@ TEST(ReadLine, LastLineWithoutLineFeedReturnsZeroWithItsText) {
     EXPECT_TRUE(stream.eof());
 }
 
-TEST(ReadLine, LineLengthBoundary) {
+// A line of any length is read whole, from memory as from any stream.
+TEST(ReadLine, LinesOfAnyLengthAreReadWhole) {
     ProbeReader reader;
-    CString line;
-    std::istringstream fits(std::string(2047, 'x') + "\nnext\n");
-    EXPECT_EQ(reader.ReadLine(&fits, line), 1);
-    EXPECT_EQ(line.GetLength(), 2047);
-    EXPECT_EQ(reader.ReadLine(&fits, line), 1);
-    EXPECT_STREQ(line, "next");
-
-    std::istringstream tooLong(std::string(2048, 'x') + "\nnext\n");
-    EXPECT_EQ(reader.ReadLine(&tooLong, line), 0);
-    EXPECT_TRUE(tooLong.fail());
-    EXPECT_FALSE(tooLong.eof());
-    EXPECT_EQ(reader.ReadLine(&tooLong, line), 0);
-    EXPECT_TRUE(line.IsEmpty());
+    const std::string text = std::string(100000, 'x') + "\nnext\n";
+    std::istringstream general(text);
+    MemoryInStream memory(text.data(), text.data() + text.size());
+    for (std::istream* stream : {static_cast<std::istream*>(&general), static_cast<std::istream*>(&memory)}) {
+        CString line;
+        EXPECT_EQ(reader.ReadLine(stream, line), 1);
+        EXPECT_EQ(line.GetLength(), 100000);
+        EXPECT_EQ(reader.ReadLine(stream, line), 1);
+        EXPECT_STREQ(line, "next");
+        EXPECT_EQ(reader.ReadLine(stream, line), 0);
+        EXPECT_TRUE(stream->eof());
+    }
 }
 
 // Lines of a stream over memory are found in place; every call must give
-// what the 2048-byte line buffer gives for a general stream: result, text and
+// what the line extraction gives for a general stream: result, text and
 // stream states, up to and past the end, and the line left in place must be
 // that same text.
-TEST(ReadLine, MemoryStreamsReadLikeTheLineBuffer) {
+TEST(ReadLine, MemoryStreamsReadLikeTheLineExtraction) {
     const std::string nul("ab\0cd \nef\n", 11);
     const std::vector<std::string> texts = {
         "",

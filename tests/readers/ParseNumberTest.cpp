@@ -15,9 +15,13 @@ TEST(ParseNumber, ExampleTable) {
         {"-0.5", 1, -0.5},
         {"+.25", 1, 0.25},
         {"5.", 1, 5},
-        {"-", 1, 0},
-        {"+", 1, 0},
-        {".", 1, 0},
+        // A sign or a point without a digit is no number.
+        {"-", 0, -999.25},
+        {"+", 0, -999.25},
+        {".", 0, -999.25},
+        {"-.", 0, -999.25},
+        {" +.", 0, -999.25},
+        {"-5", 1, -5},
         {"", 0, -999.25},
         {"  \t ", 0, -999.25},
         {"1.2.3", 0, -999.25},
@@ -36,17 +40,71 @@ TEST(ParseNumber, ExampleTable) {
         {"12345678901.2.3", 0, -999.25},
         {"0000000000000042", 1, 42},
     };
+    // The exponent variant reads every text without an exponent alike.
     for (const auto& c : cases) {
+        const bool exponent = std::string(c.text).find('e') != std::string::npos;
         double value = 0;
         EXPECT_EQ(ParseNumber(&value, c.text), c.result) << '"' << c.text << '"';
         EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
+        if (exponent) continue;
+        double withExponent = 0;
+        EXPECT_EQ(ParseNumberWithExponent(&withExponent, c.text), c.result) << '"' << c.text << '"';
+        EXPECT_EQ(withExponent, value) << '"' << c.text << '"';
     }
 }
 
-TEST(ParseNumber, HugeDigitStringsStayWellDefined) {
+// Data words and the range items may be written with an exponent; other
+// header values may not, so that a name such as 1E5 stays text.
+TEST(ParseNumberWithExponent, ExponentForms) {
+    const struct {
+        const char* text;
+        int result;
+        double value;
+    } cases[] = {
+        {"1.5E-03", 1, 1.5e-3},
+        {"2e5", 1, 2e5},
+        {"1E5", 1, 1e5},
+        {"-2.5e+2", 1, -250},
+        {"+.5e1", 1, 5},
+        {"5.E2", 1, 500},
+        {" 	-9.9925E+02", 1, -999.25},
+        {"12345678901e2", 1, 1234567890100},
+        {"3.14159265358979e0", 1, 3.14159265358979},
+        {"1e", 0, -999.25},
+        {"1e+", 0, -999.25},
+        {"e5", 0, -999.25},
+        {".e5", 0, -999.25},
+        {"-e5", 0, -999.25},
+        {"1e5x", 0, -999.25},
+        {"1e5 ", 0, -999.25},
+        {"1e2.5", 0, -999.25},
+        {"1.5D+03", 0, -999.25},
+        {"inf", 0, -999.25},
+        {"nan", 0, -999.25},
+        {"0x1p3", 0, -999.25},
+        // Beyond the range of a double, either way.
+        {"1e400", 0, -999.25},
+        {"-1.5E+309", 0, -999.25},
+        {"1e-400", 0, -999.25},
+    };
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(ParseNumberWithExponent(&value, c.text), c.result) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
+        double plain = 0;
+        EXPECT_EQ(ParseNumber(&plain, c.text), 0) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseNumber, DigitStringsBeyondTheDoubleRangeAreNoNumber) {
     double value = 0;
-    EXPECT_EQ(ParseNumber(&value, std::string(400, '9').c_str()), 1);
-    EXPECT_TRUE(std::isinf(value));
+    EXPECT_EQ(ParseNumber(&value, std::string(400, '9').c_str()), 0);
+    EXPECT_EQ(value, -999.25);
+    EXPECT_EQ(ParseNumberWithExponent(&value, ("-" + std::string(400, '9') + ".5").c_str()), 0);
+    EXPECT_EQ(value, -999.25);
+    EXPECT_EQ(ParseNumber(&value, std::string(300, '9').c_str()), 1);
+    EXPECT_EQ(value, 1e300);
+    // A fraction too small for a double reads as zero, as its digits say.
     EXPECT_EQ(ParseNumber(&value, ("0." + std::string(400, '0') + "1").c_str()), 1);
     EXPECT_EQ(value, 0.0);
 }

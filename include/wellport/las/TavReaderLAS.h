@@ -7,6 +7,7 @@
 #include <wellport/quillan/GTokenizer.h>
 #include <wellport/readers/TavReaderLXS.h>
 
+#include <cstddef>
 #include <istream>
 #include <memory>
 #include <vector>
@@ -31,6 +32,14 @@ protected:
     // The layout test: 1 when the line of the first sample would be longer
     // than 200 characters; a well without samples is written unwrapped.
     int WritesWrappedLayout(const TavPetrix& well) const override;
+    // Every LAS sample begins with its depth.
+    int DataGivesDepths() const override;
+    // With the data-defined index: the depths that the data read gave become
+    // the well's samples, a regular or an irregular index.
+    void TakeIndexFromData(TavPetrix& well, int firstNewCurve) override;
+    // 1 when the latest load, with the data-defined index, found the header's
+    // range in disagreement with the data (and logged it).
+    int HeaderDisagreesWithData() const { return m_headerDisagrees; }
 
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
@@ -45,7 +54,23 @@ private:
     int ParseWrappedSample(std::istream& dataStream, int sampleIndex, int numCurves);
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
     void ReadASCIIData(int numCurves);
+    // Reads the next sample into the record and converts its words, asking
+    // about what does not fit; numValues is the count of its leading numbers
+    // that have a curve buffer. The result is a code of SampleCodes.h.
+    int ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues);
     int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    // Marks a slot that a sample was placed on, counting the slots of the
+    // range filled and the samples that fell on a slot filled before.
+    void CountPlacedSample(int slot);
+    // Logs the data lines left once every slot of the range is filled.
+    void ReportUnreadLines(std::istream& stream);
+    // The data-defined index: reads every sample of the data text in file
+    // order into the curve buffers, its depth into m_dataDepths, then puts
+    // the samples in rising depth and finds the index they give. The result
+    // is a code of SampleCodes.h.
+    int ReadSamplesInFileOrder(std::istream& dataStream, int numCurves, const char* text, std::size_t textLength);
+    void PutSamplesInRisingDepth();
+    void ReportDisagreement(double firstDepth, double lastDepth);
 
     // The line being parsed and its splitter, kept for the reader's life so
     // that every sample reuses their storage instead of allocating its own.
@@ -57,8 +82,22 @@ private:
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;
     CString m_firstDroppedDepth;
+    // Which slots of the range a sample of the latest data read filled, how
+    // many, and the samples that fell on a slot filled before, with the depth
+    // text of the first of them.
+    std::vector<unsigned char> m_slotFilled;
+    int m_numFilled;
+    int m_numRepeated;
+    CString m_firstRepeatedDepth;
     // The samples each curve buffer holds for the curves (its slots less the
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.
     int m_numBufferSamples;
+    // What the latest data read gave the data-defined index: whether it ran,
+    // each sample's depth in rising order, and the index those depths make.
+    int m_dataIndexRead;
+    std::vector<double> m_dataDepths;
+    int m_dataIrregular;
+    double m_dataStep;
+    int m_headerDisagrees;
 };

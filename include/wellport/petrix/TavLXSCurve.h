@@ -35,6 +35,10 @@ public:
     const float* GetDataPointer() const { return m_values.get(); }
     // One sample; outside 0 .. GetNumSamples() - 1 the null value.
     float GetValueAt(int i) const;
+    // Gives the curve numSamples samples: the first ones keep their values,
+    // any added ones are the null value. A reader that learns the sample count
+    // only from the data sets it after the curve was made from its header line.
+    void SetNumSamples(int numSamples);
 
 private:
     TavPetrix* m_well;

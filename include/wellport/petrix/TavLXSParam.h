@@ -24,6 +24,9 @@ public:
     // The value as a number; a text item gives the null value -999.25.
     double GetValue() const { return m_value; }
     ParamType GetType() const { return m_type; }
+    // Gives a number item a new value (and its shortest text); a text item
+    // stays as it is.
+    void SetValue(double value);
 
 private:
     CString m_mnemonic;

@@ -49,9 +49,30 @@ protected:
     // with the right WRAP line; a subclass that writes wrapped data says so
     // here. The default is 0, unwrapped.
     virtual int WritesWrappedLayout(const TavPetrix& well) const;
+    // 1 when the data block gives every sample its own depth, so that the
+    // data-defined index comes from the data rather than from the header; the
+    // default is 0.
+    virtual int DataGivesDepths() const;
+    // Called by Load after CheckSizeOfFile and before the curves are filled:
+    // a reader whose data gave the samples' depths hands them to the well
+    // here, with the curves that this load made (from firstNewCurve on) sized
+    // to the samples. The default does nothing.
+    virtual void TakeIndexFromData(TavPetrix& well, int firstNewCurve);
 
 public:
     unsigned long GetSize() const { return m_fileSize; }
+
+    // The data-defined index, a reading option, off by default. Off, a load
+    // puts the samples on the grid that the header's STRT, STOP and STEP
+    // define, the start snapped to a multiple of the step. On, a LAS load
+    // takes the well's samples from the depths of its data section: evenly
+    // spaced depths give a regular well from the first depth to the last,
+    // others (or a header STEP of 0) an irregular well with one sample per
+    // data line; a header range that disagrees with the data is logged. An
+    // LBS file, whose data hold no depths of their own beyond 32-bit floats,
+    // takes the header's range as it stands, without snapping.
+    void SetDataDefinedIndex(int on) { m_dataDefinedIndex = on ? 1 : 0; }
+    int HasDataDefinedIndex() const { return m_dataDefinedIndex; }
 
 protected:
     double GetStart() const { return m_start; }
@@ -61,6 +82,12 @@ protected:
     CFile* GetFile() { return &m_file; }
     int IsFlipped() const { return m_flipped; }
     int IsWrapped() const { return m_wrapped; }
+    // STRT, STOP and STEP as the header gave them, before the range is put in
+    // rising order or snapped; the null value for an item that is missing or
+    // not a number.
+    double GetDeclaredStart() const { return m_declaredStart; }
+    double GetDeclaredStop() const { return m_declaredStop; }
+    double GetDeclaredStep() const { return m_declaredStep; }
     void SetEndOfHeader(const char* marker) { m_endOfHeader = marker; }
     int CheckMode(int bits) const { return m_mode & bits; }
     void ClearStuff();
@@ -111,11 +138,32 @@ private:
     BOOL OpenFile(const char* path, unsigned int flags, CFileException& error);
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
+    // Takes a STRT, STOP or STEP line of the well section into the range
+    // members; 0 when the line is none of those.
+    int TakeRangeLine(const CLXSLine& line);
+    // Starts a load with no range line read and no range set.
+    void ForgetRangeLines();
+    // Sets the depth range of this load once: resolved and handed to the well,
+    // or, when STRT, STOP or STEP is missing, not a number or the null value,
+    // reported and handed over as read, with no samples.
+    void SetDepthRange(TavPetrix& well);
+    // Logs each of STRT, STOP and STEP that gives no usable value; 1 if any.
+    int ReportUnusableRangeLines();
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
 
+    // The value text of this load's STRT, STOP and STEP lines, and whether
+    // each was given.
+    CString m_rangeText[3];
+    int m_rangeGiven[3];
+    // The depth range of this load is set; later range lines are not used.
+    int m_rangeSet;
     int m_rangeRefused;
+    int m_dataDefinedIndex;
+    double m_declaredStart;
+    double m_declaredStop;
+    double m_declaredStep;
     // The next suffix to try for each duplicated curve name of m_suffixWell,
     // so that many curves of one name are numbered in linear time.
     std::unordered_map<std::string, int> m_nextDuplicateSuffix;

@@ -1,0 +1,215 @@
+// The data-defined index of the LAS reader: every sample of the ~A section is
+// read in file order, its depth kept as the double it was written as; the
+// samples are then put in rising depth, and their depths give the well a
+// regular or an irregular index in place of the header's grid.
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/readers/NumericHelpers.h>
+
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
+#include "las/DepthIndex.h"
+#include "las/SampleCodes.h"
+#include "las/TavLXSSample.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The floats of the samples may take this much memory: what a data text's
+// values can need (each value takes at least two characters) several times
+// over, so that lines short of values still load, while a small file cannot
+// make a load take much memory.
+constexpr double kSampleAllowanceBaseBytes = 16.0 * 1024 * 1024;
+constexpr double kSampleAllowancePerTextByte = 8.0;
+
+std::string NumberText(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
+std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) ? NumberText(value) : "none"; }
+
+}  // namespace
+
+int TavReaderLAS::DataGivesDepths() const { return 1; }
+
+int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves, const char* text,
+                                         std::size_t textLength) {
+    CFile& file = *GetFile();
+    // A sample takes at least one line, so the lines bound the samples; the
+    // buffers are made that long at once (pages that no sample reaches are
+    // never touched) unless the allowance is smaller.
+    const auto lines = static_cast<std::size_t>(std::count(text, text + textLength, '\n'));
+    const double sampleBytes = static_cast<double>(std::max(numCurves, 1)) * sizeof(float);
+    const double allowance = kSampleAllowanceBaseBytes + kSampleAllowancePerTextByte * static_cast<double>(textLength);
+    const auto mostSamples =
+        static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
+    m_curveBuffers.clear();
+    for (int i = 0; i < numCurves; ++i) m_curveBuffers.push_back(std::make_unique_for_overwrite<float[]>(mostSamples));
+    m_numCurveBuffers = numCurves;
+    m_dataDepths.reserve(mostSamples);
+
+    std::size_t count = 0;
+    bool full = false;
+    int result = kSampleGoOn;
+    while (result == kSampleGoOn && !full) {
+        int numValues = 0;
+        result = ReadSampleValues(dataStream, static_cast<int>(count), numCurves, numValues);
+        if (result == kSampleNoLine) {
+            // The data end; a wrapped sample cut short by the end is not placed.
+            result = kSampleGoOn;
+            m_sample->Clear();
+            break;
+        }
+        // A depth that is no number (the question answered Yes) places nothing.
+        if (numValues > 0) {
+            if (count == mostSamples) {
+                full = true;
+                TavSErrLogEx(file.GetFileName(),
+                             "The data section holds more samples than a file of its size is allowed (%zu); the "
+                             "samples from depth %s on are not loaded.",
+                             count, m_sample->GetDepthText().GetString());
+            } else {
+                m_dataDepths.push_back(m_sample->GetDepth());
+                for (int j = 0; j < numValues; ++j) {
+                    m_curveBuffers[static_cast<std::size_t>(j)][count] = m_sample->GetSampleValue(j);
+                }
+                for (int j = numValues; j < numCurves; ++j) {
+                    m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
+                }
+                ++count;
+            }
+        }
+        m_sample->Clear();
+    }
+    if (result != kSampleGoOn) return result;
+
+    m_numBufferSamples = static_cast<int>(count);
+    m_dataIndexRead = 1;
+    const double firstDepth = count > 0 ? m_dataDepths.front() : kNullValue;
+    const double lastDepth = count > 0 ? m_dataDepths.back() : kNullValue;
+    PutSamplesInRisingDepth();
+    const DepthIndex index = IndexOfDepths(m_dataDepths, GetDeclaredStep());
+    m_dataIrregular = index.irregular ? 1 : 0;
+    m_dataStep = index.step;
+    ReportDisagreement(firstDepth, lastDepth);
+    return kSampleGoOn;
+}
+
+void TavReaderLAS::PutSamplesInRisingDepth() {
+    std::vector<double>& depths = m_dataDepths;
+    const std::size_t count = depths.size();
+    if (count < 2) return;
+    // A file listed from the greatest depth down is turned, as the grid turns it.
+    if (depths.back() < depths.front()) {
+        std::reverse(depths.begin(), depths.end());
+        for (auto& buffer : m_curveBuffers) std::reverse(buffer.get(), buffer.get() + count);
+    }
+    std::size_t numBreaks = 0;
+    std::size_t firstBreak = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+        if (depths[i] > depths[i - 1]) continue;
+        if (numBreaks++ == 0) firstBreak = i;
+    }
+    if (numBreaks == 0) return;
+    TavSErrLogEx(GetFile()->GetFileName(),
+                 "The depths of the data section do not rise line by line: %zu lines repeat or go back on the depth "
+                 "before them, the first at depth %s; every line is kept as a sample, in order of depth.",
+                 numBreaks, NumberText(depths[firstBreak]).c_str());
+    if (std::is_sorted(depths.begin(), depths.end())) return;
+
+    // Lines of one depth keep their file order.
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+    std::vector<double> sortedDepths(count);
+    for (std::size_t i = 0; i < count; ++i) sortedDepths[i] = depths[order[i]];
+    depths = std::move(sortedDepths);
+    std::vector<float> column(count);
+    for (auto& buffer : m_curveBuffers) {
+        for (std::size_t i = 0; i < count; ++i) column[i] = buffer[order[i]];
+        std::copy(column.begin(), column.end(), buffer.get());
+    }
+}
+
+void TavReaderLAS::ReportDisagreement(double firstDepth, double lastDepth) {
+    const double start = GetDeclaredStart();
+    const double stop = GetDeclaredStop();
+    const double step = GetDeclaredStep();
+    const std::size_t count = m_dataDepths.size();
+    // A header range is compared with the least and greatest depth, whichever
+    // way the file runs; a lone STRT names the depth of the first data line
+    // and a lone STOP that of the last.
+    bool differs = false;
+    if (count == 0) {
+        differs = IsUsableHeaderNumber(start) || IsUsableHeaderNumber(stop);
+    } else if (IsUsableHeaderNumber(start) && IsUsableHeaderNumber(stop)) {
+        differs = !ApproxEqual(std::min(start, stop), m_dataDepths.front()) ||
+                  !ApproxEqual(std::max(start, stop), m_dataDepths.back());
+    } else if (IsUsableHeaderNumber(start)) {
+        differs = !ApproxEqual(start, firstDepth);
+    } else if (IsUsableHeaderNumber(stop)) {
+        differs = !ApproxEqual(stop, lastDepth);
+    }
+    if (IsUsableHeaderNumber(step) && !ApproxEqual(step, 0) && count > 1) {
+        differs = differs || m_dataIrregular || !ApproxEqual(std::fabs(step), m_dataStep);
+    }
+    if (!differs) return;
+    m_headerDisagrees = 1;
+
+    std::string data;
+    if (count == 0) {
+        data = "no samples";
+    } else if (count == 1) {
+        data = "one sample, at " + NumberText(firstDepth);
+    } else {
+        data = NumberText(firstDepth) + " to " + NumberText(lastDepth) + ", " +
+               (m_dataIrregular ? std::string("unevenly spaced") : "step " + NumberText(m_dataStep));
+    }
+    TavSErrLogEx(GetFile()->GetFileName(),
+                 "The header's depth range (STRT %s, STOP %s, STEP %s) disagrees with the data section (%s); the "
+                 "well takes its %zu samples from the data.",
+                 HeaderNumberText(start).c_str(), HeaderNumberText(stop).c_str(), HeaderNumberText(step).c_str(),
+                 data.c_str(), count);
+}
+
+void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
+    if (!HasDataDefinedIndex() || !m_dataIndexRead) return;
+    const int count = m_numBufferSamples;
+    m_numSamples = count;
+    if (m_dataIrregular && count > 0) {
+        well.SetIrregularDepths(std::move(m_dataDepths));
+    } else {
+        if (count > 0) {
+            well.SetStart(m_dataDepths.front());
+            well.SetStop(m_dataDepths.back());
+        }
+        if (m_dataStep > 0) well.SetStep(m_dataStep);
+        well.SetNumSamples(count);
+    }
+    if (m_depthUnit.IsEmpty()) {
+        m_depthUnit = ApproxLess(well.GetStep(), 0.49) ? "M" : "F";
+        well.SetDepthUnit(m_depthUnit);
+    }
+    // The range items tell the index the well now has, in full precision.
+    const auto setItem = [&](const char* mnemonic, double value) {
+        if (TavLXSParam* item = well.GetParam(mnemonic)) {
+            item->SetValue(value);
+        } else {
+            well.AddParameter(new TavLXSParam(mnemonic, m_depthUnit, value, ""));
+        }
+    };
+    setItem("STRT", well.GetStart());
+    setItem("STOP", well.GetStop());
+    setItem("STEP", well.GetStep());
+    for (int position = firstNewCurve; position < well.GetNumCurves(); ++position) {
+        well.GetCurveAt(position)->SetNumSamples(count);
+    }
+}
