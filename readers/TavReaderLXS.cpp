@@ -7,6 +7,7 @@ TavReaderLXS::TavReaderLXS()
     : m_dataStart(0),
       m_headerStream(nullptr),
       m_rangeRefused(0),
+      m_binaryDataBlock(0),
       m_dataDefinedIndex(0),
       m_declaredStart(kNullValue),
       m_declaredStop(kNullValue),
@@ -19,6 +20,7 @@ TavReaderLXS::~TavReaderLXS() = default;
 
 void TavReaderLXS::ClearStuff() {
     m_header.reset();
+    m_decodedText.reset();
     m_mode = 0;
     m_flipped = 0;
     m_wrapped = 0;
