@@ -57,35 +57,27 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
     m_dataDepths.reserve(mostSamples);
 
     std::size_t count = 0;
-    int numNotFinite = 0;
-    CString firstNotFinite;
     bool full = false;
     int result = kSampleGoOn;
     while (result == kSampleGoOn && !full) {
         int numValues = 0;
         result = ReadSampleValues(dataStream, static_cast<int>(count), numCurves, numValues);
         if (result == kSampleNoLine) {
-            if (dataStream.eof()) {
-                result = kSampleGoOn;
-            } else {
-                TavSErrLogEx(file.GetFileName(), "Error reading the data portion of the file at depth: %s.",
-                             m_sample->GetDepthText().GetString());
-            }
+            // The data end; a wrapped sample cut short by the end is not placed.
+            result = kSampleGoOn;
             m_sample->Clear();
             break;
         }
+        // A depth that is no number (the question answered Yes) places nothing.
         if (numValues > 0) {
-            const double depth = m_sample->GetDepth();
-            if (!std::isfinite(depth)) {
-                if (numNotFinite++ == 0) firstNotFinite = m_sample->GetDepthText();
-            } else if (count == mostSamples) {
+            if (count == mostSamples) {
                 full = true;
                 TavSErrLogEx(file.GetFileName(),
                              "The data section holds more samples than a file of its size is allowed (%zu); the "
                              "samples from depth %s on are not loaded.",
                              count, m_sample->GetDepthText().GetString());
             } else {
-                m_dataDepths.push_back(depth);
+                m_dataDepths.push_back(m_sample->GetDepth());
                 for (int j = 0; j < numValues; ++j) {
                     m_curveBuffers[static_cast<std::size_t>(j)][count] = m_sample->GetSampleValue(j);
                 }
@@ -96,11 +88,6 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
             }
         }
         m_sample->Clear();
-    }
-    if (numNotFinite > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples whose depth is not a finite number were not loaded: %d in all, the first at depth %s.",
-                     numNotFinite, firstNotFinite.GetString());
     }
     if (result != kSampleGoOn) return result;
 

@@ -7,6 +7,7 @@
 
 #include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
+#include "readers/ParseNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,105 @@ int CountCurveLines(const char* header) {
     return count;
 }
 
+// The range lines of the well section, in the order of the range members.
+constexpr const char* kRangeMnemonics[] = {"STRT", "STOP", "STEP"};
+constexpr int kRangeLines = 3;
+
+int RangeLineOf(const CString& mnemonic) {
+    for (int item = 0; item < kRangeLines; ++item) {
+        if (mnemonic.CompareNoCase(kRangeMnemonics[item]) == 0) return item;
+    }
+    return -1;
+}
+
 }  // namespace
+
+int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
+    const int item = RangeLineOf(line.m_mnemonic);
+    if (item < 0) return 0;
+    if (m_rangeSet) {
+        // The samples are placed by the range already set; a second value
+        // would move them.
+        TavSErrLogEx(m_file.GetFileName(),
+                     "The header gives %s again, in a well section after the depth range was set; its value "
+                     "\"%s\" is not used.",
+                     kRangeMnemonics[item], line.m_value.GetString());
+        return 1;
+    }
+    double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
+    ParseNumberWithExponent(members[item], line.m_value);
+    m_rangeText[item] = line.m_value;
+    m_rangeGiven[item] = 1;
+    if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
+    return 1;
+}
+
+void TavReaderLXS::ForgetRangeLines() {
+    for (int item = 0; item < kRangeLines; ++item) {
+        m_rangeText[item].Empty();
+        m_rangeGiven[item] = 0;
+    }
+    m_start = kNullValue;
+    m_stop = kNullValue;
+    m_step = kNullValue;
+    m_rangeSet = 0;
+}
+
+int TavReaderLXS::ReportUnusableRangeLines() {
+    const double values[kRangeLines] = {m_start, m_stop, m_step};
+    int unusable = 0;
+    for (int item = 0; item < kRangeLines; ++item) {
+        const char* mnemonic = kRangeMnemonics[item];
+        const char* consequence = "without it the samples have no depths, so no data are loaded.";
+        const CString& text = m_rangeText[item];
+        if (!m_rangeGiven[item]) {
+            TavSErrLogEx(m_file.GetFileName(), "The well section has no %s item; %s", mnemonic, consequence);
+        } else if (!IsNullValue(values[item])) {
+            continue;
+        } else if (double read = 0; ParseNumberWithExponent(&read, text)) {
+            TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is the null value; %s", mnemonic,
+                         text.GetString(), consequence);
+        } else {
+            TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is not a number; %s", mnemonic,
+                         text.GetString(), consequence);
+        }
+        unusable = 1;
+    }
+    return unusable;
+}
+
+void TavReaderLXS::SetDepthRange(TavPetrix& well) {
+    m_rangeSet = 1;
+    // Depths taken from the data need no range from the header.
+    if ((HasDataDefinedIndex() && DataGivesDepths()) || !ReportUnusableRangeLines()) {
+        ResolveWellParams(well);
+        SetupStepValues();
+        well.SetNumSamples(m_numSamples);
+        return;
+    }
+    // Without all three limits no depth can be given to a sample, and any
+    // guess would make up rows; the well gets the range as the file gives it,
+    // with the items that hold a value, and no samples.
+    m_declaredStart = m_start;
+    m_declaredStop = m_stop;
+    m_declaredStep = m_step;
+    well.SetStart(m_start);
+    well.SetStop(m_stop);
+    well.SetStep(m_step);
+    CLXSLine line;
+    line.m_unit = m_depthUnit;
+    const double values[kRangeLines] = {m_start, m_stop, m_step};
+    for (int item = 0; item < kRangeLines; ++item) {
+        if (IsNullValue(values[item])) continue;
+        line.m_mnemonic = kRangeMnemonics[item];
+        line.m_value.Empty();
+        AppendFixed(line.m_value.str(), values[item], 0);
+        AddFloatParameter(well, line);
+    }
+    well.SetDepthUnit(m_depthUnit);
+    RefuseUnloadableRange();
+    well.SetNumSamples(m_numSamples);
+}
 
 void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
     m_declaredStart = m_start;

@@ -6,6 +6,8 @@
 TavReaderLXS::TavReaderLXS()
     : m_dataStart(0),
       m_headerStream(nullptr),
+      m_rangeGiven{},
+      m_rangeSet(0),
       m_rangeRefused(0),
       m_binaryDataBlock(0),
       m_dataDefinedIndex(0),

@@ -191,9 +191,10 @@ const Row kRows[] = {
     {.name = "NanAndInfTextsInTheHeaderAreNoNumbers",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader("STRT.M NaN :\nSTOP.M inf :\nSTEP.M 0.5 :\nX.M -nan :\n", kCurves); },
+     .log = {"STRT value \"NaN\" is not a number", "STOP value \"inf\" is not a number"},
      .well = [](const TavPetrix& well) {
-         // Both limits read as absent, the null value: an empty range.
-         EXPECT_EQ(well.GetStart(), -999.5);
+         // Both limits are unknown: the range stays as read, with no samples.
+         EXPECT_EQ(well.GetStart(), -999.25);
          EXPECT_EQ(well.GetNumSamples(), 0);
          ASSERT_NE(well.GetInfo("X"), nullptr);
      }},

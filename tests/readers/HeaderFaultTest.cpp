@@ -105,6 +105,29 @@ const HeaderFault kFaults[] = {
      "C:GR.GAPI: 50 60\n",
      {},
      {}},
+    {"curves-before-well-section.las",
+     "P:BHT.DEGF=180|BOTTOM HOLE TEMPERATURE\n"
+     "P:NULL.=-999.25|NULL VALUE\n"
+     "P:STRT.FT=5000|\nP:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "C:DEPT.FT: 5000 5000.5 5001\n"
+     "C:GR.GAPI: 61.2 64.8 70.1\n",
+     {},
+     {}},
+    {"missing-step.las",
+     "P:NULL.=-999.25|NULL VALUE\n"
+     "P:STRT.FT=5000|\nP:STOP.FT=5001|\n"
+     "C:DEPT.FT:\n"
+     "C:GR.GAPI:\n",
+     {},
+     {"The well section has no STEP item; without it the samples have no depths, so no data are loaded."}},
+    {"unreadable-start.las",
+     "P:NULL.=-999.25|NULL VALUE\n"
+     "P:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "C:DEPT.FT:\n"
+     "C:GR.GAPI:\n",
+     {},
+     {"The well section's STRT value \"UNKNOWN\" is not a number; without it the samples have no depths, so no data "
+      "are loaded."}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),

@@ -137,24 +137,77 @@ TEST(HeaderLoad, VersionAndWrapFlags) {
     EXPECT_STREQ(value, "ANY OIL");
 }
 
-TEST(HeaderLoad, WellSectionLastOrMissingGivesNoRange) {
-    for (const char* header : {"~V\nVERS. 2.0 :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n~A\n",
-                               "~C\nDEPT.M :\nGR. :\n~A\n"}) {
+TEST(HeaderLoad, RangeIsSetOnceInAnySectionOrder) {
+    const char* const orders[] = {
+        "~V\nVERS. 2.0 :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n",
+        "~V\nVERS. 2.0 :\n~C\nDEPT.M :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n~A\n",
+        "~C\nDEPT.M :\n~P\nBHT.DEGC 35 :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\n~W\nSTEP.M 1 :\n~P\n~A\n",
+    };
+    for (const char* header : orders) {
         TavPetrix well;
         const Loaded got = LoadInto(well, header);
-        EXPECT_EQ(got.numSamples, 0) << header;
-        EXPECT_EQ(well.GetParam("STRT"), nullptr) << header;
-        EXPECT_EQ(well.GetStart(), -999.25) << header;
-        for (int i = 0; i < well.GetNumCurves(); ++i) EXPECT_EQ(well.GetCurveAt(i)->GetNumSamples(), 0);
+        EXPECT_EQ(got.numSamples, 11) << header;
+        EXPECT_EQ(well.GetNumSamples(), 11) << header;
+        EXPECT_EQ(well.GetCurveAt(0)->GetNumSamples(), 11) << header;
+        EXPECT_EQ(well.GetCurveAt(0)->GetIndex(), 1) << header;
+        EXPECT_STREQ(well.GetParam("STRT")->GetUnit(), "M") << header;
+        EXPECT_TRUE(got.log.empty()) << header;
     }
 }
 
-TEST(HeaderLoad, CurvesBeforeTheWellSectionHaveTheCountOfThatMoment) {
+TEST(HeaderLoad, RangeLinesMissingOrUnusableAreLoggedAndLoadNoSamples) {
+    const struct {
+        const char* wellLines;
+        std::vector<std::string> log;
+        double start, stop, step;
+    } cases[] = {
+        {"STRT.M 0 :\nSTOP.M 10 :\n",
+         {"The well section has no STEP item; without it the samples have no depths, so no data are loaded."},
+         0, 10, -999.25},
+        {"STRT.M abc :\nSTOP.M 10 :\nSTEP.M 1 :\n",
+         {"The well section's STRT value \"abc\" is not a number; without it the samples have no depths, so no data "
+          "are loaded."},
+         -999.25, 10, 1},
+        {"STRT.M 0 :\nSTOP.M -999.25 :\nSTEP.M -999.25 :\n",
+         {"The well section's STOP value \"-999.25\" is the null value; without it the samples have no depths, so no "
+          "data are loaded.",
+          "The well section's STEP value \"-999.25\" is the null value; without it the samples have no depths, so no "
+          "data are loaded."},
+         0, -999.25, -999.25},
+        {"",
+         {"The well section has no STRT item; without it the samples have no depths, so no data are loaded.",
+          "The well section has no STOP item; without it the samples have no depths, so no data are loaded.",
+          "The well section has no STEP item; without it the samples have no depths, so no data are loaded."},
+         -999.25, -999.25, -999.25},
+    };
+    for (const auto& c : cases) {
+        TavPetrix well;
+        const Loaded got = LoadInto(well, std::string("~W\n") + c.wellLines + "~C\nDEPT. :\n~A\n1\n");
+        EXPECT_EQ(got.log, c.log) << c.wellLines;
+        EXPECT_EQ(got.numSamples, 0) << c.wellLines;
+        EXPECT_EQ(well.GetCurveAt(0)->GetNumSamples(), 0) << c.wellLines;
+        // The range as the file gives it: nothing flipped, snapped or guessed.
+        EXPECT_EQ(well.GetStart(), c.start) << c.wellLines;
+        EXPECT_EQ(well.GetStop(), c.stop) << c.wellLines;
+        EXPECT_EQ(well.GetStep(), c.step) << c.wellLines;
+        EXPECT_EQ(got.flipped, 0) << c.wellLines;
+        EXPECT_EQ(well.GetParam("STRT") != nullptr, c.start != -999.25) << c.wellLines;
+        EXPECT_STREQ(well.GetDepthUnit(), c.wellLines[0] != '\0' ? "M" : "") << c.wellLines;
+    }
+}
+
+TEST(HeaderLoad, ManyWellSectionsSetTheRangeOnce) {
+    // Each section line once resolved the range again and counted the curve
+    // lines of the whole header: time that grew with the square of the header.
+    std::string header = "~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n";
+    for (int i = 0; i < 40000; ++i) header += "~W\n";
     TavPetrix well;
-    const Loaded got = LoadInto(well, "~C\nDEPT.M :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n~P\n~A\n");
-    EXPECT_EQ(well.GetCurveAt(0)->GetNumSamples(), 0);
-    EXPECT_EQ(got.numSamples, 11);
-    EXPECT_EQ(well.GetNumSamples(), 11);
+    const Loaded got = LoadInto(well, header + "~C\nDEPT.M :\n~W\nSTRT.M 5 :\n~A\n");
+    EXPECT_EQ(well.GetNumParams(), 3);
+    EXPECT_EQ(well.GetCurveAt(0)->GetNumSamples(), 11);
+    EXPECT_EQ(well.GetStart(), 0);
+    EXPECT_EQ(got.log, std::vector<std::string>{"The header gives STRT again, in a well section after the depth range "
+                                                "was set; its value \"5\" is not used."});
 }
 
 TEST(HeaderLoad, LowerCaseWellSectionIsResolved) {

@@ -15,6 +15,7 @@ namespace {
 
 struct CheckOptions {
     std::vector<std::string> files;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -27,11 +28,11 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
 }
 
 // Prints the file's findings and its last line; returns whether it is clean.
-bool CheckFile(const std::string& path) {
+bool CheckFile(const std::string& path, DepthIndexChoice index) {
     LoadMessages messages(path, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
-        LoadWell(path, messages);
+        LoadWell(path, messages, index);
     } catch (const ToolError& error) {
         failure = error.what();
     }
@@ -50,7 +51,7 @@ bool CheckFile(const std::string& path) {
 
 int RunCheck(const CheckOptions& options) {
     bool clean = true;
-    for (const std::string& path : options.files) clean = CheckFile(path) && clean;
+    for (const std::string& path : options.files) clean = CheckFile(path, options.index) && clean;
     return clean ? kExitSuccess : kExitFileError;
 }
 
@@ -63,5 +64,6 @@ Command AddCheckCommand(CLI::App& application) {
         "Load each file, answering every question Yes, and print every message and error-log entry of the load; "
         "the last line for each file says whether it is clean. Exit code 1 when any file is not clean");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunCheck(*options); }};
 }

@@ -28,6 +28,7 @@ struct ConvertOptions {
     std::string outDir;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 std::string Plural(std::size_t count, const char* word) {
@@ -39,7 +40,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
                         const ConvertOptions& options) {
     CheckOutputTarget(input, output, options.force);
     LoadMessages messages(input, options.policy);
-    LoadedWell loaded = LoadWell(input, messages);
+    LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     SafeOutput safe(output, options.force);
     SaveWell(*loaded.well, outputKind, safe);
@@ -128,5 +129,6 @@ Command AddConvertCommand(CLI::App& application) {
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");
     AddQuestionPolicyOption(*command, options->policy);
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunConvert(*options); }};
 }

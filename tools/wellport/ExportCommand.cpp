@@ -29,6 +29,7 @@ struct ExportOptions {
     std::optional<std::string> nullText;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 // A field quoted as CSV needs it: with a comma, a quote or a line break.
@@ -48,11 +49,15 @@ int RowCount(const TavPetrix& well) {
     return rows;
 }
 
+// The curve of the depths: its values are written from the well's own
+// double depths, which every sample has, rather than from its 32-bit floats.
+bool IsIndexColumn(const TavLXSCurve& curve) { return curve.GetIndex() == 1; }
+
 // The depth curve first, then the others in file order.
 std::vector<const TavLXSCurve*> ColumnOrder(const TavPetrix& well) {
     std::vector<const TavLXSCurve*> columns;
     for (int i = 0; i < well.GetNumCurves(); ++i) columns.push_back(well.GetCurveAt(i));
-    std::stable_partition(columns.begin(), columns.end(), [](const TavLXSCurve* c) { return c->GetIndex() == 1; });
+    std::stable_partition(columns.begin(), columns.end(), [](const TavLXSCurve* c) { return IsIndexColumn(*c); });
     return columns;
 }
 
@@ -81,6 +86,10 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
     for (int row = 0; row < rows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0) text += ',';
+            if (IsIndexColumn(*columns[c])) {
+                text += ShortestText(well.GetDepth(row));
+                continue;
+            }
             const float value = columns[c]->GetValueAt(row);
             text += IsNullSample(value, wellNull) ? nullField : ShortestText(value);
         }
@@ -95,6 +104,10 @@ std::string JsonExportText(const TavPetrix& well) {
     for (const TavLXSCurve* curve : ColumnOrder(well)) {
         auto values = nlohmann::ordered_json::array();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
+            if (IsIndexColumn(*curve)) {
+                values.push_back(NumberJson(well.GetDepth(i)));
+                continue;
+            }
             const float value = curve->GetValueAt(i);
             values.push_back(IsNullSample(value, wellNull) ? nullptr : NumberJson(FloatAsJsonNumber(value)));
         }
@@ -104,6 +117,7 @@ std::string JsonExportText(const TavPetrix& well) {
                           {"values", std::move(values)}});
     }
     const nlohmann::ordered_json document = {{"depth", DepthJson(well)},
+                                             {"irregular", well.IsIrregular()},
                                              {"null", NumberJson(FloatAsJsonNumber(wellNull))},
                                              {"info", InfoItemsJson(well)},
                                              {"parameters", ParametersJson(well)},
@@ -118,7 +132,7 @@ int RunExport(const ExportOptions& options) {
     try {
         if (!options.output.empty()) CheckOutputTarget(options.file, options.output, options.force);
         LoadMessages messages(options.file, options.policy);
-        const LoadedWell loaded = LoadWell(options.file, messages);
+        const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         RequireWellFormed(messages);
         const std::string text =
             options.format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
@@ -152,5 +166,6 @@ Command AddExportCommand(CLI::App& application) {
     command->add_option("--null", options->nullText, "CSV: write null values as this text instead of empty fields");
     command->add_flag("--force", options->force, "Replace the output file if it exists");
     AddQuestionPolicyOption(*command, options->policy);
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunExport(*options); }};
 }

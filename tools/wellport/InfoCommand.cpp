@@ -9,7 +9,9 @@
 
 #include <CLI/CLI.hpp>
 #include <wellport/petrix/TavPetrix.h>
+#include <wellport/readers/NumericHelpers.h>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@ struct InfoOptions {
     std::vector<std::string> files;
     bool json = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 std::string KindText(const LoadedWell& loaded) {
@@ -36,7 +39,23 @@ std::string KindText(const LoadedWell& loaded) {
 std::string DepthText(const TavPetrix& well) {
     std::string text = ShortestText(well.GetStart()) + " to " + ShortestText(well.GetStop());
     if (*well.GetDepthUnit() != '\0') text += std::string(" ") + well.GetDepthUnit();
+    // An irregular well has a depth of its own for each sample and no step.
+    if (well.IsIrregular()) return text + ", irregular";
     return text + ", step " + ShortestText(well.GetStep());
+}
+
+std::string HeaderNumberText(double value) {
+    return std::isfinite(value) && !IsNullValue(value) ? ShortestText(value) : "none";
+}
+
+// The header's range as the file gives it, when the data disagree with it.
+std::string HeaderRangeText(const LoadedWell& loaded) {
+    return "STRT " + HeaderNumberText(loaded.headerStart) + ", STOP " + HeaderNumberText(loaded.headerStop) +
+           ", STEP " + HeaderNumberText(loaded.headerStep) + ": disagrees with the data";
+}
+
+nlohmann::ordered_json HeaderNumberJson(double value) {
+    return std::isfinite(value) && !IsNullValue(value) ? NumberJson(value) : nullptr;
 }
 
 void AddItemRows(TextTable& table, TavLXSParam& item) {
@@ -53,6 +72,7 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded) {
     const TavPetrix& well = *loaded.well;
     TextTable summary({"kind", KindText(loaded)});
     summary.AddRow({"depth", DepthText(well)});
+    if (loaded.headerDisagrees) summary.AddRow({"header", HeaderRangeText(loaded)});
     summary.AddRow({"null", ShortestText(well.GetNull())});
     summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
 
@@ -96,15 +116,22 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
     }
     nlohmann::ordered_json version = nullptr;
     nlohmann::ordered_json wrapped = nullptr;
+    nlohmann::ordered_json headerRange = nullptr;
     if (loaded.hasVersionSection) {
         version = loaded.version1 ? "1.x" : "2.0";
         wrapped = loaded.wrapped;
+        headerRange = {{"start", HeaderNumberJson(loaded.headerStart)},
+                       {"stop", HeaderNumberJson(loaded.headerStop)},
+                       {"step", HeaderNumberJson(loaded.headerStep)},
+                       {"agrees", !loaded.headerDisagrees}};
     }
     return {{"file", path},
             {"kind", FileKindName(loaded.kind)},
             {"version", version},
             {"wrapped", wrapped},
             {"depth", DepthJson(well)},
+            {"irregular", well.IsIrregular()},
+            {"header_range", headerRange},
             {"null", NumberJson(FloatAsJsonNumber(well.GetNull()))},
             {"samples", well.GetNumSamples()},
             {"info", InfoItemsJson(well)},
@@ -120,7 +147,7 @@ int RunInfo(const InfoOptions& options) {
     for (const std::string& path : options.files) {
         LoadMessages messages(path, options.policy);
         try {
-            const LoadedWell loaded = LoadWell(path, messages);
+            const LoadedWell loaded = LoadWell(path, messages, options.index);
             if (options.json) {
                 documents.push_back(InfoJson(path, loaded, messages));
             } else {
@@ -148,5 +175,6 @@ Command AddInfoCommand(CLI::App& application) {
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
     AddQuestionPolicyOption(*command, options->policy);
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunInfo(*options); }};
 }

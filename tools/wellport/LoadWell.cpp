@@ -10,17 +10,25 @@
 #include <wellport/platform/CFile.h>
 
 #include <new>
+#include <type_traits>
 
 namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
-// A LAS or LBS reader that also tells what its file's version section said.
+// A LAS or LBS reader that also tells what its file's version section said
+// and what its header gave as the range.
 template <typename Reader>
 class VersionedReader : public Reader {
 public:
     bool Version1() const { return this->m_version1 != 0; }
     bool Wrapped() const { return this->IsWrapped() != 0; }
+    void TellRange(LoadedWell& loaded) const {
+        loaded.headerStart = this->GetDeclaredStart();
+        loaded.headerStop = this->GetDeclaredStop();
+        loaded.headerStep = this->GetDeclaredStep();
+        if constexpr (std::is_same_v<Reader, TavReaderLAS>) loaded.headerDisagrees = this->HeaderDisagreesWithData() != 0;
+    }
 };
 
 std::string AbandonedLoadMessage(const LoadMessages& messages) {
@@ -33,14 +41,16 @@ std::string AbandonedLoadMessage(const LoadMessages& messages) {
 }
 
 template <typename Reader>
-void LoadHeaderFile(const std::string& path, LoadedWell& loaded, bool& opened) {
+void LoadHeaderFile(const std::string& path, LoadedWell& loaded, bool& opened, DepthIndexChoice index) {
     VersionedReader<Reader> reader;
+    reader.SetDataDefinedIndex(index == DepthIndexChoice::FromData ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(*loaded.well);
     loaded.hasVersionSection = true;
     loaded.version1 = reader.Version1();
     loaded.wrapped = reader.Wrapped();
+    reader.TellRange(loaded);
 }
 
 void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {
@@ -52,15 +62,15 @@ void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {
 
 }  // namespace
 
-LoadedWell LoadWell(const std::string& path, const LoadMessages& messages) {
+LoadedWell LoadWell(const std::string& path, const LoadMessages& messages, DepthIndexChoice index) {
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);
     loaded.well = std::make_unique<TavPetrix>();
     bool opened = false;
     try {
         switch (loaded.kind) {
-            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened); break;
-            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened); break;
+            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened, index); break;
+            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened, index); break;
             case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
             case FileKind::Unknown: throw ToolError(path, UnknownKindMessage());
         }

@@ -27,6 +27,7 @@ struct PlotOptions {
     std::optional<double> base;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
+    DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
 std::vector<const TavLXSCurve*> ChosenCurves(const TavPetrix& well, const PlotOptions& options) {
@@ -56,7 +57,7 @@ int RunPlot(const PlotOptions& options) {
     try {
         CheckOutputTarget(options.file, options.output, options.force);
         LoadMessages messages(options.file, options.policy);
-        const LoadedWell loaded = LoadWell(options.file, messages);
+        const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         const TavPetrix& well = *loaded.well;
 
         LogPlot plot;
@@ -99,5 +100,6 @@ Command AddPlotCommand(CLI::App& application) {
     command->add_option("--base", options->base, "The depth at the bottom of the display (default: the stop depth)");
     command->add_flag("--force", options->force, "Replace the output file if it exists");
     AddQuestionPolicyOption(*command, options->policy);
+    AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunPlot(*options); }};
 }

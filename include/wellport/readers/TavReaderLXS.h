@@ -136,10 +136,27 @@ protected:
 private:
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
+    // Takes a STRT, STOP or STEP line of the well section into the range
+    // members; 0 when the line is none of those.
+    int TakeRangeLine(const CLXSLine& line);
+    // Starts a load with no range line read and no range set.
+    void ForgetRangeLines();
+    // Sets the depth range of this load once: resolved and handed to the well,
+    // or, when STRT, STOP or STEP is missing, not a number or the null value,
+    // reported and handed over as read, with no samples.
+    void SetDepthRange(TavPetrix& well);
+    // Logs each of STRT, STOP and STEP that gives no usable value; 1 if any.
+    int ReportUnusableRangeLines();
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
 
+    // The value text of this load's STRT, STOP and STEP lines, and whether
+    // each was given.
+    CString m_rangeText[3];
+    int m_rangeGiven[3];
+    // The depth range of this load is set; later range lines are not used.
+    int m_rangeSet;
     int m_rangeRefused;
     int m_binaryDataBlock;
     std::unique_ptr<std::string> m_decodedText;
