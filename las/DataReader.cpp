@@ -126,7 +126,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
-    m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), 0);
+    m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
     int result = kSampleGoOn;
@@ -211,9 +211,9 @@ void TavReaderLAS::CountPlacedSample(int slot) {
     // The spare slot past the stop depth is never copied into a curve, so
     // what lands there counts for nothing.
     if (slot >= GetNumSamples()) return;
-    unsigned char& filled = m_slotFilled[static_cast<std::size_t>(slot)];
+    auto filled = m_slotFilled[static_cast<std::size_t>(slot)];
     if (!filled) {
-        filled = 1;
+        filled = true;
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = m_sample->GetDepthText();
