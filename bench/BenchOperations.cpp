@@ -26,6 +26,7 @@ constexpr int kWideSamples = 50000;
 constexpr int kWideCurves = 150;
 constexpr double kLasGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
+constexpr double kDataIndexLoadGoal = 1.3;
 
 int g_channelMessages = 0;
 
@@ -51,11 +52,13 @@ std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
     return columns;
 }
 
-// Open + Load of one file into a new well.
+// Open + Load of one file into a new well, on the header's grid or with the
+// data-defined index.
 template <typename Reader>
 class LibraryLoad : public BenchOperation {
 public:
-    explicit LibraryLoad(std::string path) : m_path(std::move(path)) {}
+    explicit LibraryLoad(std::string path, bool dataDefinedIndex = false)
+        : m_path(std::move(path)), m_dataDefinedIndex(dataDefinedIndex) {}
 
     void Prepare() override {
         m_well = std::make_unique<TavPetrix>();
@@ -65,6 +68,7 @@ public:
     void Run() override {
         try {
             Reader reader;
+            reader.SetDataDefinedIndex(m_dataDefinedIndex ? 1 : 0);
             reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
             reader.Load(*m_well);
         } catch (const CException& e) {
@@ -78,6 +82,7 @@ public:
 
 private:
     std::string m_path;
+    bool m_dataDefinedIndex;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
 };
@@ -230,6 +235,10 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     addLoad("las-load", "LAS load", "unwrapped.las", main);
     addLoad("las-load-wrapped", "LAS load, wrapped", "wrapped.las", main);
     addLoad("las-load-wide", "LAS load, wide", "wide.las", wide);
+    const std::string unwrappedIn = InDir(config, "unwrapped.las");
+    cases.push_back({"las-load-data-index", "LAS load, data index", unwrappedIn, kDataIndexLoadGoal,
+                     FloatBytes(main), Maker<LibraryLoad<TavReaderLAS>>(unwrappedIn, true),
+                     Maker<ReferenceLoad>(unwrappedIn, main)});
 
     const std::string lbsIn = InDir(config, "unwrapped.lbs");
     cases.push_back({"lbs-load", "LBS load", lbsIn, kLbsGoal, 0, Maker<LibraryLoad<TavReaderLBS>>(lbsIn),
