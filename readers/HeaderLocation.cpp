@@ -100,7 +100,7 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
     }
     unsigned long markerAt = 0;
     switch (FindMarkerLine(*source, m_endOfHeader.str(), markerAt, dataStart)) {
-        case MarkerSearch::NoMarker: InvalidFile("Couldn't find a '" + m_endOfHeader + "' section."); return 0;
+        case MarkerSearch::NoMarker: ReportMissingEndOfHeader(); return 0;
         case MarkerSearch::NoLineEnd:
             headerLength = markerAt;
             InvalidFile("Couldn't find a newline after '" + m_endOfHeader + "'");

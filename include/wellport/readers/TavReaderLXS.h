@@ -144,6 +144,9 @@ protected:
     int m_version1;
 
 private:
+    // Shows why the end-of-header marker was not found: a LAS 3.0 file, a
+    // file with no header sections at all, or a header without its marker.
+    void ReportMissingEndOfHeader();
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Takes a STRT, STOP or STEP line of the well section into the range
