@@ -1,15 +1,18 @@
 // The LAS data writer: the ~A section as text, one line per depth sample or,
-// when one sample's line would be too long, wrapped over several lines.
+// when one sample's line would be too long, wrapped over several lines; the
+// numbers either classic (values with four decimals) or exact.
 // Lines are composed straight into a block of memory and written a block of
 // whole lines at a time.
 #include <wellport/las/TavReaderLAS.h>
 #include "external/WellModel.h"
 
+#include "las/ExactColumns.h"
+#include "las/WrittenValues.h"
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
-#include "readers/SavedCurves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,34 +20,18 @@
 
 namespace {
 
-constexpr float kNullSample = -999.25f;
+constexpr double kNullDepth = -999.25;
 // A sample's line longer than this, CR LF included, makes the layout wrapped.
 constexpr std::size_t kLongestUnwrappedLine = 200;
+// The narrowest field of a number: unwrapped, and wrapped or in the layout test.
+constexpr int kUnwrappedFieldWidth = 10;
+constexpr int kWrappedFieldWidth = 9;
 // A wrapped value line is ended before it would reach this many characters.
 constexpr std::size_t kWrappedLineLimit = 78;
 // Values beyond these bounds are written as the null value in the unwrapped layout.
 constexpr double kLargestValue = 1e20;
 // The lines gathered before they are written.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
-
-// The samples of one saved curve; where the curve has fewer samples than the
-// well, the null value.
-class CurveSamples {
-public:
-    explicit CurveSamples(const TavLXSCurve& curve) : m_data(curve.GetDataPointer()), m_count(curve.GetNumSamples()) {}
-    float At(int i) const { return i < m_count ? m_data[i] : kNullSample; }
-
-private:
-    const float* m_data;
-    int m_count;
-};
-
-std::vector<CurveSamples> SamplesOf(const std::vector<const TavLXSCurve*>& curves) {
-    std::vector<CurveSamples> samples;
-    samples.reserve(curves.size());
-    for (const TavLXSCurve* curve : curves) samples.emplace_back(*curve);
-    return samples;
-}
 
 // Whole lines gathered in memory and written in blocks: a data section of
 // many short lines takes a few large writes instead of one write per line.
@@ -91,40 +78,106 @@ char* TrimmedEnd(char* begin, char* end) {
     return end;
 }
 
-void WriteUnwrapped(CFile& file, const std::vector<CurveSamples>& curves, int numSamples, double start,
-                    double step) {
+// The classic numbers: values and the depths of a regular well with four
+// decimals, those depths reached as always by adding the step to a double
+// from the start; the depths of an irregular well, which its data lines alone
+// give, with four decimals or, where a depth needs more to read back, as many
+// as it needs. Fields are at least as wide as asked; a wider number takes the room
+// it needs.
+class ClassicFields {
+public:
+    ClassicFields(const std::vector<double>& depths, bool irregular, const WrittenValues& values)
+        : m_depths(depths), m_irregular(irregular), m_values(values) {}
+
+    std::size_t LongestLine() const {
+        return kShortestMaxChars + 2 + static_cast<std::size_t>(m_values.NumCurves()) * (kFloatFixed4MaxChars + 3) + 2;
+    }
+    char* Depth(char* out, int i, int width) const {
+        double depth = m_depths[static_cast<std::size_t>(i)];
+        if (!std::isfinite(depth)) depth = kNullDepth;
+        return m_irregular ? PutFixedAtLeast4(out, depth, width) : PutFixed4(out, depth, width);
+    }
+    // The unwrapped layout writes values beyond +-1e20 as the null value.
+    char* Value(char* out, int curve, int i, int width, bool unwrapped) const {
+        double value = m_values.At(curve, i);
+        if (unwrapped && (value > kLargestValue || value < -kLargestValue)) value = m_values.Null();
+        return PutFixed4(out, value, width);
+    }
+
+private:
+    const std::vector<double>& m_depths;
+    bool m_irregular;
+    const WrittenValues& m_values;
+};
+
+// Exact numbers, each as the shortest text that reads back as itself, in
+// columns as wide as their widest text and at least as wide as asked.
+class ExactFields {
+public:
+    explicit ExactFields(const ExactColumns& columns) : m_columns(columns), m_cursor(columns) {}
+
+    std::size_t LongestLine() const {
+        std::size_t length = kWrappedFieldWidth + 2;
+        for (int column = 0; column < m_columns.NumColumns(); ++column) {
+            length += static_cast<std::size_t>(std::max(m_columns.Widest(column), kUnwrappedFieldWidth)) + 3;
+        }
+        return length + 2;
+    }
+    char* Depth(char* out, int, int width) { return Put(out, 0, width); }
+    char* Value(char* out, int curve, int, int width, bool) { return Put(out, curve + 1, width); }
+
+private:
+    char* Put(char* out, int column, int width) {
+        const std::string_view text = m_cursor.Next();
+        const std::size_t field = static_cast<std::size_t>(std::max(width, m_columns.Widest(column)));
+        std::memset(out, ' ', field - text.size());
+        out += field - text.size();
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+
+    const ExactColumns& m_columns;
+    ExactColumns::Cursor m_cursor;
+};
+
+std::vector<double> AddedDepths(const TavPetrix& well, int numSamples) {
+    std::vector<double> depths(static_cast<std::size_t>(numSamples));
+    double depth = well.GetStart();
+    for (double& at : depths) {
+        at = depth;
+        depth += well.GetStep();
+    }
+    return depths;
+}
+
+template <typename Fields>
+void WriteUnwrapped(CFile& file, Fields& fields, int numSamples, int numCurves) {
     // The depth, then every value with its space, then CR LF.
-    LineBlock block(file, kFixed4MaxChars + 1 + curves.size() * (kFloatFixed4MaxChars + 1) + 2);
-    double depth = start;
+    LineBlock block(file, fields.LongestLine());
     for (int i = 0; i < numSamples; ++i) {
-        char* out = block.Room();
-        out = PutFixed4(out, depth, 10);
+        char* out = fields.Depth(block.Room(), i, kUnwrappedFieldWidth);
         *out++ = ' ';
-        for (const CurveSamples& curve : curves) {
-            double value = curve.At(i);
-            if (value > kLargestValue || value < -kLargestValue) value = kNullSample;
-            out = PutFixed4(out, value, 10);
+        for (int k = 0; k < numCurves; ++k) {
+            out = fields.Value(out, k, i, kUnwrappedFieldWidth, true);
             *out++ = ' ';
         }
         block.Taken(PutLineEnd(out));
-        depth += step;
     }
     block.Flush();
 }
 
-void WriteWrapped(CFile& file, const std::vector<CurveSamples>& curves, int numSamples, double start, double step) {
+template <typename Fields>
+void WriteWrapped(CFile& file, Fields& fields, int numSamples, int numCurves) {
     // The depth line, then every value with its space and perhaps a line end
     // before it, then the last line end.
-    LineBlock block(file, kFixed4MaxChars + 2 + curves.size() * (kFloatFixed4MaxChars + 3) + 2);
-    double depth = start;
+    LineBlock block(file, fields.LongestLine());
     for (int i = 0; i < numSamples; ++i) {
-        char* out = PutLineEnd(PutFixed4(block.Room(), depth, 9));
-        depth += step;
+        char* out = PutLineEnd(fields.Depth(block.Room(), i, kWrappedFieldWidth));
 
         char* line = out;
-        for (const CurveSamples& curve : curves) {
+        for (int k = 0; k < numCurves; ++k) {
             char* value = out;
-            char* end = PutFixed4(value, curve.At(i), 9);
+            char* end = fields.Value(value, k, i, kWrappedFieldWidth, false);
             const std::size_t length = static_cast<std::size_t>(end - value);
             if (static_cast<std::size_t>(value - line) + length >= kWrappedLineLimit) {
                 // The line is ended before this value, which moves to the next.
@@ -142,16 +195,29 @@ void WriteWrapped(CFile& file, const std::vector<CurveSamples>& curves, int numS
     block.Flush();
 }
 
+// The layout test of exact numbers: the line of one sample with every number
+// in a field as wide as its column's widest text, at least 9, each followed
+// by a space, then CR LF.
+int ExactLayoutIsWrapped(const ExactColumns& columns) {
+    std::size_t length = 2;
+    for (int column = 0; column < columns.NumColumns(); ++column) {
+        length += static_cast<std::size_t>(std::max(columns.Widest(column), kWrappedFieldWidth)) + 1;
+    }
+    return length > kLongestUnwrappedLine ? 1 : 0;
+}
+
 }  // namespace
 
 int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     // Without a first sample there is nothing to measure, and no data line.
     if (well.GetNumSamples() <= 0) return 0;
+    if (HasExactNumbers()) return ExactLayoutIsWrapped(PreparedExactColumns(well));
+    const WrittenValues values(well);
     std::string line;
     AppendFixed(line, well.GetStart(), 9);
     line += ' ';
-    for (const TavLXSCurve* curve : SavedCurves(well)) {
-        AppendFixed(line, CurveSamples(*curve).At(0), 9);
+    for (int k = 0; k < values.NumCurves(); ++k) {
+        AppendFixed(line, values.At(k, 0), 9);
         line += ' ';
         if (line.size() + 2 > kLongestUnwrappedLine) return 1;
     }
@@ -159,14 +225,36 @@ int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     return line.size() > kLongestUnwrappedLine ? 1 : 0;
 }
 
+const ExactColumns& TavReaderLAS::PreparedExactColumns(const TavPetrix& well) const {
+    if (!m_exactColumns || m_exactColumnsWell != &well || m_exactColumns->NumSamples() != well.GetNumSamples()) {
+        m_exactColumns = std::make_unique<ExactColumns>(well.GetDepths(), WrittenValues(well));
+        m_exactColumnsWell = &well;
+    }
+    return *m_exactColumns;
+}
+
 int TavReaderLAS::WriteDataBlock(TavPetrix& well) {
     const int wrapped = WritesWrappedLayout(well);
-    const std::vector<CurveSamples> curves = SamplesOf(SavedCurves(well));
+    const WrittenValues values(well);
     const int numSamples = std::max(well.GetNumSamples(), 0);
+    if (HasExactNumbers() && numSamples > 0) {
+        ExactFields fields(PreparedExactColumns(well));
+        if (wrapped) {
+            WriteWrapped(m_file, fields, numSamples, values.NumCurves());
+        } else {
+            WriteUnwrapped(m_file, fields, numSamples, values.NumCurves());
+        }
+        // The texts are the size of the data block; they go once it is written.
+        m_exactColumns.reset();
+        m_exactColumnsWell = nullptr;
+        return wrapped;
+    }
+    const std::vector<double> depths = well.IsIrregular() ? well.GetDepths() : AddedDepths(well, numSamples);
+    ClassicFields fields(depths, well.IsIrregular(), values);
     if (wrapped) {
-        WriteWrapped(m_file, curves, numSamples, well.GetStart(), well.GetStep());
+        WriteWrapped(m_file, fields, numSamples, values.NumCurves());
     } else {
-        WriteUnwrapped(m_file, curves, numSamples, well.GetStart(), well.GetStep());
+        WriteUnwrapped(m_file, fields, numSamples, values.NumCurves());
     }
     return wrapped;
 }

@@ -2,6 +2,7 @@
 #include <wellport/las/TavReaderLAS.h>
 
 #include "las/DataLineSplitter.h"
+#include "las/ExactColumns.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

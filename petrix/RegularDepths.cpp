@@ -37,7 +37,11 @@ bool ToDecimal(double value, Decimal& decimal) {
         digits = digits * 10 + (*c - '0');
         ++count;
     }
-    const int exponent = std::atoi(c + 1);  // after the 'e'
+    // After the 'e': a sign and the digits of the exponent.
+    const bool negativeExponent = c + 1 < written.ptr && c[1] == '-';
+    int exponent = 0;
+    std::from_chars(c + 2, written.ptr, exponent);
+    if (negativeExponent) exponent = -exponent;
     int decimals = count - 1 - exponent;
     for (; decimals < 0; ++decimals) {
         if (digits > kLargestExactInteger / 10) return false;

@@ -28,7 +28,9 @@ void TavPetrix::AddParameter(TavLXSParam* item) {
     // Owned first, indexed second: should the index fail to grow, the item
     // is merely not found rather than indexed after being freed.
     const bool text = owned->GetType() == TavLXSParam::TextParam;
+    if (m_items.size() == m_items.capacity()) m_items.reserve(2 * m_items.size() + 16);
     (text ? m_info : m_params).push_back(std::move(owned));
+    m_items.push_back(item);
     (text ? m_infoIndex : m_paramIndex).try_emplace(item->GetMnem(), item);
 }
 

@@ -108,3 +108,51 @@ char* PutFixed4(char* out, double value, int width) {
     std::memcpy(out + 2, kDigitPairs + 2 * (fraction % 100), 2);
     return out + 4;
 }
+
+namespace {
+
+constexpr int kClassicDecimals = 4;
+
+template <typename Number>
+char* ShortestDigits(char* digits, std::size_t room, Number value) {
+    return std::to_chars(digits, digits + room, value, std::chars_format::fixed).ptr;
+}
+
+int DecimalsOf(const char* begin, const char* end) {
+    const char* point = static_cast<const char*>(std::memchr(begin, '.', static_cast<std::size_t>(end - begin)));
+    return point == nullptr ? 0 : static_cast<int>(end - point - 1);
+}
+
+char* PutAligned(char* out, const char* text, const char* end, int width) {
+    const int length = static_cast<int>(end - text);
+    if (length < width) {
+        std::memset(out, ' ', static_cast<std::size_t>(width - length));
+        out += width - length;
+    }
+    std::memcpy(out, text, static_cast<std::size_t>(length));
+    return out + length;
+}
+
+template <typename Number>
+char* PutShortest(char* out, Number value, int width) {
+    char digits[kShortestMaxChars];
+    return PutAligned(out, digits, ShortestDigits(digits, sizeof digits, value), width);
+}
+
+// A text of four decimals or fewer reads back as value exactly when the
+// shortest one does: "%.4f" then lies within half a unit of the last place
+// of value, and so reads back as value too.
+template <typename Number>
+char* PutAtLeast4(char* out, Number value, int width) {
+    char digits[kShortestMaxChars];
+    const char* end = ShortestDigits(digits, sizeof digits, value);
+    if (DecimalsOf(digits, end) <= kClassicDecimals) return PutFixed4(out, static_cast<double>(value), width);
+    return PutAligned(out, digits, end, width);
+}
+
+}  // namespace
+
+char* PutShortestFixed(char* out, double value, int width) { return PutShortest(out, value, width); }
+char* PutShortestFixed(char* out, float value, int width) { return PutShortest(out, value, width); }
+char* PutFixedAtLeast4(char* out, double value, int width) { return PutAtLeast4(out, value, width); }
+char* PutFixedAtLeast4(char* out, float value, int width) { return PutAtLeast4(out, value, width); }

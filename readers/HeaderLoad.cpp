@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,17 @@ private:
     std::istream*& m_slot;
 };
 
+// Tags the items that one header line added (from the first one on) with the
+// section they came from, so that a save writes them back there.
+void TagItemSection(TavPetrix& well, int first, char section) {
+    TavLXSParam::ItemSection tag = TavLXSParam::FiledByType;
+    if (section == 'W' || section == 'w') tag = TavLXSParam::WellSection;
+    if (section == 'P' || section == 'p') tag = TavLXSParam::ParameterSection;
+    for (int i = first; i < well.GetNumItems(); ++i) well.GetItemAt(i)->SetSection(tag);
+}
+
+bool IsOtherSection(char section) { return section == 'O' || section == 'o'; }
+
 }  // namespace
 
 void TavReaderLXS::Load(TavPetrix& well) {
@@ -78,7 +90,13 @@ void TavReaderLXS::Load(TavPetrix& well) {
 
     CString text;
     CLXSLine line;
+    // The ~O section is free text, kept line by line, comments included.
+    std::string otherSection;
     while (ReadLine(m_headerStream, text)) {
+        if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
+            otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
+            continue;
+        }
         if (text.GetLength() < 2 || text[0] == '#') continue;
         if (text[0] == '~') {
             // The range is set once, when the well section gives way to
@@ -88,6 +106,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
             continue;
         }
         ParseLine(&line, text);
+        const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
             case 'v': GatherVersionInfo(line); break;
@@ -106,7 +125,9 @@ void TavReaderLXS::Load(TavPetrix& well) {
             case 'p': AddFloatParameter(well, line); break;
             default: break;
         }
+        TagItemSection(well, firstNewItem, section);
     }
+    if (!otherSection.empty()) well.SetOtherSection(otherSection.c_str());
 
     // A header whose well section comes last, or is missing, has its range set
     // (or reported missing) at its end.
@@ -206,4 +227,6 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
 
     well.AddCurve(new TavLXSCurve(&well, m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
                                   line.m_description));
+    // The first curve line is the index, whatever its name.
+    if (index == 1) well.SetIndexCurve(line.m_mnemonic);
 }

@@ -4,12 +4,16 @@
 #include <wellport/readers/TavReaderLXS.h>
 #include "external/WellModel.h"
 
+#include <wellport/readers/NumericHelpers.h>
+
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
 #include "readers/SavedCurves.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,11 +34,15 @@ bool IsRangeItemName(const char* mnemonic) {
     return false;
 }
 
-bool HasInfoItem(const TavPetrix& well, const char* mnemonic) {
-    for (int i = 0; i < well.GetNumInfo(); ++i) {
-        if (std::strcmp(well.GetInfoAt(i)->GetMnem(), mnemonic) == 0) return true;
-    }
-    return false;
+// A header number: with exact numbers the shortest text that reads back as
+// the value, otherwise four decimals, or more where the value needs them to
+// read back. A value that is not a finite number would not read back at all
+// and is written as the null value.
+template <typename Number>
+void AppendNumber(std::string& header, Number value, bool exact) {
+    if (!std::isfinite(value)) value = static_cast<Number>(kNullValue);
+    char buffer[kShortestMaxChars];
+    header.append(buffer, exact ? PutShortestFixed(buffer, value, 0) : PutFixedAtLeast4(buffer, value, 0));
 }
 
 // One line: mnemonic, ".", unit, one space, the value part, ":", description.
@@ -51,11 +59,63 @@ void AppendItemEnd(std::string& header, const char* description) {
     header += kLineEnd;
 }
 
-void AppendRangeLine(std::string& header, const char* mnemonic, const char* depthUnit, double value,
-                     const char* description) {
-    AppendItemStart(header, mnemonic, depthUnit);
-    AppendFixed(header, value, 0);
+template <typename Number>
+void AppendNumberLine(std::string& header, const char* mnemonic, const char* unit, Number value,
+                      const char* description, bool exact) {
+    AppendItemStart(header, mnemonic, unit);
+    AppendNumber(header, value, exact);
     AppendItemEnd(header, description);
+}
+
+// The items that a save writes in one section, in the order the well got
+// them; the range and null lines come from the well itself.
+std::vector<const TavLXSParam*> SectionItems(const TavPetrix& well, bool wellSection) {
+    std::vector<const TavLXSParam*> items;
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        const TavLXSParam* item = well.GetItemAt(i);
+        if (item->IsWrittenInWellSection() == wellSection && !IsRangeItemName(item->GetMnem())) items.push_back(item);
+    }
+    return items;
+}
+
+bool HasItem(const std::vector<const TavLXSParam*>& items, const char* mnemonic) {
+    for (const TavLXSParam* item : items) {
+        if (std::strcmp(item->GetMnem(), mnemonic) == 0) return true;
+    }
+    return false;
+}
+
+void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact) {
+    CString value;
+    for (const TavLXSParam* item : items) {
+        AppendItemStart(header, item->GetMnem(), item->GetUnit());
+        if (item->GetType() == TavLXSParam::NumericParam) {
+            AppendNumber(header, item->GetValue(), exact);
+        } else {
+            item->GetValue(value);
+            AppendText(header, value);
+        }
+        AppendItemEnd(header, item->GetDesc());
+    }
+}
+
+void AppendCurveLine(std::string& header, const TavLXSCurve& curve) {
+    AppendItemStart(header, curve.GetMnem(), curve.GetUnit());
+    AppendText(header, curve.GetValueText());
+    AppendItemEnd(header, curve.GetDesc());
+}
+
+// The ~O section as the well holds it, each of its lines ended by CR LF.
+void AppendOtherSection(std::string& header, const char* text) {
+    if (*text == '\0') return;
+    header += "~O\r\n";
+    for (const char* line = text; *line != '\0';) {
+        const char* end = std::strchr(line, '\n');
+        const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - line) : std::strlen(line);
+        AppendText(header, std::string(line, length).c_str());
+        header += kLineEnd;
+        line += length + (end != nullptr ? 1 : 0);
+    }
 }
 
 }  // namespace
@@ -67,6 +127,7 @@ void TavReaderLXS::Save(TavPetrix& well) {
     // right from the start; WriteDataBlock's own report of it is not needed.
     const int wrapped = WritesWrappedLayout(well);
     if (m_numSamples == 0) m_numSamples = well.GetNumSamples();
+    const bool exact = m_exactNumbers != 0;
     const char* depthUnit = well.GetDepthUnit();
 
     std::string header;
@@ -76,38 +137,28 @@ void TavReaderLXS::Save(TavPetrix& well) {
     header += "VEND. TESKA:Calderwick\r\n";
 
     header += "~W\r\n";
-    AppendRangeLine(header, "STRT", depthUnit, well.GetStart(), "START DEPTH");
-    AppendRangeLine(header, "STOP", depthUnit, well.GetStop(), "STOP DEPTH");
-    AppendRangeLine(header, "STEP", depthUnit, well.GetStep(), "STEP");
-    AppendRangeLine(header, "NULL", "", well.GetNull(), "NULL VALUE");
-    CString value;
-    for (int i = 0; i < well.GetNumInfo(); ++i) {
-        const TavLXSParam* item = well.GetInfoAt(i);
-        if (IsRangeItemName(item->GetMnem())) continue;
-        AppendItemStart(header, item->GetMnem(), item->GetUnit());
-        item->GetValue(value);
-        AppendText(header, value);
-        AppendItemEnd(header, item->GetDesc());
-    }
-    if (!HasInfoItem(well, "LOC")) header += "LOC. :LOCATION\r\n";
-    if (!HasInfoItem(well, "DATE")) header += "DATE. :LOG DATE\r\n";
+    AppendNumberLine(header, "STRT", depthUnit, well.GetStart(), "START DEPTH", exact);
+    AppendNumberLine(header, "STOP", depthUnit, well.GetStop(), "STOP DEPTH", exact);
+    // STEP 0 declares an irregular well, whose data lines give every depth.
+    AppendNumberLine(header, "STEP", depthUnit, well.IsIrregular() ? 0.0 : well.GetStep(), "STEP", exact);
+    AppendNumberLine(header, "NULL", "", well.GetNull(), "NULL VALUE", exact);
+    const std::vector<const TavLXSParam*> wellItems = SectionItems(well, true);
+    AppendItemLines(header, wellItems, exact);
+    if (!HasItem(wellItems, "LOC")) header += "LOC. :LOCATION\r\n";
+    if (!HasItem(wellItems, "DATE")) header += "DATE. :LOG DATE\r\n";
 
     header += "~C\r\n";
-    AppendItemStart(header, "DEPT", depthUnit);
-    AppendItemEnd(header, "DEPTH");
-    for (const TavLXSCurve* curve : SavedCurves(well)) {
-        AppendItemStart(header, curve->GetMnem(), curve->GetUnit());
-        AppendItemEnd(header, curve->GetDesc());
+    if (const TavLXSCurve* index = well.GetIndexCurve()) {
+        AppendCurveLine(header, *index);
+    } else {
+        AppendItemStart(header, "DEPT", depthUnit);
+        AppendItemEnd(header, "DEPTH");
     }
+    for (const TavLXSCurve* curve : SavedCurves(well)) AppendCurveLine(header, *curve);
 
     header += "~P\r\n";
-    for (int i = 0; i < well.GetNumParams(); ++i) {
-        const TavLXSParam* item = well.GetParamAt(i);
-        if (IsRangeItemName(item->GetMnem())) continue;
-        AppendItemStart(header, item->GetMnem(), item->GetUnit());
-        AppendFixed(header, item->GetValue(), 0);
-        AppendItemEnd(header, item->GetDesc());
-    }
+    AppendItemLines(header, SectionItems(well, false), exact);
+    AppendOtherSection(header, well.GetOtherSection());
 
     AppendText(header, m_endOfHeader);
     header += kLineEnd;

@@ -92,6 +92,7 @@ TEST(TavPetrix, RegularDepthsAreTheDecimalGridWithoutBuiltUpError) {
         {1000, 0.1524, 2, 1000.3048},          // double arithmetic gives 1000.3048000000001
         {1000, 0.1, 10000, 2000},              // repeated additions give 1999.9999999991178
         {16389.9616, 0.1524, 0, 16389.9616},   // no float narrowing
+        {16389.9616, 0.1524, 1, 16390.114},    // double arithmetic gives 16390.113999999998
         {0.1, 0.2, 1, 0.3},                    // 0.1 + 0.2 is 0.30000000000000004
         {1002.5, -0.5, 5, 1000},               // a decreasing grid
         {-999.25, 0.25, 3, -998.5},

@@ -2,6 +2,7 @@
 // name, then a few million floats and doubles drawn at random. The sweep over
 // every float is the opt-in program wellport-format-sweep.
 #include "readers/FixedNumber.h"
+#include "readers/ParseNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,73 @@ TEST(PutFixed4, AppendFixedAddsTheSameText) {
     AppendFixed(text, -2.5, 10);
     AppendFixed(text, 0.03125, 0);
     EXPECT_EQ(text, "x   -2.50000.0312");
+}
+
+namespace {
+
+template <typename Number>
+std::string Shortest(Number value, int width) {
+    char text[kShortestMaxChars];
+    return std::string(text, PutShortestFixed(text, value, width));
+}
+
+template <typename Number>
+std::string AtLeast4(Number value, int width) {
+    char text[kShortestMaxChars];
+    return std::string(text, PutFixedAtLeast4(text, value, width));
+}
+
+}  // namespace
+
+TEST(PutShortestFixed, WritesTheFewestDigitsThatReadBackWithoutAnExponent) {
+    const struct {
+        double value;
+        const char* text;
+    } doubles[] = {
+        {1000, "1000"}, {1000.3048, "1000.3048"}, {16389.9616, "16389.9616"}, {0.00001, "0.00001"},
+        {-0.0, "-0"},   {1e20, "100000000000000000000"}, {0.30000000000000004, "0.30000000000000004"},
+    };
+    for (const auto& c : doubles) EXPECT_EQ(Shortest(c.value, 0), c.text) << c.text;
+    const struct {
+        float value;
+        const char* text;
+    } floats[] = {
+        {0.6261507f, "0.6261507"}, {0.00004f, "0.00004"}, {45.6f, "45.6"}, {-999.25f, "-999.25"},
+        // As long as the round text, so the float's exact digits.
+        {3e20f, "300000006012263202816"}, {1e-7f, "0.0000001"}, {16777216.0f, "16777216"},
+    };
+    for (const auto& c : floats) EXPECT_EQ(Shortest(c.value, 0), c.text) << c.text;
+    EXPECT_EQ(Shortest(45.6f, 9), "     45.6");
+    EXPECT_EQ(Shortest(0.6261507f, 3), "0.6261507");  // a wider text takes its room
+}
+
+TEST(PutFixedAtLeast4, KeepsFourDecimalsUnlessTheValueNeedsMore) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1000, "1000.0000"},           {45.6, "45.6000"},      {-999.25, "-999.2500"},
+        {45.123456789, "45.123456789"}, {0.000012345, "0.000012345"}, {-12.34567, "-12.34567"},
+        {0.00005, "0.00005"},          {1e17, "100000000000000000.0000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AtLeast4(c.value, 0), c.text) << c.text;
+    EXPECT_EQ(AtLeast4(-9999.99f, 0), "-9999.9902");  // four decimals read back as the same float
+    EXPECT_EQ(AtLeast4(0.6261507f, 0), "0.6261507");
+    EXPECT_EQ(AtLeast4(1000.5, 10), " 1000.5000");
+}
+
+TEST(PutShortestFixed, FloatsReadBackThroughTheDataParser) {
+    // What a save writes with exact numbers, the LAS reader parses as a double
+    // and stores as a float: that must be the float written.
+    std::mt19937_64 random(20240612);
+    int mismatches = 0;
+    for (int i = 0; i < 300000 && mismatches < 5; ++i) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (!std::isfinite(f)) continue;
+        double read = 0;
+        const std::string text = Shortest(f, 0);
+        const bool same = ParseNumber(&read, text.c_str()) == 1 && static_cast<float>(read) == f;
+        if (!same) ++mismatches;
+        EXPECT_TRUE(same) << text;
+    }
 }

@@ -135,7 +135,8 @@ TEST_F(HeaderWriter, WritesNegativeValuesAsTheyAre) {
     EXPECT_THAT(SectionLines(header, "~W", "LOC. :LOCATION"),
                 ElementsAre("STRT.M 1002.0000:START DEPTH", "STOP.M -1000.1250:STOP DEPTH", "STEP.M -0.5000:STEP",
                             "NULL. -1.0000:NULL VALUE"));
-    EXPECT_THAT(SectionLines(header, "~P", "~A"), ElementsAre("ELEV.M -12.3457:ELEVATION"));
+    // Five decimals, since four would not read back as the same number.
+    EXPECT_THAT(SectionLines(header, "~P", "~A"), ElementsAre("ELEV.M -12.34567:ELEVATION"));
 }
 
 TEST_F(HeaderWriter, WrappedLasHeaderDiffersOnlyInItsWrapLine) {
@@ -190,7 +191,7 @@ TEST_F(HeaderWriter, ParametersKeepTheirDoublePrecision) {
     well.AddParameter(new TavLXSParam("FINE", "", 0.00005, ""));
     well.AddParameter(new TavLXSParam("HUGE", "", 1e17, ""));
     EXPECT_THAT(SectionLines(HeaderLines(SaveLas(well)), "~P", "~A"),
-                ElementsAre("BIG. 123456789.1000:", "FINE. 0.0001:", "HUGE. 100000000000000000.0000:"));
+                ElementsAre("BIG. 123456789.1000:", "FINE. 0.00005:", "HUGE. 100000000000000000.0000:"));
 }
 
 TEST_F(HeaderWriter, LineBreaksInsideTextsBecomeSpaces) {

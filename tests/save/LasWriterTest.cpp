@@ -254,7 +254,7 @@ std::string ComposedData(const TavPetrix& well, bool wrapped) {
             text += Fixed(depth, 10) + ' ';
             for (int c = 0; c < well.GetNumCurves(); ++c) {
                 double value = well.GetCurveAt(c)->GetValueAt(i);
-                if (value > 1e20 || value < -1e20) value = -999.25;
+                if (value > 1e20 || value < -1e20 || std::isnan(value)) value = -999.25;
                 text += Fixed(value, 10) + ' ';
             }
             text += "\r\n";
@@ -262,7 +262,8 @@ std::string ComposedData(const TavPetrix& well, bool wrapped) {
             text += Fixed(depth, 9) + "\r\n";
             std::string line;
             for (int c = 0; c < well.GetNumCurves(); ++c) {
-                const std::string value = Fixed(well.GetCurveAt(c)->GetValueAt(i), 9);
+                const float stored = well.GetCurveAt(c)->GetValueAt(i);
+                const std::string value = Fixed(std::isnan(stored) ? -999.25 : stored, 9);
                 if (line.size() + value.size() >= 78) {
                     text += line.substr(0, line.find_last_not_of(' ') + 1) + "\r\n";
                     line.clear();

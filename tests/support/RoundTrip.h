@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -74,11 +75,16 @@ inline void ExpectSameWell(const TavPetrix& saved, const TavPetrix& loaded) {
     for (const char* name : {"STRT", "STOP", "STEP", "NULL"}) EXPECT_EQ(CountItems(loaded, name), 1) << name;
     EXPECT_EQ(loaded.GetParam("NULL")->GetValue(), saved.GetNull());
 
-    // Text items keep their order; the defaults of a save may follow them.
+    // Text items keep their order; the LOC and DATE defaults of a save end
+    // the well section, so a text item of the parameter section follows them.
     const std::vector<const TavLXSParam*> savedInfos =
         ItemsBesidesRange(saved, &TavPetrix::GetNumInfo, &TavPetrix::GetInfoAt);
-    const std::vector<const TavLXSParam*> infos =
-        ItemsBesidesRange(loaded, &TavPetrix::GetNumInfo, &TavPetrix::GetInfoAt);
+    std::vector<const TavLXSParam*> infos = ItemsBesidesRange(loaded, &TavPetrix::GetNumInfo, &TavPetrix::GetInfoAt);
+    for (const char* name : {"LOC", "DATE"}) {
+        if (saved.GetInfo(name) != nullptr) continue;
+        const auto isDefault = [&](const TavLXSParam* item) { return std::strcmp(item->GetMnem(), name) == 0; };
+        infos.erase(std::remove_if(infos.begin(), infos.end(), isDefault), infos.end());
+    }
     ASSERT_GE(infos.size(), savedInfos.size());
     for (std::size_t i = 0; i < savedInfos.size(); ++i) {
         CString want;

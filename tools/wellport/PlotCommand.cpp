@@ -1,17 +1,23 @@
 // wellport plot: a file's curves as a log display in an SVG file.
 #include "Commands.h"
 #include "CurveValues.h"
+#include "DepthAxis.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "PlotTemplate.h"
 #include "SafeOutput.h"
+#include "SampleDepths.h"
 #include "SvgLogPlot.h"
 #include "ToolError.h"
+#include "TrackLayout.h"
 
 #include <CLI/CLI.hpp>
 #include <wellport/petrix/TavPetrix.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +31,21 @@ struct PlotOptions {
     std::vector<std::string> curves;
     std::optional<double> top;
     std::optional<double> base;
+    std::string templateFile;
+    std::vector<std::string> scales;
+    std::optional<std::string> depthScale;
+    std::optional<double> width;
+    bool windowScales = false;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
+
+std::string CurveList(const TavPetrix& well) {
+    std::string known;
+    for (int i = 0; i < well.GetNumCurves(); ++i) known += std::string(i ? ", " : "") + well.GetCurveAt(i)->GetMnem();
+    return known;
+}
 
 std::vector<const TavLXSCurve*> ChosenCurves(const TavPetrix& well, const PlotOptions& options) {
     std::vector<const TavLXSCurve*> curves;
@@ -41,41 +58,109 @@ std::vector<const TavLXSCurve*> ChosenCurves(const TavPetrix& well, const PlotOp
     for (const std::string& name : options.curves) {
         const TavLXSCurve* curve = well.GetCurve(name.c_str());
         if (curve == nullptr) {
-            std::string known;
-            for (int i = 0; i < well.GetNumCurves(); ++i) known += std::string(i ? ", " : "") + well.GetCurveAt(i)->GetMnem();
-            throw UsageError("plot: " + options.file + " has no curve " + name + " (its curves: " + known + ")");
+            throw UsageError("plot: " + options.file + " has no curve " + name + " (its curves: " + CurveList(well) +
+                             ")");
         }
         curves.push_back(curve);
     }
     return curves;
 }
 
+// The --scale options, by mnemonic; each must name a curve of the plot.
+std::map<std::string, CurveScale> UserScales(const PlotOptions& options,
+                                             const std::vector<const TavLXSCurve*>& curves) {
+    std::map<std::string, CurveScale> scales;
+    for (const std::string& text : options.scales) {
+        const std::size_t equals = text.find('=');
+        const std::optional<CurveScale> scale =
+            equals == std::string::npos ? std::nullopt : ParseScale(text.substr(equals + 1));
+        if (!scale) {
+            throw UsageError("plot: --scale " + text +
+                             ": give MNEM=LOW:HIGH or MNEM=LOW:HIGH:log with two different numbers (above zero "
+                             "for log), such as NPHI=0.45:-0.15 or ILD=0.2:2000:log");
+        }
+        const std::string key = ScaleKey(text.substr(0, equals));
+        const bool plotted = std::any_of(curves.begin(), curves.end(),
+                                         [&](const TavLXSCurve* c) { return ScaleKey(c->GetMnem()) == key; });
+        if (!plotted) {
+            std::string names;
+            for (const TavLXSCurve* c : curves) names += std::string(names.empty() ? "" : ", ") + c->GetMnem();
+            throw UsageError("plot: --scale " + text + ": the plot has no curve " + text.substr(0, equals) +
+                             " (its curves: " + names + ")");
+        }
+        scales[key] = *scale;
+    }
+    return scales;
+}
+
+std::size_t OtherTracks(const TrackLayout& layout) {
+    return static_cast<std::size_t>(std::count_if(layout.tracks.begin(), layout.tracks.end(),
+                                                  [](const PlotTrack& t) { return t.name == kOtherTrack; }));
+}
+
+// The conventional layout with as many curves to each of the other tracks
+// as the page needs for tracks no narrower than the narrowest.
+void ArrangeOnPage(LogPlot& plot, LayoutRequest request, const PlotOptions& options) {
+    const double width = options.width.value_or(PageGeometry::kDefaultWidth);
+    for (request.curvesPerOtherTrack = 3;; ++request.curvesPerOtherTrack) {
+        plot.layout = ArrangeTracks(request);
+        const std::size_t tracks = plot.layout.tracks.size();
+        if (PageGeometry::PageWidth(tracks, PageGeometry::kNarrowestTrack) <= width || OtherTracks(plot.layout) <= 1) {
+            break;
+        }
+    }
+    plot.trackWidth = PageGeometry::TrackWidthFor(plot.layout.tracks.size(), width, options.width.has_value());
+}
+
 int RunPlot(const PlotOptions& options) {
     if (options.top && options.base && !(*options.top < *options.base)) {
         throw UsageError("plot: --top must be a smaller depth than --base");
     }
+    std::optional<double> ratio;
+    if (options.depthScale) {
+        ratio = ParseDepthScale(*options.depthScale);
+        if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
+    }
+    const bool toStandardOutput = options.output == "-";
     try {
-        CheckOutputTarget(options.file, options.output, options.force);
+        const std::vector<CurveFamily> families =
+            options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
+        if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
         LoadMessages messages(options.file, options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         const TavPetrix& well = *loaded.well;
 
         LogPlot plot;
         plot.well = &well;
-        plot.curves = ChosenCurves(well, options);
         plot.top = options.top.value_or(well.GetStart());
         plot.base = options.base.value_or(well.GetStop());
-        plot.title = options.file;
+        plot.fileName = options.file;
         if (!std::isfinite(plot.top) || !std::isfinite(plot.base) || !(plot.top < plot.base)) {
             throw ToolError(options.file, "has no depth range to plot; give --top and --base");
         }
+        plot.axis = ChooseDepthAxis(well.GetDepthUnit(), plot.top, plot.base, ratio);
+
+        const SampleDepths depths(well);
+        LayoutRequest request;
+        request.well = &well;
+        request.curves = ChosenCurves(well, options);
+        request.families = &families;
+        request.userScales = UserScales(options, request.curves);
+        request.scaleSamples = options.windowScales ? depths.Within(plot.top, plot.base) : depths.All();
+        ArrangeOnPage(plot, request, options);
+
+        const std::string svg = RenderLogPlot(plot);
+        if (toStandardOutput) {
+            std::cout << svg;
+            return kExitSuccess;
+        }
         SafeOutput output(options.output, options.force);
-        output.Write(RenderLogPlot(plot));
+        output.Write(svg);
         output.Commit();
-        std::cout << options.file << " -> " << options.output << " (" << plot.curves.size()
-                  << (plot.curves.size() == 1 ? " curve" : " curves") << ", depth " << ShortestText(plot.top)
-                  << " to " << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit()
-                  << ")\n";
+        std::cout << options.file << " -> " << options.output << " (" << request.curves.size()
+                  << (request.curves.size() == 1 ? " curve" : " curves") << ", "
+                  << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
+                  << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";
     } catch (const ToolError& error) {
         ReportProblem(error);
         return kExitFileError;
@@ -89,15 +174,34 @@ Command AddPlotCommand(CLI::App& application) {
     auto options = std::make_shared<PlotOptions>();
     CLI::App* command = application.add_subcommand(
         "plot",
-        "Draw a file's curves as a log display in a self-contained SVG file: a depth track, then one track per "
-        "curve, linear or (for resistivity) logarithmic; nulls leave gaps");
+        "Draw a file's curves as a log display in a self-contained SVG file: the correlation track (gamma ray, SP, "
+        "caliper, bit size), the depth track, the resistivity (logarithmic), porosity and sonic tracks, then the "
+        "other curves a few to a track");
     command->add_option("FILE", options->file, "LAS, LBS or column-text file")->required();
-    command->add_option("-o,--output", options->output, "The SVG file to write")->required();
-    command->add_option("--curves", options->curves, "The curves to draw, in this order (default: all but the depth)")
+    command->add_option("-o,--output", options->output, "The SVG file to write; - for standard output")->required();
+    command->add_option("--curves", options->curves, "The curves to draw (default: all but the depth)")
         ->delimiter(',')
         ->option_text("GR,RHOB,...");
     command->add_option("--top", options->top, "The depth at the top of the display (default: the start depth)");
     command->add_option("--base", options->base, "The depth at the bottom of the display (default: the stop depth)");
+    command
+        ->add_option("--template", options->templateFile,
+                     "A JSON file of curve families, tried before the built-in ones (see the README)")
+        ->option_text("FILE");
+    command
+        ->add_option("--scale", options->scales,
+                     "The scale of a curve: its left and right ends, and log for a logarithmic scale; repeatable")
+        ->option_text("MNEM=LOW:HIGH[:log]");
+    command
+        ->add_option("--depth-scale", options->depthScale,
+                     "The vertical scale in the paper sense, for an index in metres or feet (default: the largest "
+                     "of 1:1, 1:2, 1:5, 1:10, ... that shows the window in 1500 pixels)")
+        ->option_text("1:200");
+    command->add_option("--width", options->width, "The page's width in pixels (default: at most 1400)")
+        ->check(CLI::Range(300.0, 20000.0))
+        ->option_text("PIXELS");
+    command->add_flag("--window-scales", options->windowScales,
+                      "Scale curves without a standard scale from the values in the window, not the whole file's");
     command->add_flag("--force", options->force, "Replace the output file if it exists");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);

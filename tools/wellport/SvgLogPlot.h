@@ -1,26 +1,46 @@
-// SvgLogPlot: a classic well-log display as a self-contained SVG document.
-// Depth increases downwards on a depth track with round-number ticks and grid
-// lines; each curve has a track of its own with a header (mnemonic, unit and
-// scale), a linear scale from its range or a logarithmic one for resistivity,
-// and one path, broken where samples are null.
+// SvgLogPlot: a log display as a self-contained SVG document. A header block
+// names the well, its company, field and UWI or API, the file and the index;
+// each track has a legend (each curve's mnemonic, unit, colour and scale
+// ends) above its data area, where its curves are overlaid, each as one path
+// broken where samples are null. Values beyond a curve's scale are drawn at
+// the track's edge and marked there with a bar in the curve's colour; a
+// curve without values in the window says "no data".
 #pragma once
 
-#include <string>
-#include <vector>
+#include "DepthAxis.h"
+#include "TrackLayout.h"
 
-class TavLXSCurve;
+#include <cstddef>
+#include <string>
+
 class TavPetrix;
 
 struct LogPlot {
     const TavPetrix* well = nullptr;
-    std::vector<const TavLXSCurve*> curves;
+    TrackLayout layout;
     double top = 0;   // the depth at the top of the display
     double base = 0;  // the depth at its bottom, greater than top
-    std::string title;
+    DepthAxis axis;
+    std::string fileName;
+    double trackWidth = 0;
+};
+
+// The page's fixed parts and its track widths.
+struct PageGeometry {
+    static constexpr double kMargin = 12;
+    static constexpr double kDepthTrackWidth = 64;
+    static constexpr double kTrackWidth = 200;      // a track's width when the page has room
+    static constexpr double kNarrowestTrack = 110;  // narrower tracks take more curves each
+    static constexpr double kDefaultWidth = 1400;   // the widest page by default
+
+    // The width of each of tracks tracks: kTrackWidth, narrowed to fit the
+    // page into width; with stretch, exactly the width that fills it.
+    static double TrackWidthFor(std::size_t tracks, double width, bool stretch);
+    static double PageWidth(std::size_t tracks, double trackWidth);
 };
 
 std::string RenderLogPlot(const LogPlot& plot);
 
-// Units of resistivity, drawn on a logarithmic scale: OHMM, OHM.M, ohm-m and
-// the like (any unit that starts with OHM, ignoring case).
-bool IsResistivityUnit(const char* unit);
+// text cut in its middle, with an ellipsis, to fit width pixels at fontSize;
+// unchanged when it fits.
+std::string ShortenInTheMiddle(const std::string& text, double width, double fontSize);

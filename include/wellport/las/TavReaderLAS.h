@@ -13,6 +13,7 @@
 #include <vector>
 
 class DataLineSplitter;
+class ExactColumns;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -100,4 +101,10 @@ private:
     int m_dataIrregular;
     double m_dataStep;
     int m_headerDisagrees;
+    // With exact numbers, the texts of the data block, made when Save asks for
+    // the layout (which their widths decide) and written by WriteDataBlock,
+    // so that every number is formatted once.
+    const ExactColumns& PreparedExactColumns(const TavPetrix& well) const;
+    mutable std::unique_ptr<ExactColumns> m_exactColumns;
+    mutable const TavPetrix* m_exactColumnsWell = nullptr;
 };

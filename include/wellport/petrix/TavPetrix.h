@@ -36,6 +36,22 @@ public:
     TavLXSParam* GetInfoAt(int i) const { return m_info.at(static_cast<std::size_t>(i)).get(); }
     int GetNumCurves() const { return static_cast<int>(m_curves.size()); }
     TavLXSCurve* GetCurveAt(int i) const { return m_curves.at(static_cast<std::size_t>(i)).get(); }
+    // Every header item, info items and parameters together, in the order added.
+    int GetNumItems() const { return static_cast<int>(m_items.size()); }
+    TavLXSParam* GetItemAt(int i) const { return m_items.at(static_cast<std::size_t>(i)); }
+
+    // The index curve: the curve whose samples are the depths, the first
+    // curve line of a file. A save writes it as the index, under its own name,
+    // and never again as a column. Null when the well names none (a well a
+    // host builds); a save then writes a DEPT index and leaves out curves
+    // named DEPT or DEPTH.
+    void SetIndexCurve(const char* mnemonic) { m_indexCurve = mnemonic; }
+    TavLXSCurve* GetIndexCurve() const { return m_indexCurve.IsEmpty() ? nullptr : GetCurve(m_indexCurve); }
+
+    // The lines of the ~O section (other information), each ended by a line
+    // feed, kept as the file gave them and written back by a save.
+    void SetOtherSection(const char* text) { m_otherSection = text; }
+    const char* GetOtherSection() const { return m_otherSection; }
 
     void SetStart(double start) { m_start = start; }
     void SetStop(double stop) { m_stop = stop; }
@@ -78,6 +94,9 @@ private:
     std::vector<std::unique_ptr<TavLXSParam>> m_info;
     std::vector<std::unique_ptr<TavLXSParam>> m_params;
     std::vector<std::unique_ptr<TavLXSCurve>> m_curves;
+    std::vector<TavLXSParam*> m_items;
+    CString m_indexCurve;
+    CString m_otherSection;
     double m_start;
     double m_stop;
     double m_step;

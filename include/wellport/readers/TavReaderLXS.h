@@ -56,6 +56,16 @@ protected:
 public:
     unsigned long GetSize() const { return m_fileSize; }
 
+    // Exact numbers, a writing option, off by default. Off, a save writes
+    // every data value with four decimals, and header numbers and depths
+    // with four decimals or, where a value needs more to read back as
+    // itself, with as many as it needs. On, it writes each data value as the
+    // shortest fixed-point text that reads back as the same 32-bit float and
+    // each header number and depth as the shortest that reads back as the
+    // same double, in columns as wide as their widest text.
+    void SetExactNumbers(int on) { m_exactNumbers = on ? 1 : 0; }
+    int HasExactNumbers() const { return m_exactNumbers; }
+
     // The data-defined index, a reading option, off by default. Off, a load
     // puts the samples on the grid that the header's STRT, STOP and STEP
     // define, the start snapped to a multiple of the step. On, a LAS load
@@ -152,6 +162,7 @@ private:
     // The depth range of this load is set; later range lines are not used.
     int m_rangeSet;
     int m_rangeRefused;
+    int m_exactNumbers = 0;
     int m_dataDefinedIndex;
     double m_declaredStart;
     double m_declaredStop;

@@ -1,0 +1,34 @@
+// The curve values that a LAS save writes, curve by curve in the order of the
+// saved curves: a curve's own samples, the null value beyond them. A gap (the
+// -999.25 that marks a sample no file filled), a NaN and an infinity are
+// written as the well's own null value, so that every written value reads
+// back and every gap reads back as the file's null.
+#pragma once
+
+#include <cmath>
+#include <vector>
+
+class TavPetrix;
+
+class WrittenValues {
+public:
+    explicit WrittenValues(const TavPetrix& well);
+
+    int NumCurves() const { return static_cast<int>(m_curves.size()); }
+    float Null() const { return m_null; }
+    float At(int curve, int i) const {
+        const Curve& from = m_curves[static_cast<std::size_t>(curve)];
+        const float value = i < from.count ? from.data[i] : kGap;
+        return std::isfinite(value) && value != kGap ? value : m_null;
+    }
+
+private:
+    static constexpr float kGap = -999.25f;
+
+    struct Curve {
+        const float* data;
+        int count;
+    };
+    std::vector<Curve> m_curves;
+    float m_null;
+};

@@ -1,0 +1,141 @@
+// Opening and loading through TavReaderLAS, TavReaderLBS or TavReaderAscii,
+// with the platform's exceptions turned into the module's failures.
+#include "FileLoad.h"
+#include "Failures.h"
+
+#include <wellport/ascii/TavReaderAscii.h>
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/platform/CException.h>
+#include <wellport/platform/CFile.h>
+
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
+constexpr float kUnfilledSample = -999.25f;
+
+// A LAS or LBS reader that also tells what its file's version section said.
+template <typename Reader>
+class VersionedReader : public Reader {
+public:
+    bool Version1() const { return this->m_version1 != 0; }
+    bool Wrapped() const { return this->IsWrapped() != 0; }
+};
+
+template <typename Reader>
+void LoadHeaderFile(const std::string& path, LoadedFile& loaded, bool& opened) {
+    VersionedReader<Reader> reader;
+    reader.Open(path.c_str(), kReadFlags);
+    opened = true;
+    reader.Load(*loaded.well);
+    loaded.hasVersionSection = true;
+    loaded.version1 = reader.Version1();
+    loaded.wrapped = reader.Wrapped();
+}
+
+void LoadColumnText(const std::string& path, LoadedFile& loaded, bool& opened) {
+    TavReaderAscii reader;
+    reader.Open(path.c_str(), kReadFlags);
+    opened = true;
+    reader.Load(*loaded.well);
+}
+
+int ErrnoOf(const CFileException& error) {
+    if (error.m_lOsError > 0 && error.m_lOsError <= std::numeric_limits<int>::max()) {
+        return static_cast<int>(error.m_lOsError);
+    }
+    switch (error.m_cause) {
+        case CFileException::fileNotFound: return ENOENT;
+        case CFileException::accessDenied: return EACCES;
+        case CFileException::tooManyOpenFiles: return EMFILE;
+        case CFileException::diskFull: return ENOSPC;
+        default: return EIO;
+    }
+}
+
+[[noreturn]] void RaiseFileFailure(const std::string& path, const CFileException& error, bool opened) {
+    throw OsFailure(ErrnoOf(error), path,
+                    path + (opened ? ": cannot read: " : ": cannot open: ") + CFileException::CauseText(error.m_cause));
+}
+
+void RequireNotFolder(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        throw OsFailure(EISDIR, path, path + ": is a folder");
+    }
+}
+
+std::string LogText(const std::vector<LoadEvent>& events) {
+    std::string text;
+    for (const LoadEvent& event : events) {
+        if (event.kind != LoadEvent::Kind::LogEntry) continue;
+        text += text.empty() ? ": " : "; ";
+        text += event.text;
+    }
+    return text;
+}
+
+[[noreturn]] void RaiseEndedLoad(const std::string& path, const LoadChannels& channels) {
+    if (const LoadEvent* declined = channels.Declined()) {
+        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text);
+    }
+    throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
+}
+
+// The header reader reports a malformed or unsupported header in a box with
+// an OK button; such a load is incomplete.
+void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
+    const LoadEvent* notice = channels.FirstNotice();
+    if (notice == nullptr) return;
+    const bool unsupported = notice->text.find("not supported") != std::string::npos;
+    throw WellportFailure(unsupported ? FailureKind::Unsupported : FailureKind::Header, path + ": " + notice->text);
+}
+
+void NullsToNaN(TavPetrix& well) {
+    const float null = well.GetNull();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        TavLXSCurve* curve = well.GetCurveAt(c);
+        float* values = curve->GetDataPointer();
+        for (int i = 0; i < curve->GetNumSamples(); ++i) {
+            if (values[i] == null || values[i] == kUnfilledSample) values[i] = nan;
+        }
+    }
+}
+
+}  // namespace
+
+LoadedFile LoadFile(const std::string& path, IndexChoice, const QuestionAnswerer& answerer) {
+    RequireNotFolder(path);
+    const auto kind = FileKindOf(path);
+    if (!kind) throw WellportFailure(FailureKind::Unsupported, UnknownKindMessage(path));
+
+    LoadedFile loaded;
+    loaded.kind = *kind;
+    loaded.well = std::make_unique<TavPetrix>();
+    LoadChannels channels(answerer);
+    bool opened = false;
+    try {
+        switch (loaded.kind) {
+            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened); break;
+            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened); break;
+            case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
+        }
+    } catch (const CFileException& error) {
+        RaiseFileFailure(path, error, opened);
+    } catch (const CUserException&) {
+        RaiseEndedLoad(path, channels);
+    }
+    RequireWellFormed(path, channels);
+    loaded.events = channels.Events();
+    NullsToNaN(*loaded.well);
+    loaded.depth = loaded.well->GetDepths();
+    loaded.irregular = loaded.well->IsIrregular();
+    return loaded;
+}

@@ -1,0 +1,42 @@
+// Saving through TavReaderLAS and TavReaderLBS, whose file exceptions become
+// the module's failures.
+#include "FileSave.h"
+#include "Failures.h"
+#include "FileKind.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/platform/CException.h>
+#include <wellport/platform/CFile.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr unsigned int kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
+
+template <typename Writer>
+void SaveAs(TavPetrix& well, const std::string& path) {
+    Writer writer;
+    writer.Open(path.c_str(), kWriteFlags);
+    writer.Save(well);
+}
+
+}  // namespace
+
+void SaveFile(TavPetrix& well, const std::string& path, const std::string& target, std::optional<int>) {
+    const auto kind = FileKindOf(target);
+    if (!kind || *kind == FileKind::ColumnText) {
+        throw WellportFailure(FailureKind::Unsupported, target + ": only LAS (.las) and LBS (.lbs) files are written");
+    }
+    try {
+        if (*kind == FileKind::Lbs) {
+            SaveAs<TavReaderLBS>(well, path);
+        } else {
+            SaveAs<TavReaderLAS>(well, path);
+        }
+    } catch (const CFileException& error) {
+        const int osError = error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;
+        throw OsFailure(osError, target, target + ": cannot write: " + CFileException::CauseText(error.m_cause));
+    }
+}

@@ -1,0 +1,147 @@
+// The extension module wellport._wellport: the load and the save of the
+// package, run without the interpreter's lock, and the translation of their
+// failures into the package's exceptions. The package's Python files build
+// the public interface (wellport.read, wellport.write, Well) on these.
+#include "Failures.h"
+#include "FileLoad.h"
+#include "FileSave.h"
+#include "Text.h"
+#include "WellFromPython.h"
+#include "WellToPython.h"
+
+#include <wellport/las/TavReaderLAS.h>
+#include <wellport/platform/CFile.h>
+
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace py = pybind11;
+
+namespace {
+
+const char* ErrorClassName(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::General: return "Error";
+        case FailureKind::Header: return "HeaderError";
+        case FailureKind::Data: return "DataError";
+        case FailureKind::Unsupported: return "UnsupportedError";
+    }
+    return "Error";
+}
+
+void RaiseInPython(const OsFailure& failure) {
+    const py::object error = py::module_::import("builtins")
+                                 .attr("OSError")(failure.OsError(), std::strerror(failure.OsError()),
+                                                  TextToPython(failure.Path()));
+    PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(error.ptr())), error.ptr());
+}
+
+void RaiseInPython(const WellportFailure& failure) {
+    const py::object type = py::module_::import("wellport._errors").attr(ErrorClassName(failure.Kind()));
+    PyErr_SetObject(type.ptr(), TextToPython(failure.what()).ptr());
+}
+
+void TranslateFailure(std::exception_ptr raised) {
+    try {
+        if (raised) std::rethrow_exception(raised);
+    } catch (const OsFailure& failure) {
+        try {
+            RaiseInPython(failure);
+        } catch (py::error_already_set& error) {
+            error.restore();
+        }
+    } catch (const WellportFailure& failure) {
+        try {
+            RaiseInPython(failure);
+        } catch (py::error_already_set& error) {
+            error.restore();
+        }
+    }
+}
+
+IndexChoice IndexChoiceOf(const std::string& index) {
+    if (index == "data") return IndexChoice::Data;
+    if (index == "grid") return IndexChoice::Grid;
+    throw py::value_error("index must be \"data\" or \"grid\", not \"" + index + "\"");
+}
+
+py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::object& onBadSample) {
+    const std::string path = pathBytes;
+    const IndexChoice choice = IndexChoiceOf(index);
+
+    // The answerer runs on the loading thread without the lock, so it holds
+    // the callable by reference and takes the lock to call it. An exception
+    // of the callable answers No and is raised once the load has ended.
+    std::exception_ptr raisedByCallable;
+    QuestionAnswerer answerer;
+    if (py::isinstance<py::str>(onBadSample)) {
+        const std::string policy = onBadSample.cast<std::string>();
+        if (policy != "stop" && policy != "continue") {
+            throw py::value_error("on_bad_sample must be \"stop\", \"continue\" or a callable, not \"" + policy + "\"");
+        }
+        const bool accept = policy == "continue";
+        answerer = [accept](const std::string&) { return accept; };
+    } else if (PyCallable_Check(onBadSample.ptr())) {
+        answerer = [&onBadSample, &raisedByCallable](const std::string& question) {
+            const py::gil_scoped_acquire lock;
+            if (raisedByCallable) return false;
+            try {
+                return static_cast<bool>(py::bool_(onBadSample(TextToPython(question))));
+            } catch (py::error_already_set&) {
+                raisedByCallable = std::current_exception();
+                return false;
+            }
+        };
+    } else {
+        throw py::type_error("on_bad_sample must be \"stop\", \"continue\" or a callable");
+    }
+
+    std::optional<LoadedFile> loaded;
+    try {
+        const py::gil_scoped_release unlocked;
+        loaded.emplace(LoadFile(path, choice, answerer));
+    } catch (...) {
+        if (raisedByCallable) std::rethrow_exception(raisedByCallable);
+        throw;
+    }
+    return LoadedFileToPython(std::move(*loaded));
+}
+
+void Write(const py::dict& parts, const py::bytes& pathBytes, const py::bytes& targetBytes,
+           std::optional<int> decimals) {
+    const std::string path = pathBytes;
+    const std::string target = targetBytes;
+    auto well = WellFromPython(parts);
+    const py::gil_scoped_release unlocked;
+    SaveFile(*well, path, target, decimals);
+}
+
+// The library's own load of a LAS file (Open and Load into a well that is
+// then dropped), for the benchmark's comparison with read().
+void LoadLasOnly(const py::bytes& pathBytes) {
+    const std::string path = pathBytes;
+    const py::gil_scoped_release unlocked;
+    const LoadChannels channels([](const std::string&) { return false; });
+    TavPetrix well;
+    TavReaderLAS reader;
+    reader.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
+    reader.Load(well);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_wellport, module) {
+    module.doc() = "The compiled core of the wellport package; use the functions of wellport itself.";
+    py::register_exception_translator(&TranslateFailure);
+    module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
+               "Loads the file at path (bytes) and returns its parts as a dict.");
+    module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("target"), py::arg("decimals"),
+               "Writes the parts of a well to path (bytes), the kind told by target's extension.");
+    module.def("load_las_only", &LoadLasOnly, py::arg("path"),
+               "The library's own load of a LAS file, without building any Python object.");
+}

@@ -1,0 +1,16 @@
+# Type stubs of wellport.batch.
+import os
+from collections.abc import Iterable
+from typing import Any, NamedTuple, Optional, Union
+
+PathLike = Union[str, os.PathLike[str]]
+
+class ConvertResult(NamedTuple):
+    source: str
+    output: Optional[str]
+    error: Optional[str]
+    @property
+    def ok(self) -> bool: ...
+
+def convert(paths: Iterable[PathLike], out_dir: PathLike, *, to: str = ..., client: Any = ...,
+            workers: Optional[int] = ...) -> list[ConvertResult]: ...

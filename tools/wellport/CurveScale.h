@@ -1,0 +1,36 @@
+// CurveScale: how a curve's values lie across its track, and the scales the
+// plot chooses when no standard one applies.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CurveScale {
+    double left = 0;   // the value at the track's left edge
+    double right = 1;  // the value at its right edge; smaller than left for a reversed scale
+    bool logarithmic = false;
+
+    // Where value lies across the track: 0 at the left edge, 1 at the right,
+    // below 0 or above 1 beyond them.
+    double Fraction(double value) const;
+    // Both ends finite and different, and positive on a logarithmic scale.
+    bool Usable() const;
+};
+
+// 1, 2 or 5 times a power of ten, at least rough (which is positive).
+double RoundStep(double rough);
+
+// A linear scale of ten round divisions (1, 2 or 5 times a power of ten)
+// whose ends are multiples of the division and hold the 2nd to the 98th
+// percentile of values; a constant curve gets about a tenth of its value
+// either side, in round divisions.
+// values holds at least one finite value; it is reordered.
+CurveScale PercentileScale(std::vector<float>& values);
+
+// "LOW:HIGH" or "LOW:HIGH:log"; nothing when the text is not such a scale or
+// the scale is not usable.
+std::optional<CurveScale> ParseScale(const std::string& text);
+
+// A scale end as a short text: 0.45, -0.15, 2000, 1e-06.
+std::string ScaleEndText(double value);
