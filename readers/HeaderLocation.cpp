@@ -10,7 +10,7 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
     CFileScanSrc source(&m_file);
     CScanMatcher matcher(&source);
     if (!matcher.FindString(m_endOfHeader)) {
-        InvalidFile("Couldn't find a '" + m_endOfHeader + "' section.");
+        ReportMissingEndOfHeader();
         return 0;
     }
     headerLength = static_cast<unsigned long>(source.GetCount()) - static_cast<unsigned long>(m_endOfHeader.GetLength());

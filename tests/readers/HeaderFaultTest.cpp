@@ -128,6 +128,8 @@ const HeaderFault kFaults[] = {
      {},
      {"The well section's STRT value \"UNKNOWN\" is not a number; without it the samples have no depths, so no data "
       "are loaded."}},
+    {"las-3-0-file.las", "", {"LAS 3.0 files are not supported"}, {}},
+    {"not-a-las-file.las", "", {"not-a-las-file.las is not a LAS file: no ~V, ~W, ~C or ~A section"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),

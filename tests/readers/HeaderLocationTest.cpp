@@ -56,8 +56,12 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
         std::string bytes;
         const char* message;
     } cases[] = {
-        {"", "Couldn't find a '~A' section."},
+        {"", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
+        {"DEPT,GR\r1000,45\r~Z\r", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
         {"~V\nVERS. 2.0 :\n", "Couldn't find a '~A' section."},
+        {"# ~W in a comment\r\n  ~c\r\n", "Couldn't find a '~A' section."},
+        {"~Version\r\nvers. 3.0 :\r\n~Log_Data\r\n1 2\r\n", "LAS 3.0 files are not supported"},
+        {"~V\nVERS.3.0 :\n", "LAS 3.0 files are not supported"},
         {"~V\n~A", "Couldn't find a newline after '~A'"},
         {"~V\n~A DEPT", "Couldn't find a newline after '~A'"},
     };
@@ -78,6 +82,12 @@ TEST(HeaderLocation, LBSReaderNamesItsOwnMarker) {
     reader.Load(well);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Couldn't find a '~B' section."});
     EXPECT_EQ(boxes.boxes[0].type, MB_OK);
+
+    const std::string other = dir.Write("g.lbs", "DEPT,GR\n1000,45\n");
+    TavReaderLBS second;
+    second.Open(other.c_str(), CFile::modeRead);
+    second.Load(well);
+    EXPECT_EQ(boxes.Texts().back(), "g.lbs is not an LBS file: no ~V, ~W, ~C or ~B section");
 }
 
 TEST(HeaderLocation, SeekToDataReachesTheLineAfterTheMarker) {

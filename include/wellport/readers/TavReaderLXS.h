@@ -26,9 +26,15 @@ public:
 
     // Opens the file with the platform's open flags; raises CFileException
     // (cause and errno, no file name) when it cannot be opened. A reader that
-    // is already open closes its first file first.
+    // is already open closes its first file first. Opening for writing leaves
+    // an existing file as it is, even when the flags ask for it to be
+    // emptied: a save replaces it only once the whole new file is written.
     void Open(const char* path, unsigned int flags) override;
     void Load(TavPetrix& well) override;
+    // Writes the well into the open file. A file opened for writing is
+    // written beside and replaces the file only when complete and flushed; on
+    // any failure the exception is raised, the file is as it was and nothing
+    // else is left behind.
     void Save(TavPetrix& well) override;
 
     // The data slots, in this order.
@@ -138,6 +144,11 @@ protected:
     int m_version1;
 
 private:
+    // Opens the file for Open, leaving a file opened for writing unchanged.
+    BOOL OpenFile(const char* path, unsigned int flags, CFileException& error);
+    // Shows why the end-of-header marker was not found: a LAS 3.0 file, a
+    // file with no header sections at all, or a header without its marker.
+    void ReportMissingEndOfHeader();
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Takes a STRT, STOP or STEP line of the well section into the range
