@@ -94,12 +94,13 @@ void TavReaderLXS::ForgetRangeLines() {
     m_rangeSet = 0;
 }
 
-int TavReaderLXS::ReportUnusableRangeLines() {
+int TavReaderLXS::ReportUnusableRangeLines(int depthsFromData) {
     const double values[kRangeLines] = {m_start, m_stop, m_step};
+    const char* consequence = depthsFromData ? "the samples take their depths from the data section."
+                                             : "without it the samples have no depths, so no data are loaded.";
     int unusable = 0;
     for (int item = 0; item < kRangeLines; ++item) {
         const char* mnemonic = kRangeMnemonics[item];
-        const char* consequence = "without it the samples have no depths, so no data are loaded.";
         const CString& text = m_rangeText[item];
         if (!m_rangeGiven[item]) {
             TavSErrLogEx(m_file.GetFileName(), "The well section has no %s item; %s", mnemonic, consequence);
@@ -120,7 +121,8 @@ int TavReaderLXS::ReportUnusableRangeLines() {
 void TavReaderLXS::SetDepthRange(TavPetrix& well) {
     m_rangeSet = 1;
     // Depths taken from the data need no range from the header.
-    if ((HasDataDefinedIndex() && DataGivesDepths()) || !ReportUnusableRangeLines()) {
+    const int depthsFromData = HasDataDefinedIndex() && DataGivesDepths();
+    if (!ReportUnusableRangeLines(depthsFromData) || depthsFromData) {
         ResolveWellParams(well);
         SetupStepValues();
         well.SetNumSamples(m_numSamples);

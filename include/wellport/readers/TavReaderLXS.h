@@ -160,8 +160,9 @@ private:
     // or, when STRT, STOP or STEP is missing, not a number or the null value,
     // reported and handed over as read, with no samples.
     void SetDepthRange(TavPetrix& well);
-    // Logs each of STRT, STOP and STEP that gives no usable value; 1 if any.
-    int ReportUnusableRangeLines();
+    // Logs each of STRT, STOP and STEP that gives no usable value, with what
+    // that means for the data; 1 if any.
+    int ReportUnusableRangeLines(int depthsFromData);
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
