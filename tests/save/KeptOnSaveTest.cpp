@@ -20,7 +20,7 @@
 namespace wptest {
 namespace {
 
-const std::filesystem::path kFiles = std::filesystem::path(WELLPORT_TEST_SOURCE_DIR) / "kept-files";
+const std::filesystem::path kFiles = WELLPORT_KEPT_FILES;
 
 template <typename Reader>
 void Load(const std::string& path, TavPetrix& well) {
