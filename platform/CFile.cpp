@@ -1,13 +1,59 @@
 // CFile over POSIX open, read, write and lseek. Every failure of a read, write
 // or seek is raised as a CFileException with the errno and the file's path.
+// A replacement is a new file beside its target, renamed over it when done.
 #include <wellport/platform/CFile.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Tries this many names for a replacement before giving up.
+constexpr int kReplacementNameTries = 64;
+
+void FillError(CFileException* error, int osError, const char* path) {
+    if (!error) return;
+    error->m_cause = CFileException::OsErrorToCause(osError);
+    error->m_lOsError = osError;
+    error->m_strFileName = path;
+}
+
+// A name beside target that no other file is likely to have: a hidden name
+// built from the target's and a random part.
+std::string ReplacementName(const std::filesystem::path& target) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    return (target.parent_path() / ("." + target.filename().string() + ".wellport-" + suffix)).string();
+}
+
+// The file a path leads to: a symbolic link's own target, so that saving
+// through a link replaces the linked file and keeps the link.
+std::filesystem::path ReplacedFile(const char* path) {
+    std::error_code error;
+    const std::filesystem::path given(path);
+    if (std::filesystem::is_symlink(given, error)) {
+        const std::filesystem::path resolved = std::filesystem::canonical(given, error);
+        if (!error) return resolved;
+    }
+    return given;
+}
+
+// Makes a rename in the folder durable; a folder that cannot be synced is
+// left to the file system.
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 int AccessFlags(unsigned int flags) {
     switch (flags & 3u) {
@@ -28,6 +74,7 @@ CFile::CFile(const char* path, unsigned int flags) : m_fd(-1) {
 
 CFile::~CFile() {
     if (m_fd >= 0) ::close(m_fd);
+    if (IsReplacing()) ::unlink(m_temporaryPath);
 }
 
 BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
@@ -46,11 +93,7 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
     if (osError != 0) {
         if (fd >= 0) ::close(fd);
-        if (error) {
-            error->m_cause = CFileException::OsErrorToCause(osError);
-            error->m_lOsError = osError;
-            error->m_strFileName = path;
-        }
+        FillError(error, osError, path);
         return FALSE;
     }
     m_fd = fd;
@@ -58,11 +101,70 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     return TRUE;
 }
 
+BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
+    if (m_fd >= 0) Close();
+    const char* given = path ? path : "";
+    const std::filesystem::path target = ReplacedFile(given);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return Open(given, modeWrite, error);
+    int osError = EEXIST;
+    for (int attempt = 0; attempt < kReplacementNameTries && osError == EEXIST; ++attempt) {
+        const std::string name = ReplacementName(target);
+        // Created as any new file is, with the permissions the process's
+        // mask gives; those of a replaced file are copied on commit.
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_path = given;
+            m_temporaryPath = name.c_str();
+            return TRUE;
+        }
+        osError = errno;
+    }
+    // A folder that takes no new file (or a file reached by a name that has
+    // no folder of its own) still lets an existing file be written in place.
+    if (exists) return Open(given, modeCreate | modeReadWrite, error);
+    FillError(error, osError, given);
+    return FALSE;
+}
+
+void CFile::CommitReplacement() {
+    if (!IsReplacing()) {
+        Flush();
+        return;
+    }
+    const std::filesystem::path target = ReplacedFile(m_path);
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) {
+        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) ThrowLastError(errno);
+    }
+    Flush();
+    if (::rename(m_temporaryPath, target.c_str()) != 0) ThrowLastError(errno);
+    m_temporaryPath.Empty();
+    SyncFolder(target);
+}
+
 void CFile::Close() {
     if (m_fd < 0) return;
     const int fd = m_fd;
     m_fd = -1;
-    if (::close(fd) != 0) ThrowLastError(errno);
+    const int closed = ::close(fd);
+    const int osError = errno;
+    if (IsReplacing()) {
+        ::unlink(m_temporaryPath);
+        m_temporaryPath.Empty();
+    }
+    if (closed != 0) ThrowLastError(osError);
+}
+
+void CFile::Abort() noexcept {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (IsReplacing()) {
+        ::unlink(m_temporaryPath);
+        m_temporaryPath.Empty();
+    }
 }
 
 ULONGLONG CFile::GetLength() const {

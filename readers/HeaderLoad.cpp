@@ -6,6 +6,7 @@
 #include <wellport/readers/NumericHelpers.h>
 
 #include "readers/DepthCurveName.h"
+#include "readers/HeaderKind.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
@@ -67,6 +68,11 @@ void TavReaderLXS::Load(TavPetrix& well) {
     m_nextDuplicateSuffix.clear();
     ForgetRangeLines();
     SetupHeader();
+    if (m_header && KindOfHeaderText(m_header.get()).IsVersion3()) {
+        // LAS 3.0 sections and items mean other things; nothing of it is loaded.
+        InvalidFile(kVersion3NotSupported);
+        m_header.reset();
+    }
 
     const char* header = m_header ? m_header.get() : "";
     MemoryInStream stream(header, header + std::strlen(header));

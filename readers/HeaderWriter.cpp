@@ -8,6 +8,7 @@
 
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
+#include "readers/SaveReplacement.h"
 #include "readers/SavedCurves.h"
 
 #include <cmath>
@@ -123,6 +124,7 @@ void AppendOtherSection(std::string& header, const char* text) {
 int TavReaderLXS::WritesWrappedLayout(const TavPetrix&) const { return 0; }
 
 void TavReaderLXS::Save(TavPetrix& well) {
+    SaveReplacement replacement(m_file, CheckMode(1) != 0);
     // The layout is known before the header is written, so the WRAP line is
     // right from the start; WriteDataBlock's own report of it is not needed.
     const int wrapped = WritesWrappedLayout(well);
@@ -166,4 +168,5 @@ void TavReaderLXS::Save(TavPetrix& well) {
     m_file.SeekToBegin();
     WriteBlock(m_file, header.data(), header.size());
     WriteDataBlock(well);
+    replacement.Commit();
 }

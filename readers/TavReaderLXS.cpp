@@ -3,12 +3,15 @@
 #include <wellport/platform/MessageBox.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include <cerrno>
+
 TavReaderLXS::TavReaderLXS()
     : m_dataStart(0),
       m_headerStream(nullptr),
       m_rangeGiven{},
       m_rangeSet(0),
       m_rangeRefused(0),
+      m_binaryDataBlock(0),
       m_dataDefinedIndex(0),
       m_declaredStart(kNullValue),
       m_declaredStop(kNullValue),
@@ -21,6 +24,7 @@ TavReaderLXS::~TavReaderLXS() = default;
 
 void TavReaderLXS::ClearStuff() {
     m_header.reset();
+    m_decodedText.reset();
     m_mode = 0;
     m_flipped = 0;
     m_wrapped = 0;
@@ -45,7 +49,7 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
         m_depthUnit.Empty();
     }
     CFileException error;
-    if (!m_file.Open(path, flags, &error)) {
+    if (!OpenFile(path, flags, error)) {
         error.m_strFileName.Empty();
         throw error;
     }
@@ -53,6 +57,22 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
     const unsigned int nibble = flags & 15u;
     if (nibble == 0 || nibble == 2) m_mode = 16;
     if (nibble == 1 || nibble == 2) m_mode |= 1;
+}
+
+BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException& error) {
+    const unsigned int access = flags & 3u;
+    if (access != CFile::modeWrite && access != CFile::modeReadWrite) return m_file.Open(path, flags, &error);
+    // A file opened for writing is not changed by the opening: an existing
+    // file is opened as it is (which checks that it may be written), and what
+    // a save writes replaces it only once complete (Save). Where the host asks
+    // for a new or emptied file, the reader starts on an empty replacement.
+    const bool fresh = (flags & CFile::modeCreate) && !(flags & CFile::modeNoTruncate);
+    if (m_file.Open(path, flags & ~static_cast<unsigned int>(CFile::modeCreate), &error)) {
+        if (!fresh) return TRUE;
+    } else if (error.m_lOsError != ENOENT || !(flags & CFile::modeCreate)) {
+        return FALSE;
+    }
+    return m_file.OpenReplacement(path, &error);
 }
 
 void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }

@@ -20,6 +20,7 @@ struct HeaderFault {
     const char* well;                  // the dump of the loaded well
     std::vector<std::string> boxes;    // message boxes, in order
     std::vector<std::string> log;      // error-log entries, in order
+    bool depthsFromData = false;       // the reader's data-defined index is on
 };
 
 std::string Number(double value) {
@@ -61,6 +62,7 @@ TEST_P(HeaderFaults, LoadAsTheFileMeans) {
     wptest::MessageBoxRecorder boxes(IDNO);
     wptest::ErrLogRecorder log;
     TavReaderLAS reader;
+    reader.SetDataDefinedIndex(c.depthsFromData ? 1 : 0);
     TavPetrix well;
     reader.Open((std::string(WELLPORT_HEADER_FAULTS_DIR "/") + c.fixture).c_str(), CFile::modeRead);
     try {
@@ -128,11 +130,21 @@ const HeaderFault kFaults[] = {
      {},
      {"The well section's STRT value \"UNKNOWN\" is not a number; without it the samples have no depths, so no data "
       "are loaded."}},
+    {"missing-step.las",
+     "P:NULL.=-999.25|NULL VALUE\n"
+     "P:STRT.FT=5000|\nP:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "C:DEPT.FT: 5000 5000.5 5001\n"
+     "C:GR.GAPI: 61.2 64.8 70.1\n",
+     {},
+     {"The well section has no STEP item; the samples take their depths from the data section."},
+     true},
+    {"las-3-0-file.las", "", {"LAS 3.0 files are not supported"}, {}},
+    {"not-a-las-file.las", "", {"not-a-las-file.las is not a LAS file: no ~V, ~W, ~C or ~A section"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<HeaderFault>& info) {
-                             std::string name;
+                             std::string name = info.param.depthsFromData ? "DepthsFromData_" : "";
                              for (const char* c = info.param.fixture; *c != '\0' && *c != '.'; ++c) {
                                  if (*c != '-') name += *c;
                              }

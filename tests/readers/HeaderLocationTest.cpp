@@ -36,11 +36,16 @@ TEST(HeaderLocation, MarkerRules) {
         unsigned long dataStart;
     } cases[] = {
         {"marker line with titles", "~V\n~A DEPT GR\n1 2\n", "~V\n", 14},
-        {"marker inside a line", "~W\nWELL. X : has ~A in it\n1 2\n", "~W\nWELL. X : has ", 26},
+        {"marker named inside a line", "~W\nWELL. X : has ~A in it\n~A\n1 2\n", "~W\nWELL. X : has ~A in it\n", 29},
+        {"comment naming the marker", "# values in the ~A section are in feet\n~A\n1\n", "# values in the ~A section are in feet\n", 42},
+        {"marker after blanks", "~V\n \t~A\n1\n", "~V\n \t", 8},
         {"double tilde is not the marker", "~V\n~~A\n~A\n1\n", "~V\n~~A\n", 10},
         {"lower-case a is not the marker", "~a\n~A\n1\n", "~a\n", 6},
         {"CR LF after the marker", "~V\r\n~A\r\n1\r\n", "~V\r\n", 8},
+        {"lone CR line ends", "~V\rVERS. 2.0 :\r~A\r1 2\r", "~V\nVERS. 2.0 :\n", 18},
+        {"mixed line ends", "~V\r\n~W\r~A\n1\n", "~V\r\n~W\n", 10},
         {"marker at the very start", "~A\n", "", 3},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF~V\n~A\n1\n", "~V\n", 9},
     };
     for (const auto& c : cases) {
         const Located got = Locate(c.bytes);
@@ -56,8 +61,12 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
         std::string bytes;
         const char* message;
     } cases[] = {
-        {"", "Couldn't find a '~A' section."},
+        {"", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
+        {"DEPT,GR\r1000,45\r~Z\r", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
         {"~V\nVERS. 2.0 :\n", "Couldn't find a '~A' section."},
+        {"# ~W in a comment\r\n  ~c\r\n", "Couldn't find a '~A' section."},
+        {"~Version\r\nvers. 3.0 :\r\n~Log_Data\r\n1 2\r\n", "LAS 3.0 files are not supported"},
+        {"~V\nVERS.3.0 :\n", "LAS 3.0 files are not supported"},
         {"~V\n~A", "Couldn't find a newline after '~A'"},
         {"~V\n~A DEPT", "Couldn't find a newline after '~A'"},
     };
@@ -78,6 +87,12 @@ TEST(HeaderLocation, LBSReaderNamesItsOwnMarker) {
     reader.Load(well);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Couldn't find a '~B' section."});
     EXPECT_EQ(boxes.boxes[0].type, MB_OK);
+
+    const std::string other = dir.Write("g.lbs", "DEPT,GR\n1000,45\n");
+    TavReaderLBS second;
+    second.Open(other.c_str(), CFile::modeRead);
+    second.Load(well);
+    EXPECT_EQ(boxes.Texts().back(), "g.lbs is not an LBS file: no ~V, ~W, ~C or ~B section");
 }
 
 TEST(HeaderLocation, SeekToDataReachesTheLineAfterTheMarker) {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,10 +17,14 @@ namespace {
 
 std::string ExistsMessage() { return "exists already; use --force to replace it"; }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Tries this many names for the temporary file before giving up.
+constexpr int kTemporaryNameTries = 64;
+
+std::string TemporaryName(const fs::path& folder, const fs::path& target) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    return (folder / ("." + target.filename().string() + ".wellport-" + suffix)).string();
 }
 
 }  // namespace
@@ -39,12 +43,19 @@ SafeOutput::SafeOutput(std::string target, bool replace)
     : m_target(std::move(target)), m_replace(replace), m_fd(-1), m_committed(false) {
     const fs::path path(m_target);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".wellport-XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+    // Created as any new file is, with the permissions that the process's
+    // mask gives (which a thread cannot read without changing it); those of
+    // a replaced target are copied on commit.
+    for (int attempt = 0; attempt < kTemporaryNameTries && m_fd < 0; ++attempt) {
+        const std::string name = TemporaryName(folder, path);
+        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd >= 0) {
+            m_temporary = name;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
     if (m_fd < 0) Fail("cannot create a file in the folder " + folder.string(), errno);
-    m_temporary = name.data();
 }
 
 SafeOutput::~SafeOutput() {
@@ -67,9 +78,12 @@ void SafeOutput::Write(const std::string& bytes) {
 }
 
 void SafeOutput::Commit() {
+    // The permissions go by the temporary path: a library save replaces the
+    // file at that path with one of its own.
     struct stat existing {};
-    const mode_t mode = ::stat(m_target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-    if (::fchmod(m_fd, mode) != 0) Fail("cannot set the permissions", errno);
+    if (::stat(m_target.c_str(), &existing) == 0 && ::chmod(m_temporary.c_str(), existing.st_mode & 07777) != 0) {
+        Fail("cannot set the permissions", errno);
+    }
     if (::fsync(m_fd) != 0) Fail("cannot write", errno);
     if (m_replace) {
         if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) Fail("cannot replace", errno);

@@ -37,8 +37,29 @@ public:
     // Nonzero on success. On failure fills error (when given) with the cause,
     // the errno and the path, and leaves the object closed.
     virtual BOOL Open(const char* path, unsigned int flags, CFileException* error = nullptr);
+    // Closes the file; an uncommitted replacement is removed.
     virtual void Close();
+    // Closes the file as Close does, but ignores every error.
+    virtual void Abort() noexcept;
     bool IsOpen() const { return m_fd >= 0; }
+
+    // A replacement of the file at path: a new, empty file in the same folder,
+    // open for reading and writing, that takes path's place only when
+    // CommitReplacement is called, so that the file at path (if any) stays as
+    // it is until the new content is complete. The file names give path
+    // meanwhile. A symbolic link keeps pointing where it did: the file it
+    // leads to is replaced. What cannot be replaced is written in place, as
+    // Open with modeCreate would: a path that names no regular file (a
+    // device, a pipe), and an existing file in a folder that takes no new
+    // file. Nonzero on success; on failure fills error (when given) like Open.
+    BOOL OpenReplacement(const char* path, CFileException* error = nullptr);
+    // True from OpenReplacement until CommitReplacement or Close.
+    bool IsReplacing() const { return !m_temporaryPath.IsEmpty(); }
+    // Makes the content durable and renames it over path, with the
+    // permissions of the file it replaces; from then on this is the file at
+    // path, still open. Raises CFileException on failure, the replacement
+    // still pending.
+    void CommitReplacement();
 
     virtual ULONGLONG GetLength() const;
     virtual ULONGLONG GetPosition() const;
@@ -61,4 +82,6 @@ private:
 
     int m_fd;
     CString m_path;
+    // While replacing: the new file's own path, which m_path replaces on commit.
+    CString m_temporaryPath;
 };

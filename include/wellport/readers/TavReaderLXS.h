@@ -26,9 +26,15 @@ public:
 
     // Opens the file with the platform's open flags; raises CFileException
     // (cause and errno, no file name) when it cannot be opened. A reader that
-    // is already open closes its first file first.
+    // is already open closes its first file first. Opening for writing leaves
+    // an existing file as it is, even when the flags ask for it to be
+    // emptied: a save replaces it only once the whole new file is written.
     void Open(const char* path, unsigned int flags) override;
     void Load(TavPetrix& well) override;
+    // Writes the well into the open file. A file opened for writing is
+    // written beside and replaces the file only when complete and flushed; on
+    // any failure the exception is raised, the file is as it was and nothing
+    // else is left behind.
     void Save(TavPetrix& well) override;
 
     // The data slots, in this order.
@@ -93,6 +99,12 @@ protected:
     double GetDeclaredStop() const { return m_declaredStop; }
     double GetDeclaredStep() const { return m_declaredStep; }
     void SetEndOfHeader(const char* marker) { m_endOfHeader = marker; }
+    // Says that the data block is raw bytes, not text: the file is then never
+    // read as UTF-16 text.
+    void SetBinaryDataBlock() { m_binaryDataBlock = 1; }
+    // The whole file as UTF-8 text when it is UTF-16, which the header and
+    // data offsets then count in; none when the file's bytes are its text.
+    const std::string* GetDecodedText() const { return m_decodedText.get(); }
     int CheckMode(int bits) const { return m_mode & bits; }
     void ClearStuff();
     // Shows a malformed-file message in a box with an OK button.
@@ -138,6 +150,11 @@ protected:
     int m_version1;
 
 private:
+    // Opens the file for Open, leaving a file opened for writing unchanged.
+    BOOL OpenFile(const char* path, unsigned int flags, CFileException& error);
+    // Shows why the end-of-header marker was not found: a LAS 3.0 file, a
+    // file with no header sections at all, or a header without its marker.
+    void ReportMissingEndOfHeader();
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Takes a STRT, STOP or STEP line of the well section into the range
@@ -149,8 +166,9 @@ private:
     // or, when STRT, STOP or STEP is missing, not a number or the null value,
     // reported and handed over as read, with no samples.
     void SetDepthRange(TavPetrix& well);
-    // Logs each of STRT, STOP and STEP that gives no usable value; 1 if any.
-    int ReportUnusableRangeLines();
+    // Logs each of STRT, STOP and STEP that gives no usable value, with what
+    // that means for the data; 1 if any.
+    int ReportUnusableRangeLines(int depthsFromData);
     // Refuses a range whose samples could not be placed or held: a zero step,
     // a non-finite limit, or more samples than the file could ever describe.
     void RefuseUnloadableRange();
@@ -162,6 +180,8 @@ private:
     // The depth range of this load is set; later range lines are not used.
     int m_rangeSet;
     int m_rangeRefused;
+    int m_binaryDataBlock;
+    std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
     int m_dataDefinedIndex;
     double m_declaredStart;
