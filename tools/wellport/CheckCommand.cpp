@@ -4,10 +4,12 @@
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -39,7 +41,7 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
 
 // The file's findings and its last line, and whether it is clean.
 CheckResult CheckFile(const std::string& path, DepthIndexChoice index) {
-    LoadMessages messages(path, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
+    LoadMessages messages(InputName(path), QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
         LoadWell(path, messages, index);
@@ -62,8 +64,10 @@ CheckResult CheckFile(const std::string& path, DepthIndexChoice index) {
 
 int RunCheck(const CheckOptions& options) {
     bool clean = true;
+    // Standard input is read by one load at a time.
+    const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
     RunInInputOrder(
-        options.files.size(), options.jobs, [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        options.files.size(), sequential ? 1u : options.jobs, [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
         [&](std::size_t, const CheckResult& result) {
             std::cout << result.text << std::flush;
             clean = result.clean && clean;

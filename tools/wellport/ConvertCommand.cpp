@@ -3,8 +3,10 @@
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
+#include "ParseErrors.h"
 #include "SafeOutput.h"
 #include "SaveWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -60,15 +62,23 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
+// For an output that export writes (CSV, JSON), the export command that writes it.
+std::string ExportHint(const std::string& input, const std::string& output) {
+    const std::string extension = Lowered(fs::path(output).extension().string());
+    if (extension == ".csv") return "; for CSV, use: wellport export " + input + " -o " + output;
+    if (extension == ".json") return "; for JSON, use: wellport export --format json " + input + " -o " + output;
+    return "";
+}
+
 int RunSingle(const ConvertOptions& options) {
     const std::string& input = options.files[0];
     const std::string& output = options.files[1];
     const FileKind outputKind = FileKindOf(output);
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
-        throw UsageError("convert: the output " + output + " must end in .las or .lbs");
+        throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
     try {
-        LoadMessages messages(input, options.policy);
+        LoadMessages messages(InputName(input), options.policy);
         std::cout << ConvertFile(input, output, outputKind, options, messages) << '\n';
     } catch (const ToolError& error) {
         ReportProblem(error);
@@ -99,8 +109,9 @@ int RunBatch(const ConvertOptions& options) {
     }
     // An output that is also an input of the batch is read after it is
     // written, as one file after another would; so is a question asked on
-    // the terminal.
+    // the terminal, and standard input.
     const bool sequential = options.policy == QuestionPolicy::Ask ||
+                            std::any_of(options.files.begin(), options.files.end(), IsStandardInput) ||
                             std::any_of(named.begin(), named.end(), [&](const std::string& output) {
                                 return inputs.count(output) > 0;
                             });
@@ -119,7 +130,7 @@ int RunBatch(const ConvertOptions& options) {
         const std::string& input = options.files[i];
         const std::string& output = outputs[i];
         BatchResult result;
-        LoadMessages messages(input, options.policy, echo);
+        LoadMessages messages(InputName(input), options.policy, echo);
         try {
             if (repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
             result.line = ConvertFile(input, output, outputKind, options, messages);
@@ -165,7 +176,7 @@ Command AddConvertCommand(CLI::App& application) {
     command->add_option("FILE", options->files, "IN OUT, or the files of a batch")->required();
     const std::map<std::string, FileKind> kinds{{"las", FileKind::Las}, {"lbs", FileKind::Lbs}};
     command->add_option("--to", options->to, "Batch: the kind to write, las or lbs")
-        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case))
+        ->transform(ChoiceOf(kinds))
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");
