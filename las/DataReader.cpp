@@ -72,11 +72,19 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
 
+    // The data of a UTF-16 file come from its decoded text, whose offsets
+    // the header location counted in.
     CFile& file = *GetFile();
-    SeekToData();
-    const ULONGLONG length = file.GetLength();
-    const ULONGLONG position = file.GetPosition();
-    const ULONGLONG dataLength = position < length ? length - position : 0;
+    const std::string* decoded = GetDecodedText();
+    ULONGLONG dataLength = 0;
+    if (decoded) {
+        dataLength = m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
+    } else {
+        SeekToData();
+        const ULONGLONG length = file.GetLength();
+        const ULONGLONG position = file.GetPosition();
+        dataLength = position < length ? length - position : 0;
+    }
 
     const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
     for (int i = 0; i < numCurves; ++i) {
@@ -92,7 +100,11 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // Room for a line feed after the data, so that a last line without one is
     // read like every other, and for the closing NUL.
     auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
-    if (ReadBytes(file, text.get(), dataLength) < dataLength) return;  // a short read loads no samples
+    if (decoded) {
+        if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
+    } else if (ReadBytes(file, text.get(), dataLength) < dataLength) {
+        return;  // a short read loads no samples
+    }
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     const void* nul = std::memchr(text.get(), '\0', dataLength);
     std::size_t textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
@@ -114,7 +126,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
-    m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), 0);
+    m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
     int result = kSampleGoOn;
@@ -199,9 +211,9 @@ void TavReaderLAS::CountPlacedSample(int slot) {
     // The spare slot past the stop depth is never copied into a curve, so
     // what lands there counts for nothing.
     if (slot >= GetNumSamples()) return;
-    unsigned char& filled = m_slotFilled[static_cast<std::size_t>(slot)];
+    auto filled = m_slotFilled[static_cast<std::size_t>(slot)];
     if (!filled) {
-        filled = 1;
+        filled = true;
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = m_sample->GetDepthText();

@@ -7,5 +7,6 @@ TavReaderLBS::~TavReaderLBS() = default;
 
 void TavReaderLBS::Open(const char* path, unsigned int flags) {
     SetEndOfHeader("~B");
+    SetBinaryDataBlock();
     TavReaderLXS::Open(path, flags);
 }

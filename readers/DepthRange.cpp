@@ -12,20 +12,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
 
 // Room for the floats of a range that is much longer than the data in the
-// file: logs often declare a range and carry only part of it. The room grows
-// with the file, so that a small file cannot make a load take much memory.
-constexpr double kRangeAllowanceBaseBytes = 1024.0 * 1024;
-constexpr double kRangeAllowancePerFileByte = 16.0;
-constexpr double kRangeAllowanceMaxBytes = 64.0 * 1024 * 1024;
+// file: logs often declare a range and carry only part of it (a sparse log of
+// a few kilobytes may declare tens of thousands of feet). The room grows with
+// the file, so that a small hostile header cannot make a load take more than
+// a few megabytes.
+constexpr double kMebibyte = 1024.0 * 1024;
+constexpr double kRangeAllowanceBaseBytes = 4 * kMebibyte;
+constexpr double kRangeAllowancePerFileByte = 1024.0;
+constexpr double kRangeAllowanceMaxBytes = 256 * kMebibyte;
 
 double RangeAllowanceBytes(unsigned long fileSize) {
     return std::min(kRangeAllowanceMaxBytes,
                     kRangeAllowanceBaseBytes + kRangeAllowancePerFileByte * static_cast<double>(fileSize));
+}
+
+// A memory size for a message, in whole KiB or MiB rounded up.
+std::string MemoryText(double bytes) {
+    const bool large = bytes >= kMebibyte;
+    const double units = std::ceil(bytes / (large ? kMebibyte : 1024.0));
+    return std::to_string(static_cast<long long>(std::min(units, 1e15))) + (large ? " MiB" : " KiB");
 }
 
 // Counts the item lines of the header's curve sections with the same line
@@ -58,6 +69,8 @@ int RangeLineOf(const CString& mnemonic) {
     }
     return -1;
 }
+
+bool IsUsableDepth(double depth) { return std::isfinite(depth) && !IsNullValue(depth); }
 
 }  // namespace
 
@@ -206,6 +219,9 @@ void TavReaderLXS::SetupStepValues() {
         return;
     }
     m_numSamples = CountSamples(m_start, m_stop, m_step);
+    // Read as the file gives it, a range that starts where it stops holds
+    // that one sample.
+    if (HasDataDefinedIndex() && ApproxEqual(m_start, m_stop) && IsUsableDepth(m_start)) m_numSamples = 1;
     if (std::fabs(m_step) <= kTolerance) {
         // STEP 0 declares irregular sampling, which cannot be placed by depth.
         TavSErrLogEx(m_file.GetFileName(),
@@ -222,8 +238,8 @@ void TavReaderLXS::SetupStepValues() {
     // Every value of a file takes at least two bytes (a digit and a
     // separator), so the floats of what a file can hold need at most twice its
     // size; with an allowance on top for ranges longer than their data.
-    const int curves = CountCurveLines(m_header ? m_header.get() : "");
-    const double neededBytes = static_cast<double>(m_numSamples) * (curves > 0 ? curves : 1) * sizeof(float);
+    const int curves = std::max(CountCurveLines(m_header ? m_header.get() : ""), 1);
+    const double neededBytes = static_cast<double>(m_numSamples) * curves * sizeof(float);
     const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
     if (neededBytes > boundBytes) {
         std::string range;
@@ -234,9 +250,10 @@ void TavReaderLXS::SetupStepValues() {
         AppendFixed(range, m_step, 0);
         CString message;
         message.Format(
-            "The depth range %s asks for %d samples per curve, far more than this file can hold; the header is "
-            "loaded without data.",
-            range.c_str(), m_numSamples);
+            "The depth range %s asks for %d samples per curve, %s of memory for %d curve%s where a file of %lu "
+            "bytes may take %s: far more than this file can hold; the header is loaded without data.",
+            range.c_str(), m_numSamples, MemoryText(neededBytes).c_str(), curves, curves == 1 ? "" : "s", m_fileSize,
+            MemoryText(boundBytes).c_str());
         InvalidFile(message);
         RefuseUnloadableRange();
     }

@@ -98,7 +98,8 @@ HeaderKind KindOfFile(CFile& file) {
 }
 
 void TavReaderLXS::ReportMissingEndOfHeader() {
-    const HeaderKind kind = KindOfFile(m_file);
+    // A UTF-16 file is judged by its decoded text.
+    const HeaderKind kind = m_decodedText ? KindOfHeaderText(m_decodedText->c_str()) : KindOfFile(m_file);
     if (kind.IsVersion3()) {
         InvalidFile(kVersion3NotSupported);
     } else if (!kind.HasHeaderSection()) {

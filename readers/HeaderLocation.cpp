@@ -1,38 +1,157 @@
-// Header location: finds the end-of-header marker and the line feed after it,
-// caches the header text once per reader and positions the file at the data.
+// Header location: finds the end-of-header marker at the start of a line and
+// the line end after it, caches the header text once per reader and positions
+// the file at the data. A UTF-16 file is read whole as its UTF-8 text first.
 #include <wellport/readers/TavReaderLXS.h>
-#include <wellport/readers/CScanMatcher.h>
 #include <wellport/readers/ScanSource.h>
 
+#include "platform/TextEncoding.h"
+#include "readers/LineEnds.h"
+
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+
+namespace {
+
+// Serves text in memory, the decoded text of a UTF-16 file, as a scan source.
+class TextScanSource : public CBuffScanSrc {
+public:
+    explicit TextScanSource(const std::string& text) : CBuffScanSrc(1024), m_text(text), m_next(0) {}
+
+    unsigned int FillBuffer(char* buffer, int capacity) override {
+        const std::size_t count = std::min(m_text.size() - m_next, static_cast<std::size_t>(capacity));
+        std::memcpy(buffer, m_text.data() + m_next, count);
+        m_next += count;
+        return static_cast<unsigned int>(count);
+    }
+
+private:
+    const std::string& m_text;
+    std::size_t m_next;
+};
+
+enum class MarkerSearch { Found, NoMarker, NoLineEnd };
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Finds the first line that begins with the marker, after optional spaces
+// and tabs; a marker later in a line, such as one that a comment names, does
+// not count. Gives the offset of the marker and that of the data: just past
+// the line end of the marker's line, a LF, a CR LF or a lone CR.
+MarkerSearch FindMarkerLine(CScanSource& source, std::string_view marker, unsigned long& markerAt,
+                            unsigned long& dataAt) {
+    bool lineStart = true;  // only blanks since the line began
+    std::size_t matched = 0;
+    char c = 0;
+    while (source.ReadChar(&c)) {
+        if (lineStart) {
+            if (c == marker[matched]) {
+                if (++matched < marker.size()) continue;
+                markerAt = static_cast<unsigned long>(source.GetCount()) - static_cast<unsigned long>(marker.size());
+                break;
+            }
+            const bool leadingBlank = matched == 0 && (c == ' ' || c == '\t');
+            if (!leadingBlank) {
+                lineStart = false;
+                matched = 0;
+            }
+        }
+        if (IsLineEnd(c)) lineStart = true;
+    }
+    if (matched < marker.size()) return MarkerSearch::NoMarker;
+
+    while (source.ReadChar(&c) && !IsLineEnd(c)) {
+    }
+    if (!IsLineEnd(c)) return MarkerSearch::NoLineEnd;
+    dataAt = static_cast<unsigned long>(source.GetCount());
+    // The LF of a CR LF pair ends the same line; any other byte after a CR
+    // is the first of the data.
+    if (c == '\r' && source.ReadChar(&c) && c == '\n') dataAt = static_cast<unsigned long>(source.GetCount());
+    return MarkerSearch::Found;
+}
+
+// The whole file from its start, decoded from UTF-16 into UTF-8.
+std::unique_ptr<std::string> DecodedFile(CFile& file, const TextStart& start) {
+    auto text = std::make_unique<std::string>();
+    Utf16Decoder decoder(start.encoding);
+    file.Seek(static_cast<LONGLONG>(start.markLength), CFile::begin);
+    char buffer[64 * 1024];
+    ULONGLONG remaining = file.GetLength() - std::min(file.GetLength(), file.GetPosition());
+    while (remaining > 0) {
+        const UINT got = file.Read(buffer, static_cast<UINT>(std::min<ULONGLONG>(sizeof buffer, remaining)));
+        if (got == 0) break;
+        decoder.Decode(buffer, got, *text);
+        remaining -= got;
+    }
+    decoder.Finish(*text);
+    return text;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& dataStart) {
-    CFileScanSrc source(&m_file);
-    CScanMatcher matcher(&source);
-    if (!matcher.FindString(m_endOfHeader)) {
-        ReportMissingEndOfHeader();
-        return 0;
+    std::unique_ptr<CScanSource> source;
+    if (m_decodedText) {
+        source = std::make_unique<TextScanSource>(*m_decodedText);
+    } else {
+        source = std::make_unique<CFileScanSrc>(&m_file);
     }
-    headerLength = static_cast<unsigned long>(source.GetCount()) - static_cast<unsigned long>(m_endOfHeader.GetLength());
-    if (!matcher.SkipToChar('\n')) {
-        InvalidFile("Couldn't find a newline after '" + m_endOfHeader + "'");
-        return 0;
+    unsigned long markerAt = 0;
+    switch (FindMarkerLine(*source, m_endOfHeader.str(), markerAt, dataStart)) {
+        case MarkerSearch::NoMarker: ReportMissingEndOfHeader(); return 0;
+        case MarkerSearch::NoLineEnd:
+            headerLength = markerAt;
+            InvalidFile("Couldn't find a newline after '" + m_endOfHeader + "'");
+            return 0;
+        case MarkerSearch::Found: break;
     }
-    dataStart = static_cast<unsigned long>(source.GetCount());
+    headerLength = markerAt;
     return 1;
 }
 
 void TavReaderLXS::SetupHeader() {
     if (m_header) return;
+    if (!m_decodedText) {
+        const ULONGLONG position = m_file.GetPosition();
+        char first[4] = {};
+        m_file.SeekToBegin();
+        const UINT got = m_file.Read(first, sizeof first);
+        const TextStart start = DetectTextEncoding(first, got);
+        if (start.encoding != TextEncoding::Bytes) {
+            if (m_binaryDataBlock) {
+                InvalidFile("The header of this file looks like UTF-16 text, which the header of a file with a "
+                            "binary data block never is; the file is not read.");
+                return;
+            }
+            m_decodedText = DecodedFile(m_file, start);
+        }
+        m_file.Seek(static_cast<LONGLONG>(position), CFile::begin);
+    }
+
     unsigned long headerLength = 0;
     if (!FindStartOfData(headerLength, m_dataStart)) return;
     auto header = std::make_unique<char[]>(headerLength + 1);
-    m_file.SeekToBegin();
-    const UINT got = m_file.Read(header.get(), static_cast<UINT>(headerLength));
-    // A file that shrank since the scan yields a shorter header, never stale bytes.
+    std::size_t got = 0;
+    if (m_decodedText) {
+        got = headerLength;
+        std::memcpy(header.get(), m_decodedText->data(), got);
+    } else {
+        m_file.SeekToBegin();
+        // A file that shrank since the scan yields a shorter header, never stale bytes.
+        got = m_file.Read(header.get(), static_cast<UINT>(headerLength));
+    }
     header[got] = '\0';
     // The header is text up to its first NUL; say so when that cuts it short.
     const bool cut = std::strlen(header.get()) < got;
+    got = std::strlen(header.get());
+    // A byte-order mark before the first line is no part of the text.
+    if (std::string_view(header.get(), got).starts_with(kUtf8Mark)) {
+        got -= kUtf8Mark.size();
+        std::memmove(header.get(), header.get() + kUtf8Mark.size(), got + 1);
+    }
+    EndLinesWithLineFeeds(header.get(), got);
     m_header = std::move(header);
     if (cut) InvalidFile("The header holds a NUL byte; the header is read only up to it.");
 }

@@ -1,7 +1,7 @@
 // ParseNumber: accumulates at most nine significant digits exactly in an
 // integer and divides by an exact power of ten, which gives the correctly
-// rounded value; longer integer parts and exponent forms go to
-// std::from_chars, which is correctly rounded too and ignores the locale.
+// rounded value; longer numbers and exponent forms go to std::from_chars,
+// which is correctly rounded too and ignores the locale.
 #include "readers/ParseNumber.h"
 
 #include <wellport/readers/NumericHelpers.h>
@@ -62,34 +62,18 @@ const char* ExponentEnd(const char* p) {
     return *p == '\0' ? p : nullptr;
 }
 
-// The whole rule, for numbers whose digits fill the accumulator: digits is
-// just after the sign. Nine significant digits are accumulated and the rest
-// are excess digits: after the point they are dropped, while an integer part
-// that has excess digits is converted exactly. An exponent form is converted
-// exactly as a whole.
+// Numbers whose digits fill the accumulator: digits is just after the sign.
+// The whole text is converted exactly, every digit counted, so that a depth
+// or a header number written with all the digits it needs reads back as the
+// double it was written from.
 int ParseLongNumber(double* value, const char* digits, bool negative, bool exponentAllowed) {
     const char* integerEnd = SkipDigits(digits);
     const char* end = *integerEnd == '.' ? SkipDigits(integerEnd + 1) : integerEnd;
     if (*end != '\0') {
-        const char* exponentEnd = exponentAllowed ? ExponentEnd(end) : nullptr;
-        if (exponentEnd == nullptr) return 0;
-        return ConvertExactly(digits, exponentEnd, negative, value) ? 1 : 0;
+        end = exponentAllowed ? ExponentEnd(end) : nullptr;
+        if (end == nullptr) return 0;
     }
-    std::int64_t accumulated = 0;
-    std::int64_t fractionDigits = 0;
-    bool full = false;
-    for (const char* p = digits; p < end; ++p) {
-        if (p == integerEnd) continue;  // the point
-        if (full) {
-            if (p < integerEnd) return ConvertExactly(digits, end, negative, value) ? 1 : 0;
-            continue;
-        }
-        if (p > integerEnd) ++fractionDigits;
-        accumulated = accumulated * 10 + (*p - '0');
-        full = accumulated > kAccumulatorFull;
-    }
-    *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
-    return 1;
+    return ConvertExactly(digits, end, negative, value) ? 1 : 0;
 }
 
 int ReadNumber(double* value, const char* text, bool exponentAllowed) {

@@ -11,6 +11,7 @@ TavReaderLXS::TavReaderLXS()
       m_rangeGiven{},
       m_rangeSet(0),
       m_rangeRefused(0),
+      m_binaryDataBlock(0),
       m_dataDefinedIndex(0),
       m_declaredStart(kNullValue),
       m_declaredStop(kNullValue),
@@ -23,6 +24,7 @@ TavReaderLXS::~TavReaderLXS() = default;
 
 void TavReaderLXS::ClearStuff() {
     m_header.reset();
+    m_decodedText.reset();
     m_mode = 0;
     m_flipped = 0;
     m_wrapped = 0;

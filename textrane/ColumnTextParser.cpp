@@ -83,9 +83,7 @@ private:
     // a trailing tab still ends an empty last field.
     std::optional<std::string_view> NextContentLine() {
         while (m_lines.ReadLine(m_text)) {
-            std::string_view line = m_text;
-            // A spreadsheet may begin its file with the UTF-8 byte-order mark.
-            if (m_lines.GetLineNumber() == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+            const std::string_view line = m_text;
             const std::string_view content = TrimBlanks(line);
             if (content.empty() || content.front() == '#') continue;
             return line;

@@ -15,6 +15,8 @@ constexpr unsigned int kBufferSize = 64 * 1024;
 LineReader::LineReader(CFile& file)
     : m_file(file),
       m_buffer(std::make_unique<char[]>(kBufferSize)),
+      m_text(m_buffer.get()),
+      m_started(false),
       m_position(0),
       m_filled(0),
       m_remaining(file.GetLength() - std::min(file.GetLength(), file.GetPosition())),
@@ -23,12 +25,34 @@ LineReader::LineReader(CFile& file)
       m_lineNumber(0) {}
 
 bool LineReader::Fill() {
-    if (m_atEnd) return false;
     m_position = 0;
-    const UINT wanted = static_cast<UINT>(std::min<ULONGLONG>(kBufferSize, m_remaining));
-    m_filled = wanted == 0 ? 0 : m_file.Read(m_buffer.get(), wanted);
-    m_remaining -= m_filled;
-    if (m_filled == 0) m_atEnd = true;
+    m_filled = 0;
+    while (!m_atEnd && m_filled == 0) {
+        const UINT wanted = static_cast<UINT>(std::min<ULONGLONG>(kBufferSize, m_remaining));
+        const UINT got = wanted == 0 ? 0 : m_file.Read(m_buffer.get(), wanted);
+        m_remaining -= got;
+        const char* bytes = m_buffer.get();
+        UINT count = got;
+        if (!m_started) {
+            // The first read tells the encoding; its mark is no text.
+            m_started = true;
+            const TextStart start = DetectTextEncoding(bytes, count);
+            if (start.encoding != TextEncoding::Bytes) m_decoder.emplace(start.encoding);
+            bytes += start.markLength;
+            count -= static_cast<UINT>(start.markLength);
+        }
+        if (m_decoder) {
+            m_decoded.clear();
+            m_decoder->Decode(bytes, count, m_decoded);
+            if (got == 0) m_decoder->Finish(m_decoded);
+            m_text = m_decoded.data();
+            m_filled = static_cast<unsigned int>(m_decoded.size());
+        } else {
+            m_text = bytes;
+            m_filled = count;
+        }
+        if (got == 0 && m_filled == 0) m_atEnd = true;
+    }
     return m_filled > 0;
 }
 
@@ -40,14 +64,14 @@ bool LineReader::ReadLine(std::string& line) {
         // The LF of a CR LF pair belongs to the line that the CR ended.
         if (m_afterCR) {
             m_afterCR = false;
-            if (m_buffer[m_position] == '\n') {
+            if (m_text[m_position] == '\n') {
                 ++m_position;
                 continue;
             }
         }
         started = true;
-        const char* begin = m_buffer.get() + m_position;
-        const char* end = m_buffer.get() + m_filled;
+        const char* begin = m_text + m_position;
+        const char* end = m_text + m_filled;
         const char* stop = begin;
         while (stop < end && *stop != '\n' && *stop != '\r') ++stop;
         line.append(begin, static_cast<std::size_t>(stop - begin));

@@ -1,13 +1,17 @@
 // LineReader: delivers an open file line by line, through a fixed buffer, and
 // counts the lines. A line ends at LF, CR LF or a lone CR, so that files from
-// every platform's spreadsheets read alike. It reads no more than the file's
+// every platform's spreadsheets read alike. A UTF-16 file is delivered as its
+// UTF-8 text, and a byte-order mark at the start is skipped. It reads no more than the file's
 // length when the reader was made, as the other readers do, so that a device
 // or a file that keeps growing cannot make an import endless.
 #pragma once
 
 #include <wellport/platform/CFile.h>
 
+#include "platform/TextEncoding.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 class LineReader {
@@ -27,7 +31,13 @@ private:
     bool Fill();
 
     CFile& m_file;
+    // The bytes read from the file; the text served is these, or their
+    // decoded UTF-8 for a UTF-16 file.
     std::unique_ptr<char[]> m_buffer;
+    const char* m_text;
+    bool m_started;
+    std::optional<Utf16Decoder> m_decoder;
+    std::string m_decoded;
     unsigned int m_position;
     unsigned int m_filled;
     ULONGLONG m_remaining;

@@ -177,7 +177,7 @@ const Row kRows[] = {
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader("STRT.M 0 :\nSTOP.M 999999999 :\nSTEP.M 1 :\n", kCurves) + "0 1\n1 2\n"; },
      .boxes = {"The depth range 0.0000 to 999999999.0000 in steps of 1.0000 asks for 1000000000 samples per curve, "
-               "far more than this file can hold; the header is loaded without data."},
+               "7630 MiB of memory for 2 curves where a file of "},
      .well = [](const TavPetrix& well) {
          ASSERT_EQ(well.GetNumCurves(), 2);
          EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0);

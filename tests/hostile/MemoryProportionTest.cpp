@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr std::size_t kFewMegabytes = 4u << 20;
+// The longest range that a 1 KB file may declare takes about 5 MiB of floats
+// (4 MiB and 1,024 bytes for each byte of the file), held once in the
+// reader's buffers and once in the curves.
+constexpr std::size_t kFewMegabytes = 12u << 20;
 // The well's items, the reader's record and streams, the recorders.
 constexpr std::size_t kSmallConstant = 256u << 10;
 
@@ -75,13 +78,13 @@ TEST(MemoryProportion, OneKilobyteHostileFilesTakeAFewMegabytesAtMost) {
         {"a billion samples", Format::Las, Range("999999999") + Curves(2) + "~A\n0 1\n"},
         {"a billion samples", Format::Lbs, Range("999999999") + Curves(2) + "~B\n"},
         {"sixty-four megabytes of floats", Format::Las, Range("8000000") + Curves(2) + "~A\n"},
-        {"the longest range allowed, two curves", Format::Las, Range("130000") + Curves(2) + "~A\n0 1\n1 2\n"},
-        {"the longest range allowed, eight curves", Format::Las, Range("32000") + Curves(8) + "~A\n"},
-        {"the longest range allowed", Format::Lbs, Range("130000") + Curves(2) + "~B\n\x01\x02\x03\x04"},
+        {"the longest range allowed, two curves", Format::Las, Range("655615") + Curves(2) + "~A\n0 1\n1 2\n"},
+        {"the longest range allowed, eight curves", Format::Las, Range("163903") + Curves(8) + "~A\n"},
+        {"the longest range allowed", Format::Lbs, Range("655615") + Curves(2) + "~B\n\x01\x02\x03\x04"},
         {"a hundred curves", Format::Las, Range("2600") + Curves(100) + "~A\n"},
         {"five hundred unnamed columns", Format::ColumnText, "DEPT" + std::string(500, ',') + "\n0" + std::string(500, ',') + "\n"},
         {"wrapped, with data beyond the range", Format::Las,
-         "~V\nWRAP. YES :\n" + Range("130000") + Curves(2) + "~A\n0\n1\n999999999\n2\n-5000000\n3\n"},
+         "~V\nWRAP. YES :\n" + Range("655615") + Curves(2) + "~A\n0\n1\n999999999\n2\n-5000000\n3\n"},
     };
     for (const auto& file : files) {
         wptest::TempDir dir;

@@ -251,11 +251,11 @@ TEST(HeaderLoad, CommentsBlankLinesAndUnknownSectionsAreSkipped) {
     EXPECT_STREQ(value, "A#1");
 }
 
-TEST(HeaderLoad, ItemBeforeAMarkerInsideItsLineIsNotRead) {
+TEST(HeaderLoad, ItemLineThatNamesTheMarkerIsRead) {
     TavPetrix well;
-    LoadInto(well, "~W\nWELL. KEPT :\nCOMP. LOST ~A\n1\n");
+    LoadInto(well, "~W\nWELL. KEPT :\nCOMP. ALSO ~A KEPT :\n~A\n1\n");
     EXPECT_NE(well.GetInfo("WELL"), nullptr);
-    EXPECT_EQ(well.GetInfo("COMP"), nullptr);
+    EXPECT_NE(well.GetInfo("COMP"), nullptr);
 }
 
 TEST(HeaderLoad, NullItemSetsTheWellNull) {

@@ -36,11 +36,16 @@ TEST(HeaderLocation, MarkerRules) {
         unsigned long dataStart;
     } cases[] = {
         {"marker line with titles", "~V\n~A DEPT GR\n1 2\n", "~V\n", 14},
-        {"marker inside a line", "~W\nWELL. X : has ~A in it\n1 2\n", "~W\nWELL. X : has ", 26},
+        {"marker named inside a line", "~W\nWELL. X : has ~A in it\n~A\n1 2\n", "~W\nWELL. X : has ~A in it\n", 29},
+        {"comment naming the marker", "# values in the ~A section are in feet\n~A\n1\n", "# values in the ~A section are in feet\n", 42},
+        {"marker after blanks", "~V\n \t~A\n1\n", "~V\n \t", 8},
         {"double tilde is not the marker", "~V\n~~A\n~A\n1\n", "~V\n~~A\n", 10},
         {"lower-case a is not the marker", "~a\n~A\n1\n", "~a\n", 6},
         {"CR LF after the marker", "~V\r\n~A\r\n1\r\n", "~V\r\n", 8},
+        {"lone CR line ends", "~V\rVERS. 2.0 :\r~A\r1 2\r", "~V\nVERS. 2.0 :\n", 18},
+        {"mixed line ends", "~V\r\n~W\r~A\n1\n", "~V\r\n~W\n", 10},
         {"marker at the very start", "~A\n", "", 3},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF~V\n~A\n1\n", "~V\n", 9},
     };
     for (const auto& c : cases) {
         const Located got = Locate(c.bytes);

@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -309,4 +311,56 @@ TEST_F(LasWriter, LongDataSectionsAreWrittenWholeInBothLayouts) {
         EXPECT_GT(data.size(), std::size_t{2} << 20);
         EXPECT_TRUE(data == ComposedData(well, wrapped));
     }
+}
+
+TEST_F(LasWriter, ValuesThatWouldNotReadBackAndGapsAreWrittenAsTheWellsNull) {
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const int curves : {1, 19}) {
+        SCOPED_TRACE(curves == 1 ? "unwrapped" : "wrapped");
+        TavPetrix well;
+        SetRange(well, 0, 3, 1, "M", 4);
+        well.SetNull(-9999.0f);
+        for (int k = 0; k < curves; ++k) AddCurve(well, "X", "", "", {nan, inf, -inf, -999.25f});
+        const Saved saved = Save(well);
+        for (const std::string& line : saved.data) {
+            if (line.find('.') == line.rfind('.')) continue;  // a depth line alone
+            EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+            EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+            EXPECT_EQ(line.find("999.25"), std::string::npos) << line;
+            EXPECT_NE(line.find("-9999.0000"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(LasWriter, AnIrregularWellGetsStepZeroAndEachSampleItsOwnDepth) {
+    TavPetrix well;
+    well.SetDepthUnit("M");
+    well.SetIrregularDepths({1000.3048, 1001.25, 1003.123456});
+    AddCurve(well, "CORE", "", "", {1.5f, 2.5f, 3.5f});
+    const std::string text = wptest::SaveAs<TavReaderLAS>(m_dir.File("irregular.las"), well);
+    const std::vector<std::string> header = wptest::HeaderLines(text);
+    EXPECT_NE(std::find(header.begin(), header.end(), "STEP.M 0.0000:STEP"), header.end());
+    EXPECT_NE(std::find(header.begin(), header.end(), "STOP.M 1003.123456:STOP DEPTH"), header.end());
+    EXPECT_THAT(wptest::SplitLines(wptest::DataBlock(text)),
+                ElementsAre(" 1000.3048     1.5000 ", " 1001.2500     2.5000 ", "1003.123456     3.5000 "));
+
+    // Read by its data, the file gives back every depth.
+    TavPetrix loaded;
+    TavReaderLAS reader;
+    reader.SetDataDefinedIndex(1);
+    reader.Open(m_dir.File("irregular.las").c_str(), CFile::modeRead);
+    reader.Load(loaded);
+    EXPECT_TRUE(loaded.IsIrregular());
+    EXPECT_EQ(loaded.GetDepths(), well.GetDepths());
+}
+
+TEST_F(LasWriter, AWellWithoutAUsableRangeSavesTheSameBytesTwice) {
+    wptest::ErrLogRecorder log;
+    TavPetrix well;  // no range, no unit
+    AddCurve(well, "GR", "", "", {});
+    const std::string first = wptest::SaveAs<TavReaderLAS>(m_dir.File("first.las"), well);
+    TavPetrix loaded;
+    wptest::LoadFrom<TavReaderLAS>(m_dir.File("first.las"), loaded);
+    EXPECT_EQ(wptest::SaveAs<TavReaderLAS>(m_dir.File("second.las"), loaded), first);
 }

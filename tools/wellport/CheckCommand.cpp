@@ -2,6 +2,7 @@
 // every message box and error-log entry that the load raised.
 #include "Commands.h"
 #include "LoadWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -29,7 +30,7 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
 
 // Prints the file's findings and its last line; returns whether it is clean.
 bool CheckFile(const std::string& path, DepthIndexChoice index) {
-    LoadMessages messages(path, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
+    LoadMessages messages(InputName(path), QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
         LoadWell(path, messages, index);

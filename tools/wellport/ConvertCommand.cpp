@@ -1,8 +1,10 @@
 // wellport convert: one file to LAS or LBS, or a batch of files into a folder.
 #include "Commands.h"
 #include "LoadWell.h"
+#include "ParseErrors.h"
 #include "SafeOutput.h"
 #include "SaveWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -39,7 +41,7 @@ std::string Plural(std::size_t count, const char* word) {
 std::string ConvertFile(const std::string& input, const std::string& output, FileKind outputKind,
                         const ConvertOptions& options) {
     CheckOutputTarget(input, output, options.force);
-    LoadMessages messages(input, options.policy);
+    LoadMessages messages(InputName(input), options.policy);
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     SafeOutput safe(output, options.force);
@@ -49,12 +51,20 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
+// For an output that export writes (CSV, JSON), the export command that writes it.
+std::string ExportHint(const std::string& input, const std::string& output) {
+    const std::string extension = Lowered(fs::path(output).extension().string());
+    if (extension == ".csv") return "; for CSV, use: wellport export " + input + " -o " + output;
+    if (extension == ".json") return "; for JSON, use: wellport export --format json " + input + " -o " + output;
+    return "";
+}
+
 int RunSingle(const ConvertOptions& options) {
     const std::string& input = options.files[0];
     const std::string& output = options.files[1];
     const FileKind outputKind = FileKindOf(output);
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
-        throw UsageError("convert: the output " + output + " must end in .las or .lbs");
+        throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
     try {
         std::cout << ConvertFile(input, output, outputKind, options) << '\n';
@@ -124,7 +134,7 @@ Command AddConvertCommand(CLI::App& application) {
     command->add_option("FILE", options->files, "IN OUT, or the files of a batch")->required();
     const std::map<std::string, FileKind> kinds{{"las", FileKind::Las}, {"lbs", FileKind::Lbs}};
     command->add_option("--to", options->to, "Batch: the kind to write, las or lbs")
-        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case))
+        ->transform(ChoiceOf(kinds))
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");

@@ -86,7 +86,7 @@ private:
     // Which slots of the range a sample of the latest data read filled, how
     // many, and the samples that fell on a slot filled before, with the depth
     // text of the first of them.
-    std::vector<unsigned char> m_slotFilled;
+    std::vector<bool> m_slotFilled;
     int m_numFilled;
     int m_numRepeated;
     CString m_firstRepeatedDepth;

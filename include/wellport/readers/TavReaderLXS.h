@@ -99,6 +99,12 @@ protected:
     double GetDeclaredStop() const { return m_declaredStop; }
     double GetDeclaredStep() const { return m_declaredStep; }
     void SetEndOfHeader(const char* marker) { m_endOfHeader = marker; }
+    // Says that the data block is raw bytes, not text: the file is then never
+    // read as UTF-16 text.
+    void SetBinaryDataBlock() { m_binaryDataBlock = 1; }
+    // The whole file as UTF-8 text when it is UTF-16, which the header and
+    // data offsets then count in; none when the file's bytes are its text.
+    const std::string* GetDecodedText() const { return m_decodedText.get(); }
     int CheckMode(int bits) const { return m_mode & bits; }
     void ClearStuff();
     // Shows a malformed-file message in a box with an OK button.
@@ -174,6 +180,8 @@ private:
     // The depth range of this load is set; later range lines are not used.
     int m_rangeSet;
     int m_rangeRefused;
+    int m_binaryDataBlock;
+    std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
     int m_dataDefinedIndex;
     double m_declaredStart;
