@@ -31,6 +31,7 @@ struct ConvertOptions {
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
+    NumberWriting numbers = NumberWriting::Exact;
 };
 
 std::string Plural(std::size_t count, const char* word) {
@@ -45,7 +46,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     SafeOutput safe(output, options.force);
-    SaveWell(*loaded.well, outputKind, safe);
+    SaveWell(*loaded.well, outputKind, safe, options.numbers);
     safe.Commit();
     return input + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
@@ -138,6 +139,14 @@ Command AddConvertCommand(CLI::App& application) {
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");
+    const std::map<std::string, NumberWriting> decimals{{"exact", NumberWriting::Exact},
+                                                        {"4", NumberWriting::FourDecimals}};
+    command
+        ->add_option("--decimals", options->numbers,
+                     "LAS numbers: exact (the default: each the shortest text that reads back as the same number) "
+                     "or 4 (the classic layout: every data value with four decimals)")
+        ->transform(CLI::CheckedTransformer(decimals, CLI::ignore_case))
+        ->option_text("exact|4");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunConvert(*options); }};
