@@ -70,6 +70,8 @@ int RangeLineOf(const CString& mnemonic) {
     return -1;
 }
 
+bool IsUsableDepth(double depth) { return std::isfinite(depth) && !IsNullValue(depth); }
+
 }  // namespace
 
 int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
@@ -217,6 +219,9 @@ void TavReaderLXS::SetupStepValues() {
         return;
     }
     m_numSamples = CountSamples(m_start, m_stop, m_step);
+    // Read as the file gives it, a range that starts where it stops holds
+    // that one sample.
+    if (HasDataDefinedIndex() && ApproxEqual(m_start, m_stop) && IsUsableDepth(m_start)) m_numSamples = 1;
     if (std::fabs(m_step) <= kTolerance) {
         // STEP 0 declares irregular sampling, which cannot be placed by depth.
         TavSErrLogEx(m_file.GetFileName(),

@@ -29,8 +29,9 @@ public:
 };
 
 template <typename Reader>
-void LoadHeaderFile(const std::string& path, LoadedFile& loaded, bool& opened) {
+void LoadHeaderFile(const std::string& path, IndexChoice index, LoadedFile& loaded, bool& opened) {
     VersionedReader<Reader> reader;
+    reader.SetDataDefinedIndex(index == IndexChoice::Data ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(*loaded.well);
@@ -111,7 +112,7 @@ void NullsToNaN(TavPetrix& well) {
 
 }  // namespace
 
-LoadedFile LoadFile(const std::string& path, IndexChoice, const QuestionAnswerer& answerer) {
+LoadedFile LoadFile(const std::string& path, IndexChoice index, const QuestionAnswerer& answerer) {
     RequireNotFolder(path);
     const auto kind = FileKindOf(path);
     if (!kind) throw WellportFailure(FailureKind::Unsupported, UnknownKindMessage(path));
@@ -123,8 +124,8 @@ LoadedFile LoadFile(const std::string& path, IndexChoice, const QuestionAnswerer
     bool opened = false;
     try {
         switch (loaded.kind) {
-            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened); break;
-            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened); break;
+            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, index, loaded, opened); break;
+            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, index, loaded, opened); break;
             case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
         }
     } catch (const CFileException& error) {

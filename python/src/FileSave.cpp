@@ -16,24 +16,32 @@ namespace {
 constexpr unsigned int kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 
 template <typename Writer>
-void SaveAs(TavPetrix& well, const std::string& path) {
+void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers) {
     Writer writer;
+    writer.SetExactNumbers(exactNumbers ? 1 : 0);
     writer.Open(path.c_str(), kWriteFlags);
     writer.Save(well);
 }
 
 }  // namespace
 
-void SaveFile(TavPetrix& well, const std::string& path, const std::string& target, std::optional<int>) {
+void SaveFile(TavPetrix& well, const std::string& path, const std::string& target, std::optional<int> decimals) {
     const auto kind = FileKindOf(target);
     if (!kind || *kind == FileKind::ColumnText) {
         throw WellportFailure(FailureKind::Unsupported, target + ": only LAS (.las) and LBS (.lbs) files are written");
     }
+    // An LBS file's data hold no depths, so it could not give an irregular
+    // well's depths back.
+    if (*kind == FileKind::Lbs && well.IsIrregular()) {
+        throw WellportFailure(FailureKind::Unsupported,
+                              target + ": the depths are not evenly spaced, which an LBS file cannot hold; write LAS");
+    }
+    const bool exactNumbers = !decimals.has_value();
     try {
         if (*kind == FileKind::Lbs) {
-            SaveAs<TavReaderLBS>(well, path);
+            SaveAs<TavReaderLBS>(well, path, exactNumbers);
         } else {
-            SaveAs<TavReaderLAS>(well, path);
+            SaveAs<TavReaderLAS>(well, path, exactNumbers);
         }
     } catch (const CFileException& error) {
         const int osError = error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;

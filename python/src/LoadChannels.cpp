@@ -3,24 +3,16 @@
 
 #include <algorithm>
 
-namespace {
-
-std::mutex& HandlerTurn() {
-    static std::mutex turn;
-    return turn;
-}
-
-}  // namespace
-
-LoadChannels::LoadChannels(QuestionAnswerer answerer) : m_turn(HandlerTurn()), m_answerer(std::move(answerer)) {
-    m_previousBoxHandler = AfxSetMessageBoxHandler(
+LoadChannels::LoadChannels(QuestionAnswerer answerer) : m_answerer(std::move(answerer)) {
+    m_previousBoxHandler = AfxSetThreadMessageBoxHandler(
         [this](const char* text, const char*, unsigned int type) { return OnMessageBox(text, type); });
-    m_previousLogHandler = TavSSetErrLogHandler([this](const char*, const char* message) { OnLogEntry(message); });
+    m_previousLogHandler =
+        TavSSetThreadErrLogHandler([this](const char*, const char* message) { OnLogEntry(message); });
 }
 
 LoadChannels::~LoadChannels() {
-    AfxSetMessageBoxHandler(m_previousBoxHandler);
-    TavSSetErrLogHandler(m_previousLogHandler);
+    AfxSetThreadMessageBoxHandler(m_previousBoxHandler);
+    TavSSetThreadErrLogHandler(m_previousLogHandler);
 }
 
 const LoadEvent* LoadChannels::Declined() const {

@@ -1,13 +1,13 @@
 // LoadChannels: while it lives, the message boxes and error-log entries that
-// a load raises are recorded in order, and its questions about bad samples
-// are answered by the given answerer.
+// a load on this thread raises are recorded in order, and its questions about
+// bad samples are answered by the given answerer. The handlers are the
+// thread's own, so loads on other threads keep their own messages and answers.
 #pragma once
 
 #include <wellport/platform/MessageBox.h>
 #include <wellport/quillan/ErrLog.h>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,8 +42,6 @@ private:
     int OnMessageBox(const char* text, unsigned int type);
     void OnLogEntry(const char* message);
 
-    // The handlers are the process's, so one load holds them at a time.
-    std::unique_lock<std::mutex> m_turn;
     QuestionAnswerer m_answerer;
     std::vector<LoadEvent> m_events;
     MessageBoxHandler m_previousBoxHandler;

@@ -123,12 +123,14 @@ void Write(const py::dict& parts, const py::bytes& pathBytes, const py::bytes& t
 
 // The library's own load of a LAS file (Open and Load into a well that is
 // then dropped), for the benchmark's comparison with read().
-void LoadLasOnly(const py::bytes& pathBytes) {
+void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
     const std::string path = pathBytes;
+    const IndexChoice choice = IndexChoiceOf(index);
     const py::gil_scoped_release unlocked;
     const LoadChannels channels([](const std::string&) { return false; });
     TavPetrix well;
     TavReaderLAS reader;
+    reader.SetDataDefinedIndex(choice == IndexChoice::Data ? 1 : 0);
     reader.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
     reader.Load(well);
 }
@@ -142,6 +144,6 @@ PYBIND11_MODULE(_wellport, module) {
                "Loads the file at path (bytes) and returns its parts as a dict.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("target"), py::arg("decimals"),
                "Writes the parts of a well to path (bytes), the kind told by target's extension.");
-    module.def("load_las_only", &LoadLasOnly, py::arg("path"),
+    module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

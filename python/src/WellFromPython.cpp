@@ -5,9 +5,11 @@
 
 #include <pybind11/numpy.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -20,30 +22,55 @@ using ValueArray = py::array_t<float, py::array::c_style | py::array::forcecast>
 // for the depths to count as evenly spaced.
 constexpr double kGridTolerance = 1e-6;
 
-struct Grid {
-    double start;
-    double stop;
-    double step;
-};
-
-Grid GridOf(const DepthArray& depth) {
-    const py::ssize_t count = depth.shape(0);
-    const double* d = depth.data();
-    if (count < 2) {
-        throw WellportFailure(FailureKind::Unsupported, "a well of fewer than two samples cannot be written");
-    }
-    const double step = (d[count - 1] - d[0]) / static_cast<double>(count - 1);
-    if (!std::isfinite(step) || step == 0) {
-        throw WellportFailure(FailureKind::Unsupported, "the depths do not advance, so the well has no step");
-    }
+bool OnGrid(const double* d, py::ssize_t count, double step) {
+    if (!std::isfinite(step) || step == 0) return false;
     for (py::ssize_t i = 0; i < count; ++i) {
-        const double onGrid = d[0] + static_cast<double>(i) * step;
-        if (!(std::fabs(d[i] - onGrid) <= kGridTolerance * std::fabs(step))) {
-            throw WellportFailure(FailureKind::Unsupported,
-                                  "the depths are not evenly spaced, and an irregular well cannot be written");
+        if (!(std::fabs(d[i] - (d[0] + static_cast<double>(i) * step)) <= kGridTolerance * std::fabs(step))) {
+            return false;
         }
     }
-    return {d[0], d[count - 1], step};
+    return true;
+}
+
+// The step of evenly spaced depths with the fewest significant digits that
+// still places every depth on its grid, so that 0.1524 is written as such
+// rather than as the 0.15239999999999998 that a division may give; zero
+// when the depths are not evenly spaced.
+double EvenStep(const double* d, py::ssize_t count) {
+    if (count < 2) return 0;
+    const double step = (d[count - 1] - d[0]) / static_cast<double>(count - 1);
+    if (!OnGrid(d, count, step)) return 0;
+    char text[64];
+    for (int digits = 1; digits < 17; ++digits) {
+        const auto written = std::to_chars(text, text + sizeof text, step, std::chars_format::general, digits);
+        double shorter = 0;
+        std::from_chars(text, written.ptr, shorter);
+        if (OnGrid(d, count, shorter)) return shorter;
+    }
+    return step;
+}
+
+// The well's depths: a regular grid when they are evenly spaced (within the
+// tolerance), else each sample's own depth, which must then increase.
+void SetDepths(TavPetrix& well, const DepthArray& depth) {
+    const py::ssize_t count = depth.shape(0);
+    const double* d = depth.data();
+    if (count == 0) throw WellportFailure(FailureKind::Unsupported, "a well without samples cannot be written");
+    for (py::ssize_t i = 0; i < count; ++i) {
+        if (!std::isfinite(d[i])) throw py::value_error("the depths must be finite numbers");
+    }
+    const double step = EvenStep(d, count);
+    if (step != 0) {
+        well.SetStart(d[0]);
+        well.SetStop(d[count - 1]);
+        well.SetStep(step);
+        well.SetNumSamples(static_cast<int>(count));
+        return;
+    }
+    for (py::ssize_t i = 1; i < count; ++i) {
+        if (!(d[i] > d[i - 1])) throw py::value_error("the depths of an unevenly spaced well must increase");
+    }
+    well.SetIrregularDepths(std::vector<double>(d, d + count));
 }
 
 struct CurveLine {
@@ -63,8 +90,10 @@ TavLXSCurve* NewCurve(TavPetrix& well, int index, const CurveLine& line) {
 }
 
 void AddIndexCurve(TavPetrix& well, const py::sequence& line, const DepthArray& depth) {
-    TavLXSCurve* curve = NewCurve(well, 1, CurveLineOf(line));
+    const CurveLine indexLine = CurveLineOf(line);
+    TavLXSCurve* curve = NewCurve(well, 1, indexLine);
     well.AddCurve(curve);
+    well.SetIndexCurve(indexLine.mnemonic.c_str());
     float* values = curve->GetDataPointer();
     for (py::ssize_t i = 0; i < depth.shape(0); ++i) values[i] = static_cast<float>(depth.data()[i]);
 }
@@ -84,17 +113,25 @@ void AddDataCurve(TavPetrix& well, int index, const py::sequence& curve) {
     for (int i = 0; i < well.GetNumSamples(); ++i) values[i] = std::isnan(from[i]) ? null : from[i];
 }
 
-void AddItem(TavPetrix& well, const py::sequence& item) {
+void AddItem(TavPetrix& well, TavLXSParam::ItemSection section, const py::sequence& item) {
     const std::string mnemonic = TextFromPython(item[1]);
     const std::string unit = TextFromPython(item[2]);
     const std::string description = TextFromPython(item[4]);
     const py::handle value = item[3];
-    if (py::isinstance<py::str>(value)) {
-        well.AddParameter(
-            new TavLXSParam(mnemonic.c_str(), unit.c_str(), TextFromPython(value).c_str(), description.c_str()));
-    } else {
-        well.AddParameter(new TavLXSParam(mnemonic.c_str(), unit.c_str(), value.cast<double>(), description.c_str()));
-    }
+    auto added = py::isinstance<py::str>(value)
+                     ? std::make_unique<TavLXSParam>(mnemonic.c_str(), unit.c_str(), TextFromPython(value).c_str(),
+                                                     description.c_str())
+                     : std::make_unique<TavLXSParam>(mnemonic.c_str(), unit.c_str(), value.cast<double>(),
+                                                     description.c_str());
+    added->SetSection(section);
+    well.AddParameter(added.release());
+}
+
+// The ~O text, each line ended by a line feed as the well model keeps it.
+std::string OtherSectionOf(const py::handle& text) {
+    std::string other = TextFromPython(text);
+    if (!other.empty() && other.back() != '\n') other += '\n';
+    return other;
 }
 
 }  // namespace
@@ -103,15 +140,12 @@ std::unique_ptr<TavPetrix> WellFromPython(const py::dict& parts) {
     const auto depth = DepthArray::ensure(parts["depth"]);
     if (!depth || depth.ndim() != 1) throw py::value_error("the depths must be a one-dimensional array");
     if (depth.shape(0) > std::numeric_limits<int>::max()) throw py::value_error("too many depths for one well");
-    const Grid grid = GridOf(depth);
 
     auto well = std::make_unique<TavPetrix>();
-    well->SetStart(grid.start);
-    well->SetStop(grid.stop);
-    well->SetStep(grid.step);
+    SetDepths(*well, depth);
     well->SetDepthUnit(TextFromPython(parts["depth_unit"]).c_str());
     well->SetNull(parts["null"].cast<float>());
-    well->SetNumSamples(static_cast<int>(depth.shape(0)));
+    well->SetOtherSection(OtherSectionOf(parts["other"]).c_str());
 
     AddIndexCurve(*well, parts["index"].cast<py::sequence>(), depth);
     int index = 2;
@@ -121,7 +155,8 @@ std::unique_ptr<TavPetrix> WellFromPython(const py::dict& parts) {
     for (const py::handle item : parts["items"].cast<py::list>()) {
         const auto fields = item.cast<py::sequence>();
         const std::string section = fields[0].cast<std::string>();
-        if (section == "well" || section == "parameters") AddItem(*well, fields);
+        if (section == "well") AddItem(*well, TavLXSParam::WellSection, fields);
+        if (section == "parameters") AddItem(*well, TavLXSParam::ParameterSection, fields);
     }
     return well;
 }

@@ -29,13 +29,6 @@ const char* EventKindName(LoadEvent::Kind kind) {
     return "log";
 }
 
-bool IsRangeItemName(const char* mnemonic) {
-    for (const char* name : {"STRT", "STOP", "STEP", "NULL"}) {
-        if (std::strcmp(mnemonic, name) == 0) return true;
-    }
-    return false;
-}
-
 py::tuple ItemToPython(const TavLXSParam& item) {
     py::object value;
     if (item.GetType() == TavLXSParam::NumericParam) {
@@ -53,6 +46,15 @@ py::tuple CurveLineToPython(const TavLXSCurve& curve) {
                           TextToPython(curve.GetDesc()));
 }
 
+// The depth range items lead the well section, as in a file; the reader adds
+// them when the range is known, after the section's other items.
+bool IsRangeItem(const TavLXSParam& item) {
+    for (const char* name : {"STRT", "STOP", "STEP"}) {
+        if (std::strcmp(item.GetMnem(), name) == 0) return true;
+    }
+    return false;
+}
+
 py::dict HeaderToPython(const LoadedFile& loaded) {
     const TavPetrix& well = *loaded.well;
     py::list version;
@@ -62,11 +64,15 @@ py::dict HeaderToPython(const LoadedFile& loaded) {
     }
     py::list wellItems;
     py::list parameters;
-    for (int i = 0; i < well.GetNumParams(); ++i) {
-        const TavLXSParam& item = *well.GetParamAt(i);
-        (IsRangeItemName(item.GetMnem()) ? wellItems : parameters).append(ItemToPython(item));
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        if (IsRangeItem(*well.GetItemAt(i))) wellItems.append(ItemToPython(*well.GetItemAt(i)));
     }
-    for (int i = 0; i < well.GetNumInfo(); ++i) wellItems.append(ItemToPython(*well.GetInfoAt(i)));
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        const TavLXSParam& item = *well.GetItemAt(i);
+        if (IsRangeItem(item)) continue;
+        (item.IsWrittenInWellSection() || std::strcmp(item.GetMnem(), "NULL") == 0 ? wellItems : parameters)
+            .append(ItemToPython(item));
+    }
     py::list curves;
     for (int i = 0; i < well.GetNumCurves(); ++i) curves.append(CurveLineToPython(*well.GetCurveAt(i)));
 
@@ -76,6 +82,13 @@ py::dict HeaderToPython(const LoadedFile& loaded) {
     header["curves"] = curves;
     header["parameters"] = parameters;
     return header;
+}
+
+// The curve whose samples are the depths: the one the reader named, else
+// the first (the depth column of column text).
+const TavLXSCurve* IndexCurveOf(const TavPetrix& well) {
+    if (const TavLXSCurve* index = well.GetIndexCurve()) return index;
+    return well.GetNumCurves() > 0 ? well.GetCurveAt(0) : nullptr;
 }
 
 }  // namespace
@@ -88,14 +101,12 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     py::dict result;
     result["kind"] = KindName(owner->kind);
     result["depth"] = py::array_t<double>(static_cast<py::ssize_t>(owner->depth.size()), owner->depth.data(), keeper);
-    py::object index = py::none();
+    const TavLXSCurve* indexCurve = IndexCurveOf(well);
+    py::object index = indexCurve ? py::object(CurveLineToPython(*indexCurve)) : py::object(py::none());
     py::list curves;
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         TavLXSCurve& curve = *well.GetCurveAt(i);
-        if (i == 0) {
-            index = CurveLineToPython(curve);
-            continue;
-        }
+        if (&curve == indexCurve) continue;
         py::array_t<float> data(curve.GetNumSamples(), curve.GetDataPointer(), keeper);
         curves.append(py::make_tuple(TextToPython(curve.GetMnem()), TextToPython(curve.GetUnit()), TextToPython(curve.GetDesc()),
                                      TextToPython(curve.GetValueText()), data));
@@ -106,7 +117,7 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["depth_unit"] = TextToPython(well.GetDepthUnit());
     result["irregular"] = owner->irregular;
     result["header"] = HeaderToPython(*owner);
-    result["other"] = "";
+    result["other"] = TextToPython(well.GetOtherSection());
     py::list messages;
     for (const LoadEvent& event : owner->events) messages.append(py::make_tuple(EventKindName(event.kind), TextToPython(event.text)));
     result["messages"] = messages;

@@ -5,6 +5,7 @@ import shutil
 
 import numpy as np
 import pytest
+from dask import distributed
 
 import wellport
 import wellport.batch
@@ -41,7 +42,6 @@ def check_results(results, inputs, out):
 
 
 def test_convert_on_a_two_worker_local_cluster(inputs, tmp_path):
-    distributed = pytest.importorskip("dask.distributed")
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None) as cluster:
         with distributed.Client(cluster) as client:
             results = wellport.batch.convert(inputs, tmp_path / "out", client=client)

@@ -23,6 +23,7 @@ SHORT_LINE_QUESTION = ("Error: there were not enough curve values in the ~A sect
     (EXAMPLES / "ashgrove-4-17.las.bak", wellport.UnsupportedError, "unknown file kind"),
     (FIXTURES / "no-data-section.las", wellport.HeaderError, "~A"),
     (SHORT_LINE, wellport.DataError, "stopped at a bad sample: " + SHORT_LINE_QUESTION),
+    (FIXTURES / "las-3.0-version.las", wellport.UnsupportedError, "LAS 3.0 files are not supported"),
 ])
 def test_a_read_that_cannot_finish_raises(tmp_path, path, error, words):
     if path.name == "folder.las":
@@ -31,12 +32,6 @@ def test_a_read_that_cannot_finish_raises(tmp_path, path, error, words):
     with pytest.raises(error) as raised:
         wellport.read(path)
     assert words in str(raised.value)
-
-
-@pytest.mark.skip(reason="needs the LAS 3.0 refusal of the header reader, not yet in the library")
-def test_las_3_is_unsupported():
-    with pytest.raises(wellport.UnsupportedError, match="LAS 3.0"):
-        wellport.read(FIXTURES / "las-3.0-version.las")
 
 
 def test_the_errors_are_kinds_of_wellport_error():

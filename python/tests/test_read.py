@@ -76,6 +76,17 @@ def test_the_header_by_section():
     assert header.other == ""
 
 
+def test_items_keep_their_sections_and_the_other_text():
+    well = wellport.read(FIXTURES / "items-in-both-sections-and-other.las")
+    header = well.header
+    assert header.well.mnemonics() == ["STRT", "STOP", "STEP", "NULL", "WELL", "EKB"]
+    assert header.well["EKB"].value == 812.4
+    assert header.parameters.mnemonics() == ["BHT", "MUD"]
+    assert header.parameters["MUD"].value == "WATER BASED"
+    assert header.other == "Logged after a wiper trip.\nValues below 1500.5 M repeat the main pass.\n"
+    assert well.index.mnemonic == "MD" and list(well.curves) == ["GR"]
+
+
 def test_curves_keep_their_lines():
     curve = wellport.read(EXAMPLES / "ashgrove-4-17.las").curves["RHOB"]
     assert (curve.mnemonic, curve.unit, curve.description, curve.api_code) == (
@@ -101,14 +112,12 @@ def test_the_grid_index_snaps_to_the_headers_step():
     assert well.depth[0] != 1000.0  # the start is snapped to a multiple of the step
 
 
-@pytest.mark.skip(reason="needs the data-defined index reading of the LAS reader, not yet in the library")
 def test_the_data_index_keeps_the_files_depths():
     well = wellport.read(FIXTURES / "half-foot-metric-step.las")
     assert well.depth.tolist() == [1000.0, 1000.1524, 1000.3048, 1000.4572, 1000.6096]
     assert well["GR"].tolist() == [41, 42, 43, 44, 45]
 
 
-@pytest.mark.skip(reason="needs the data-defined index reading of the LAS reader, not yet in the library")
 def test_an_irregular_well_keeps_each_depth():
     well = wellport.read(FIXTURES / "irregular-step-zero.las")
     assert well.irregular

@@ -2,13 +2,15 @@
 and writes that fail without touching the target."""
 
 import os
+import subprocess
+import sys
 
 import numpy as np
 import pandas as pd
 import pytest
 
 import wellport
-from conftest import EXAMPLES
+from conftest import EXAMPLES, FIXTURES
 
 
 def core_frame(values):
@@ -36,15 +38,58 @@ def test_from_df_write_read_keeps_depths_values_and_items(tmp_path, extension):
     assert back.header.well["WELL"].value == "ASHGROVE 4-17"
     assert back.header.parameters["BHT"].value == 68.5
     assert back.header.parameters["BHT"].unit == "DEGC"
-    pd.testing.assert_frame_equal(back.df(), well.df(), check_names=False)
+    pd.testing.assert_frame_equal(back.df(), well.df())
 
 
-@pytest.mark.skip(reason="needs the exact-numbers writing option of the LAS writer, not yet in the library")
-def test_exact_numbers_keep_every_digit(tmp_path):
-    values = np.array([0.6261507, 0.00004, 1234.5677, -0.1], dtype=np.float32)
-    well = wellport.Well.from_df(core_frame(values), depth_unit="M")
-    wellport.write(well, tmp_path / "exact.las")
-    np.testing.assert_array_equal(wellport.read(tmp_path / "exact.las")["CPOR"], values)
+@pytest.mark.parametrize("depths", [
+    [812.0, 812.5, 813.0, 813.5],
+    [1000.0, 1000.1524, 1000.3048, 1000.4572],
+    list(1000.0 + 0.1524 * np.arange(4)),  # the same with the noise of binary arithmetic
+    [16389.9616, 16390.1, 16391.37, 16400.0],
+])
+@pytest.mark.parametrize("extension", ["las", "lbs"])
+def test_exact_numbers_keep_every_digit(tmp_path, depths, extension):
+    values = np.array([0.6261507, 0.00004, 1234.5677, np.nan], dtype=np.float32)
+    frame = core_frame(values)
+    frame.index = pd.Index(depths, name="MD")
+    well = wellport.Well.from_df(frame, depth_unit="M")
+    path = tmp_path / f"exact.{extension}"
+    if extension == "lbs" and well.irregular:
+        with pytest.raises(wellport.UnsupportedError, match="not evenly spaced"):
+            wellport.write(well, path)
+        return
+    wellport.write(well, path)
+    back = wellport.read(path)
+    np.testing.assert_array_equal(back["CPOR"], values)
+    assert back.depth == pytest.approx(depths, rel=0, abs=1e-9)
+    assert back.irregular == well.irregular
+    assert back.index.mnemonic == "MD"
+    first = path.read_bytes()
+    wellport.write(back, path)
+    assert path.read_bytes() == first
+
+
+def test_an_irregular_well_writes_its_own_depths(tmp_path):
+    well = wellport.read(FIXTURES / "irregular-step-zero.las")
+    wellport.write(well, tmp_path / "irregular.las")
+    back = wellport.read(tmp_path / "irregular.las")
+    assert back.irregular
+    assert back.depth.tolist() == [1000.0, 1000.13, 1000.5, 1001.0]
+    np.testing.assert_array_equal(back["CPOR"], well["CPOR"])
+
+
+def test_items_sections_api_codes_and_other_text_are_written_back(tmp_path):
+    well = wellport.read(FIXTURES / "items-in-both-sections-and-other.las")
+    wellport.write(well, tmp_path / "copy.las")
+    back = wellport.read(tmp_path / "copy.las")
+    # The writer adds the LOC and DATE lines that a well section lacks.
+    assert [(i.mnemonic, i.value) for i in back.header.well if i.mnemonic not in ("LOC", "DATE")] == [
+        (i.mnemonic, i.value) for i in well.header.well]
+    assert [(i.mnemonic, i.value) for i in back.header.parameters] == [
+        (i.mnemonic, i.value) for i in well.header.parameters]
+    assert back.curves["GR"].api_code == "07 310 01"
+    assert back.header.other == well.header.other
+    assert back.index.mnemonic == "MD"
 
 
 @pytest.mark.parametrize("source", ["ashgrove-4-17.las", "bracken-2-9-wrapped.las", "corrie-11-v12.las"])
@@ -61,12 +106,20 @@ def test_a_read_well_writes_back_as_it_was(tmp_path, source, extension):
         (i.mnemonic, i.value) for i in well.header.parameters]
 
 
-def test_a_failed_write_leaves_the_target_as_it_was(tmp_path):
+def test_a_write_that_fails_part_way_leaves_the_target_as_it_was(tmp_path):
     target = tmp_path / "kept.las"
     target.write_bytes(b"what was there\n")
-    uneven = wellport.Well([1.0, 2.0, 2.5], [wellport.Curve("GR", [1, 2, 3])], depth_unit="M")
-    with pytest.raises(wellport.Error):
-        wellport.write(uneven, target)
+    # A file-size limit makes the write fail after its first few kilobytes.
+    code = ("import resource, signal, sys, numpy, wellport\n"
+            "signal.signal(signal.SIGXFSZ, signal.SIG_IGN)\n"
+            "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))\n"
+            "well = wellport.Well(numpy.arange(100000) * 0.5, [wellport.Curve('GR', numpy.ones(100000))])\n"
+            "try:\n"
+            f"    wellport.write(well, {str(target)!r})\n"
+            "except OSError:\n"
+            "    sys.exit(0)\n"
+            "sys.exit(1)\n")
+    assert subprocess.run([sys.executable, "-c", code]).returncode == 0
     assert target.read_bytes() == b"what was there\n"
     assert os.listdir(tmp_path) == ["kept.las"]
 
