@@ -6,10 +6,12 @@
 #include "external/WellModel.h"
 
 #include "lbs/FloatByteOrder.h"
+#include "lbs/IrregularDepths.h"
 #include "readers/FileBlocks.h"
 #include "readers/SavedCurves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +77,11 @@ int TavReaderLBS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
 int TavReaderLBS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
 
 void TavReaderLBS::CheckSizeOfFile(int numCurves) {
+    m_irregularRead = 0;
+    if (HasDataDefinedIndex() && DataGivesDepths()) {
+        ReadIrregularDepths(numCurves);
+        return;
+    }
     // The block is not examined beyond its size: a block shorter than the
     // header describes leaves the samples it does not cover at the null value,
     // and the load says so once.
@@ -91,27 +98,35 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
 
 int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
     const int n = std::max(m_numSamples, 0);
+    const bool irregular = well.IsIrregular();
 
     std::vector<float> column(static_cast<std::size_t>(n));
+    const std::vector<double> depths = irregular ? well.GetDepths() : std::vector<double>();
     double depth = well.GetStart();
-    for (float& value : column) {
-        value = static_cast<float>(depth);
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        column[i] = static_cast<float>(irregular ? depths[i] : depth);
         depth += well.GetStep();
     }
     WriteFloats(m_file, column.data(), column.size());
 
     // A curve with fewer samples than the block's columns is completed with
-    // the null value; nothing is read beyond its samples.
-    bool columnIsNull = false;
+    // the null value; nothing is read beyond its samples. Where the well's
+    // null differs from the -999.25 that marks a gap, gaps are written as the
+    // well's null, which the header names.
+    const float null = well.GetNull();
+    const bool gapsAsNull = null != kNullSample && std::isfinite(null);
     for (const TavLXSCurve* curve : SavedCurves(well)) {
-        const int own = std::min(curve->GetNumSamples(), n);
-        WriteFloats(m_file, curve->GetDataPointer(), static_cast<std::size_t>(own));
-        if (own == n) continue;
-        if (!columnIsNull) {
-            std::fill(column.begin(), column.end(), kNullSample);
-            columnIsNull = true;
+        const std::size_t own = static_cast<std::size_t>(std::min(curve->GetNumSamples(), n));
+        const float* values = curve->GetDataPointer();
+        if (gapsAsNull && std::find(values, values + own, kNullSample) != values + own) {
+            std::replace_copy(values, values + own, column.begin(), kNullSample, null);
+            values = column.data();
         }
-        WriteFloats(m_file, column.data(), static_cast<std::size_t>(n - own));
+        WriteFloats(m_file, values, own);
+        if (own == static_cast<std::size_t>(n)) continue;
+        std::fill(column.begin(), column.end(), gapsAsNull ? null : kNullSample);
+        WriteFloats(m_file, column.data(), static_cast<std::size_t>(n) - own);
     }
+    if (irregular) WriteIrregularDepths(m_file, depths);
     return 0;
 }
