@@ -124,8 +124,6 @@ TEST_P(KeptOnSave, LasAndLbsConversionsKeepEverythingAndRepeatTheirBytes) {
     EXPECT_EQ(Save<TavReaderLAS>(dir.File("second.las"), reloaded), first) << "a second save differs";
     EXPECT_TRUE(boxes.boxes.empty());
 
-    // The LBS layout has no place for the depths of an irregular well yet.
-    if (original.IsIrregular()) return;
     Save<TavReaderLBS>(dir.File("via.lbs"), original);
     TavPetrix fromLbs;
     Load<TavReaderLBS>(dir.File("via.lbs"), fromLbs);

@@ -1,6 +1,8 @@
 // wellport check: loads each file, answering every question Yes, and lists
 // every message box and error-log entry that the load raised.
 #include "Commands.h"
+#include "InputOrder.h"
+#include "JobsOption.h"
 #include "LoadWell.h"
 #include "StandardInput.h"
 #include "ToolError.h"
@@ -8,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -19,6 +22,7 @@ namespace {
 struct CheckOptions {
     std::vector<std::string> files;
     DepthIndexChoice index = DepthIndexChoice::FromData;
+    unsigned jobs = 1;
     bool json = false;
 };
 
@@ -73,15 +77,19 @@ nlohmann::ordered_json FindingsJson(const Findings& findings) {
 int RunCheck(const CheckOptions& options) {
     bool clean = true;
     auto documents = nlohmann::ordered_json::array();
-    for (const std::string& path : options.files) {
-        const Findings findings = CheckFile(path, options.index);
-        clean = findings.Clean() && clean;
-        if (options.json) {
-            documents.push_back(FindingsJson(findings));
-        } else {
-            std::cout << FindingsText(findings);
-        }
-    }
+    // Standard input is read by one load at a time.
+    const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
+    RunInInputOrder(
+        options.files.size(), sequential ? 1u : options.jobs,
+        [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        [&](std::size_t, const Findings& findings) {
+            clean = findings.Clean() && clean;
+            if (options.json) {
+                documents.push_back(FindingsJson(findings));
+            } else {
+                std::cout << FindingsText(findings) << std::flush;
+            }
+        });
     if (options.json) std::cout << JsonText(documents);
     return clean ? kExitSuccess : kExitFileError;
 }
@@ -99,5 +107,6 @@ Command AddCheckCommand(CLI::App& application) {
                       "Print one JSON document: an array with one object per file, its problems and whether it is "
                       "clean");
     AddDepthIndexOption(*command, options->index);
+    AddJobsOption(*command, options->jobs);
     return {command, [options] { return RunCheck(*options); }};
 }
