@@ -152,9 +152,9 @@ const HeaderFault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<HeaderFault>& info) {
-                             std::string name = info.param.depthsFromData ? "DepthsFromData_" : "";
-                             for (const char* c = info.param.fixture; *c != '\0' && *c != '.'; ++c) {
+                         [](const ::testing::TestParamInfo<HeaderFault>& row) {
+                             std::string name = row.param.depthsFromData ? "DepthsFromData_" : "";
+                             for (const char* c = row.param.fixture; *c != '\0' && *c != '.'; ++c) {
                                  if (*c != '-') name += *c;
                              }
                              return name;
