@@ -10,6 +10,7 @@
 #include "las/DepthIndex.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,7 +76,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
                 TavSErrLogEx(file.GetFileName(),
                              "The data section holds more samples than a file of its size is allowed (%zu); the "
                              "samples from depth %s on are not loaded.",
-                             count, m_sample->GetDepthText().GetString());
+                             count, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
             } else {
                 m_dataDepths.push_back(m_sample->GetDepth());
                 for (int j = 0; j < numValues; ++j) {

@@ -8,6 +8,7 @@
 #include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
 #include "readers/ParseNumber.h"
+#include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,7 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
         TavSErrLogEx(m_file.GetFileName(),
                      "The header gives %s again, in a well section after the depth range was set; its value "
                      "\"%s\" is not used.",
-                     kRangeMnemonics[item], line.m_value.GetString());
+                     kRangeMnemonics[item], QuotedWord(line.m_value.GetString()).GetString());
         return 1;
     }
     double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
@@ -119,10 +120,10 @@ int TavReaderLXS::ReportUnusableRangeLines(int depthsFromData) {
             continue;
         } else if (double read = 0; ParseNumberWithExponent(&read, text)) {
             TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is the null value; %s", mnemonic,
-                         text.GetString(), consequence);
+                         QuotedWord(text.GetString()).GetString(), consequence);
         } else {
             TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is not a number; %s", mnemonic,
-                         text.GetString(), consequence);
+                         QuotedWord(text.GetString()).GetString(), consequence);
         }
         unusable = 1;
     }
