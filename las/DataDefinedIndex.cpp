@@ -22,13 +22,6 @@
 
 namespace {
 
-// The floats of the samples may take this much memory: what a data text's
-// values can need (each value takes at least two characters) several times
-// over, so that lines short of values still load, while a small file cannot
-// make a load take much memory.
-constexpr double kSampleAllowanceBaseBytes = 16.0 * 1024 * 1024;
-constexpr double kSampleAllowancePerTextByte = 8.0;
-
 std::string NumberText(double value) {
     char text[64];
     const auto written = std::to_chars(text, text + sizeof text, value);
@@ -46,10 +39,11 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
     CFile& file = *GetFile();
     // A sample takes at least one line, so the lines bound the samples; the
     // buffers are made that long at once (pages that no sample reaches are
-    // never touched) unless the allowance is smaller.
+    // never touched) unless the memory allowed for samples is less, which
+    // only lines short of most of their values can reach.
     const auto lines = static_cast<std::size_t>(std::count(text, text + textLength, '\n'));
     const double sampleBytes = static_cast<double>(std::max(numCurves, 1)) * sizeof(float);
-    const double allowance = kSampleAllowanceBaseBytes + kSampleAllowancePerTextByte * static_cast<double>(textLength);
+    const double allowance = SampleFloatBytesAllowed();
     const auto mostSamples =
         static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
     m_curveBuffers.clear();

@@ -164,6 +164,13 @@ void TavReaderLXS::SetDepthRange(TavPetrix& well) {
     well.SetNumSamples(m_numSamples);
 }
 
+double TavReaderLXS::SampleFloatBytesAllowed() const {
+    // Every value of a file takes at least two bytes (a digit and a
+    // separator), so the floats of what a file can hold need at most twice its
+    // size; with an allowance on top for ranges longer than their data.
+    return 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
+}
+
 void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
     m_declaredStart = m_start;
     m_declaredStop = m_stop;
@@ -236,12 +243,9 @@ void TavReaderLXS::SetupStepValues() {
         RefuseUnloadableRange();
         return;
     }
-    // Every value of a file takes at least two bytes (a digit and a
-    // separator), so the floats of what a file can hold need at most twice its
-    // size; with an allowance on top for ranges longer than their data.
     const int curves = std::max(CountCurveLines(m_header ? m_header.get() : ""), 1);
     const double neededBytes = static_cast<double>(m_numSamples) * curves * sizeof(float);
-    const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
+    const double boundBytes = SampleFloatBytesAllowed();
     if (neededBytes > boundBytes) {
         std::string range;
         AppendFixed(range, m_start, 0);
