@@ -8,6 +8,7 @@
 #include "external/WellModel.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/FileBlocks.h"
 #include "readers/LineEnds.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -41,19 +41,6 @@ bool SlotOfDepth(double depth, double start, double step, int numSamples, int& s
     if (!(k >= 0 && k <= numSamples)) return false;
     slot = static_cast<int>(k);
     return true;
-}
-
-// Reads count bytes in reads that each fit the file's count type; returns the
-// number of bytes read, less than count when the file ends early.
-ULONGLONG ReadBytes(CFile& file, char* buffer, ULONGLONG count) {
-    constexpr ULONGLONG kChunk = std::numeric_limits<UINT>::max();
-    ULONGLONG done = 0;
-    while (done < count) {
-        const UINT got = file.Read(buffer + done, static_cast<UINT>(std::min(count - done, kChunk)));
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
 }
 
 }  // namespace
@@ -102,7 +89,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
     if (decoded) {
         if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
-    } else if (ReadBytes(file, text.get(), dataLength) < dataLength) {
+    } else if (ReadBlock(file, text.get(), dataLength) < dataLength) {
         return;  // a short read loads no samples
     }
     // The text ends at its first NUL; what follows it is not read, and the log says so.
@@ -130,8 +117,8 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numFilled = 0;
     m_numRepeated = 0;
     int result = kSampleGoOn;
-    for (int sampleIndex = 0; m_numFilled < GetNumSamples(); ++sampleIndex) {
-        result = ProcessSample(stream, sampleIndex, numCurves);
+    while (m_numFilled < GetNumSamples()) {
+        result = ProcessSample(stream, numCurves);
         if (result == kSampleNoLine) {
             // The data end before the range does: the remaining slots stay null.
             result = kSampleGoOn;
@@ -155,23 +142,22 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
+    MemoryStreamBuf& bytes = data.Bytes();
     std::string_view line;
-    if (!ReadLineInPlace(stream, bytes, line) || line.size() <= kExtraSampleMinLength) return;
+    if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const std::string_view firstWord = line.substr(0, line.find(' '));
     int unread = 1;
-    while (ReadLineInPlace(stream, bytes, line)) ++unread;
+    while (ReadLineInPlace(data, bytes, line)) ++unread;
     TavSErrLogEx(GetFile()->GetFileName(),
                  "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
                  "were not read: %d in all, the first at depth %.*s.",
                  unread, static_cast<int>(firstWord.size()), firstWord.data());
 }
 
-int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
     numValues = 0;
-    int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
-                             : ParseSample(dataStream, sampleIndex, numCurves);
+    int result = IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves);
     if (result != kSampleGoOn) return result;
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
@@ -189,9 +175,9 @@ int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, in
     return result;
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     int numValues = 0;
-    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
         if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
