@@ -48,6 +48,22 @@ bool SlotOfDepth(double depth, double start, double step, int numSamples, int& s
 void TavReaderLAS::CheckSizeOfFile(int numCurves) { ReadASCIIData(numCurves); }
 
 void TavReaderLAS::ReadASCIIData(int numCurves) {
+    ForgetDataRead();
+    // Without a located header or with a refused range there are no data to
+    // read; no curve then receives values of an earlier read.
+    if (!DataAvailable()) return;
+    const ULONGLONG dataLength = FindDataLength();
+    MakeCurveBuffers(numCurves);
+    std::size_t textLength = 0;
+    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
+    if (!text) return;  // a short read loads no samples
+    MemoryInStream stream(text.get(), text.get() + textLength);
+    const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
+                                             : ReadSamplesOnGrid(stream, numCurves);
+    if (result != kSampleGoOn) AfxThrowUserException();
+}
+
+void TavReaderLAS::ForgetDataRead() {
     m_curveBuffers.clear();
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
@@ -55,24 +71,22 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
-    // Without a located header or with a refused range there are no data to
-    // read; no curve then receives values of an earlier read.
-    if (!DataAvailable()) return;
+}
 
+ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
     // the header location counted in.
-    CFile& file = *GetFile();
-    const std::string* decoded = GetDecodedText();
-    ULONGLONG dataLength = 0;
-    if (decoded) {
-        dataLength = m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
-    } else {
-        SeekToData();
-        const ULONGLONG length = file.GetLength();
-        const ULONGLONG position = file.GetPosition();
-        dataLength = position < length ? length - position : 0;
+    if (const std::string* decoded = GetDecodedText()) {
+        return m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
     }
+    SeekToData();
+    CFile& file = *GetFile();
+    const ULONGLONG length = file.GetLength();
+    const ULONGLONG position = file.GetPosition();
+    return position < length ? length - position : 0;
+}
 
+void TavReaderLAS::MakeCurveBuffers(int numCurves) {
     const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
     for (int i = 0; i < numCurves; ++i) {
         auto buffer = std::make_unique_for_overwrite<float[]>(slots);
@@ -83,18 +97,21 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
     m_numDropped = 0;
+}
 
+std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength) {
     // Room for a line feed after the data, so that a last line without one is
     // read like every other, and for the closing NUL.
     auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
-    if (decoded) {
+    CFile& file = *GetFile();
+    if (const std::string* decoded = GetDecodedText()) {
         if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
     } else if (ReadBlock(file, text.get(), dataLength) < dataLength) {
-        return;  // a short read loads no samples
+        return nullptr;
     }
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     const void* nul = std::memchr(text.get(), '\0', dataLength);
-    std::size_t textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
+    textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
     if (nul) {
         TavSErrLogEx(file.GetFileName(),
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
@@ -104,12 +121,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     SpacesForTabs(text.get(), textLength);
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
-    MemoryInStream stream(text.get(), text.get() + textLength);
-    if (HasDataDefinedIndex()) {
-        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
-        return;
-    }
+    return text;
+}
 
+int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
@@ -118,7 +133,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numRepeated = 0;
     int result = kSampleGoOn;
     while (m_numFilled < GetNumSamples()) {
-        result = ProcessSample(stream, numCurves);
+        result = ProcessSample(data, numCurves);
         if (result == kSampleNoLine) {
             // The data end before the range does: the remaining slots stay null.
             result = kSampleGoOn;
@@ -126,8 +141,13 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
         }
         if (result != kSampleGoOn) break;
     }
+    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
+    ReportSamplesNotPlaced();
+    return result;
+}
 
-    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
+void TavReaderLAS::ReportSamplesNotPlaced() {
+    CFile& file = *GetFile();
     if (m_numDropped > 0) {
         TavSErrLogEx(file.GetFileName(),
                      "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
@@ -139,7 +159,6 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                      "depth %s.",
                      m_numRepeated, m_firstRepeatedDepth.GetString());
     }
-    if (result != kSampleGoOn) AfxThrowUserException();
 }
 
 void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {

@@ -54,7 +54,25 @@ private:
     int ParseSample(MemoryInStream& data, int numCurves);
     int ParseWrappedSample(MemoryInStream& data, int numCurves);
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
+    // Reads the ~A section into the curve buffers, in the steps below.
     void ReadASCIIData(int numCurves);
+    // Drops the buffers, the record and the depths of an earlier read.
+    void ForgetDataRead();
+    // The bytes from the data's start to the end of the file (or of its
+    // decoded text), with the file placed at the data's start.
+    ULONGLONG FindDataLength();
+    // One buffer per curve, every slot null, and the record for the samples.
+    void MakeCurveBuffers(int numCurves);
+    // The data text as the sample loop reads it: up to its first NUL (logged),
+    // lines ended by line feeds, tabs as spaces, a line feed after the last
+    // line and a closing NUL; textLength its length without the NUL. None
+    // when the file ends before dataLength bytes.
+    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength);
+    // Places the samples on the header's grid, then logs the lines left
+    // unread and the samples not placed. The result is a code of SampleCodes.h.
+    int ReadSamplesOnGrid(MemoryInStream& data, int numCurves);
+    // Logs the samples outside the range and those that replaced an earlier one.
+    void ReportSamplesNotPlaced();
     // Reads the next sample into the record and converts its words, asking
     // about what does not fit; numValues is the count of its leading numbers
     // that have a curve buffer. The result is a code of SampleCodes.h.
