@@ -10,6 +10,7 @@
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
+#include "readers/QuotedWord.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
-                     m_splitter->GetTokenAt(0).GetString());
+                     QuotedWord(m_splitter->GetTokenView(0)).GetString());
         return kSampleStop;
     }
     m_sample->AddText(m_splitter->GetTokenView(0));
@@ -69,7 +70,7 @@ int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
                          "There were problems reading a wrapped sample in the ~A section There may be more values in "
                          "this sample than expected, or the previous sample may have too few values.  Expected %d "
                          "values, found %d at depth %s.",
-                         numCurves, numWords, m_sample->GetDepthText().GetString());
+                         numCurves, numWords, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
             return kSampleStop;
         }
         for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
@@ -78,22 +79,25 @@ int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
 }
 
 int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found) {
+    const CString word = QuotedWord(nonNumber ? nonNumber : "");
+    const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
     switch (kind) {
         case kQueryNonNumber:
-            message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", nonNumber, depth);
+            message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
+                           depthWord.GetString());
             break;
         case kQueryTooFewValues:
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
-                expected, found, depth);
+                expected, found, depthWord.GetString());
             break;
         case kQueryTooManyValues:
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
-                expected, found, depth);
+                expected, found, depthWord.GetString());
             break;
         default: break;
     }

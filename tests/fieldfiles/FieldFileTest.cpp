@@ -72,9 +72,19 @@ void ExpectTheSmallTable(const TavPetrix& well) {
     EXPECT_STREQ(well.GetCurve("GR")->GetUnit(), "GAPI");
 }
 
-std::string NonNumber(const char* word, const char* depth) {
-    return std::string("A non-number '") + word + "' was found in the data section at depth " + depth + ". Continue?";
+std::string NonNumber(const std::string& word, const std::string& depth) {
+    return "A non-number '" + word + "' was found in the data section at depth " + depth + ". Continue?";
 }
+
+// Messages quote a long word by its first 100 characters and "...".
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+const std::string kLongWordQuoted = std::string(100, 'x') + "...";
+const std::string kCommaLineQuoted = ("101.5,53.0,2.48" + Repeated(",-999.25", 40)).substr(0, 100) + "...";
+const std::string kStartValueQuoted = Repeated("TO BE SET AFTER THE RUN; ", 12).substr(0, 100) + "...";
 
 const Row kRows[] = {
     // Encodings.
@@ -89,12 +99,19 @@ const Row kRows[] = {
      .boxes = {"looks like UTF-16 text, which the header of a file with a binary data block never is; the file is "
                "not read."},
      .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetNumCurves(), 0); }},
+    {.file = "utf16-header-without-mark-of-an-lbs-file.lbs",
+     .boxes = {"looks like UTF-16 text, which the header of a file with a binary data block never is; the file is "
+               "not read."},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetNumCurves(), 0); }},
     {.file = "utf16-column-text-with-mark.csv", .well = ExpectTheSmallTable},
+    {.file = "utf16-column-text-big-endian-with-mark.csv", .well = ExpectTheSmallTable},
+    {.file = "utf16-column-text-little-endian-without-mark.csv", .well = ExpectTheSmallTable},
     {.file = "utf16-column-text-big-endian-without-mark.csv", .well = ExpectTheSmallTable},
     // Line ends, tabs, long lines and the end of the header.
     {.file = "lone-cr-line-ends.las", .well = ExpectTheSmallWell},
     {.file = "mixed-line-ends.las", .well = ExpectTheSmallWell},
     {.file = "lone-cr-line-ends.csv", .well = ExpectTheSmallTable},
+    {.file = "mixed-line-ends.csv", .well = ExpectTheSmallTable},
     {.file = "tab-separated-data.las", .well = ExpectTheSmallWell},
     {.file = "unwrapped-250-curves.las",
      .well =
@@ -109,6 +126,9 @@ const Row kRows[] = {
              ExpectTheSmallWell(well);
              EXPECT_EQ(InfoValue(well, "REMK").GetLength(), 4979);
          }},
+    {.file = "long-unreadable-start-value.las",
+     .log = {"The well section's STRT value \"" + kStartValueQuoted + "\" is not a number;"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
     {.file = "comment-naming-the-data-marker.las", .well = ExpectTheSmallWell},
     // Numbers.
     {.file = "numbers-in-exponent-form.las",
@@ -135,6 +155,15 @@ const Row kRows[] = {
          [](const TavPetrix& well) {
              EXPECT_EQ(Values(well, "GR"), (Floats{50.5, kNull, 52.5, 53}));
              EXPECT_EQ(Values(well, "RHOB"), (Floats{2.45f, 2.46f, 2.47f, 2.48f}));
+         }},
+    {.file = "long-words-in-the-data.las",
+     .boxes = {NonNumber(kLongWordQuoted, "100.5"),
+               "Expected 3 values, found 1 at depth " + kCommaLineQuoted + ". Continue?",
+               NonNumber(kCommaLineQuoted, kCommaLineQuoted)},
+     .well =
+         [](const TavPetrix& well) {
+             EXPECT_EQ(Values(well, "GR"), (Floats{50.5, kNull, 52.5, kNull}));
+             EXPECT_EQ(Values(well, "RHOB"), (Floats{2.45f, 2.46f, 2.47f, kNull}));
          }},
     // Where the samples go.
     {.file = "data-beginning-above-the-range.las",

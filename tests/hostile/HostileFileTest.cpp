@@ -208,8 +208,9 @@ const Row kRows[] = {
      .bytes = [] {
          return Las("1000 " + std::string(400, '9') + "\n1000.5 -" + std::string(400, '9') + "\n1001 nan\n1001.5 inf\n");
      },
-     .boxes = {"A non-number '" + std::string(400, '9') + "' was found in the data section at depth 1000. Continue?",
-               "A non-number '-" + std::string(400, '9') + "' was found in the data section at depth 1000.5. Continue?",
+     // The long words are quoted by their first 100 characters.
+     .boxes = {"A non-number '" + std::string(100, '9') + "...' was found in the data section at depth 1000. Continue?",
+               "A non-number '-" + std::string(99, '9') + "...' was found in the data section at depth 1000.5. Continue?",
                "A non-number 'nan' was found in the data section at depth 1001. Continue?",
                "A non-number 'inf' was found in the data section at depth 1001.5. Continue?"},
      .answer = IDYES,

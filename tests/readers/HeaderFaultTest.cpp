@@ -72,6 +72,8 @@ TEST_P(HeaderFaults, LoadAsTheFileMeans) {
     }
     EXPECT_EQ(Dump(well), c.well);
     EXPECT_EQ(boxes.Texts(), c.boxes);
+    // A header the reader refuses is told in a box with an OK button.
+    for (const auto& box : boxes.boxes) EXPECT_EQ(box.type, MB_OK) << box.text;
     EXPECT_EQ(log.Messages(), c.log);
     for (const auto& entry : log.entries) EXPECT_EQ(entry.source, c.fixture);
 }
