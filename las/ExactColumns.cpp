@@ -4,14 +4,10 @@
 #include "las/WrittenValues.h"
 #include "readers/FixedNumber.h"
 
+#include <wellport/petrix/TavPetrix.h>
+
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr double kNullDepth = -999.25;
-
-}  // namespace
 
 ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValues& values)
     : m_numSamples(static_cast<int>(depths.size())),
@@ -36,7 +32,7 @@ ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValue
     };
     for (int i = 0; i < m_numSamples; ++i) {
         const double depth = depths[static_cast<std::size_t>(i)];
-        keep(PutShortestFixed(room(kShortestMaxChars), std::isfinite(depth) ? depth : kNullDepth, 0), 0);
+        keep(PutShortestFixed(room(kShortestMaxChars), std::isfinite(depth) ? depth : TavPetrix::kNullValue, 0), 0);
         char* out = room(static_cast<std::size_t>(values.NumCurves()) * kFloatShortestMaxChars);
         for (int k = 0; k < values.NumCurves(); ++k) {
             out = PutShortestFixed(out, values.At(k, i), 0);
