@@ -6,7 +6,6 @@
 #include "readers/ParseNumber.h"
 
 #include <wellport/petrix/TavPetrix.h>
-#include <wellport/readers/NumericHelpers.h>
 
 #include <cfloat>
 #include <cmath>
