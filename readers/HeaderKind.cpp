@@ -59,6 +59,7 @@ void HeaderKind::TakeLine(std::string_view line) {
     SplitField(unit, rest, ' ');
     SplitField(value, rest, ':');
     const CString& version = value.Trim().IsEmpty() ? unit.Trim() : value;
+    if (version.Left(2) == "1.") m_version1 = true;
     if (version == "3" || version.Left(2) == "3.") m_version3 = true;
 }
 

@@ -16,12 +16,15 @@ public:
 
     // A ~V, ~W or ~C section line was seen, in either case.
     bool HasHeaderSection() const { return m_headerSection; }
+    // The version section gives VERS 1.x.
+    bool IsVersion1() const { return m_version1; }
     // The version section gives VERS 3 or 3.x.
     bool IsVersion3() const { return m_version3; }
 
 private:
     char m_section = ' ';
     bool m_headerSection = false;
+    bool m_version1 = false;
     bool m_version3 = false;
 };
 

@@ -68,11 +68,15 @@ void TavReaderLXS::Load(TavPetrix& well) {
     m_nextDuplicateSuffix.clear();
     ForgetRangeLines();
     SetupHeader();
-    if (m_header && KindOfHeaderText(m_header.get()).IsVersion3()) {
+    const HeaderKind kind = KindOfHeaderText(m_header ? m_header.get() : "");
+    if (kind.IsVersion3()) {
         // LAS 3.0 sections and items mean other things; nothing of it is loaded.
         InvalidFile(kVersion3NotSupported);
         m_header.reset();
     }
+    // The version sets the field order of the well section even when the
+    // version section comes after it.
+    if (kind.IsVersion1()) m_version1 = 1;
 
     const char* header = m_header ? m_header.get() : "";
     MemoryInStream stream(header, header + std::strlen(header));

@@ -96,6 +96,15 @@ const HeaderFault kFaults[] = {
      "C:GR.GAPI: 50 60\n",
      {},
      {}},
+    {"version-section-after-well-section.las",
+     "I:COMP.=ANY OIL|COMPANY\n"
+     "I:WELL.=ANY WELL 7|WELL\n"
+     "P:NULL.=-999.25|NULL VALUE\n"
+     "P:STRT.M=100|\nP:STOP.M=101|\nP:STEP.M=1|\n"
+     "C:DEPT.M: 100 101\n"
+     "C:GR.GAPI: 50 60\n",
+     {},
+     {}},
     {"identifier-with-leading-zero.las",
      "I:API.=05001095820000|API NUMBER\n"
      "I:LEASE.=007|LEASE\n"
@@ -143,9 +152,9 @@ const HeaderFault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<HeaderFault>& info) {
-                             std::string name = info.param.depthsFromData ? "DepthsFromData_" : "";
-                             for (const char* c = info.param.fixture; *c != '\0' && *c != '.'; ++c) {
+                         [](const ::testing::TestParamInfo<HeaderFault>& row) {
+                             std::string name = row.param.depthsFromData ? "DepthsFromData_" : "";
+                             for (const char* c = row.param.fixture; *c != '\0' && *c != '.'; ++c) {
                                  if (*c != '-') name += *c;
                              }
                              return name;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -124,8 +125,6 @@ TEST_P(KeptOnSave, LasAndLbsConversionsKeepEverythingAndRepeatTheirBytes) {
     EXPECT_EQ(Save<TavReaderLAS>(dir.File("second.las"), reloaded), first) << "a second save differs";
     EXPECT_TRUE(boxes.boxes.empty());
 
-    // The LBS layout has no place for the depths of an irregular well yet.
-    if (original.IsIrregular()) return;
     Save<TavReaderLBS>(dir.File("via.lbs"), original);
     TavPetrix fromLbs;
     Load<TavReaderLBS>(dir.File("via.lbs"), fromLbs);
@@ -141,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "range-longer-than-the-data.las", "range-shorter-than-the-data.las", "decreasing-depths.las",
                       "half-foot-metric-step.las", "api-codes-on-curve-lines.las", "other-section-text.las",
                       "items-in-both-sections.las", "index-named-md.las"),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (const char* c = info.param; *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = test.param; *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 

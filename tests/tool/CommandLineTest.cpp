@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace wptest {
 namespace {
 
@@ -50,6 +54,43 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_FALSE(run.err.empty());
+    }
+}
+
+// Usage errors in the tool's own words: the first line names the command
+// and what is wrong, the second where the help is.
+TEST(CommandLine, UsageErrorsSpeakPlainly) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "wellport: give a command: info, convert, export, plot or check\nRun 'wellport --help'"},
+        {{"frobnicate"},
+         "wellport: unknown command 'frobnicate'; the commands are info, convert, export, plot and check\n"
+         "Run 'wellport --help'"},
+        {{"--nope"}, "wellport: unknown option '--nope'\n"},
+        {{"info"}, "wellport: info: FILE is missing\nRun 'wellport info --help'"},
+        {{"info", "--no-such-option", "a.las"}, "wellport: info: unknown option '--no-such-option'\n"},
+        {{"info", "--json=x", "a.las"}, "wellport: info: --json cannot take the value 'x'\n"},
+        {{"info", "--on-bad-sample", "maybe", "a.las"},
+         "wellport: info: --on-bad-sample: must be ask, continue or stop, not 'maybe'\n"},
+        {{"export", "--format", "xml", "a.las"}, "wellport: export: --format: must be csv or json, not 'xml'\n"},
+        {{"export", "a.las", "b.las"}, "wellport: export: unexpected argument 'b.las'\n"},
+        {{"convert", "--to", "csv", "--out-dir", "out", "a.las"},
+         "wellport: convert: --to: must be las or lbs, not 'csv'\n"},
+        {{"convert", "a.las", "b.csv"},
+         "wellport: convert: the output b.csv must end in .las or .lbs; for CSV, use: wellport export a.las -o "
+         "b.csv\nRun 'wellport convert --help'"},
+        {{"convert", "a.las", "b.json"},
+         "wellport: convert: the output b.json must end in .las or .lbs; for JSON, use: wellport export --format "
+         "json a.las -o b.json\n"},
+        {{"plot", "a.las"}, "wellport: plot: -o/--output is missing\n"},
+        {{"plot", "a.las", "-o"}, "wellport: plot: --output needs a value\n"},
+        {{"plot", "a.las", "-o", "a.svg", "--top", "abc"}, "wellport: plot: --top: 'abc' is not a number\n"},
+        {{"plot", "a.las", "-o", "a.svg", "--width", "20"}, "wellport: plot: --width must be 300 to 20000 pixels\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(message);
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
     }
 }
 

@@ -89,5 +89,28 @@ TEST(DepthIndex, HeaderRangeThatDisagreesIsShownByInfoAndReportedByCheck) {
     EXPECT_NE(gridExport.out.find("\n110,\n"), std::string::npos) << "a depth on every row";
 }
 
+TEST(DepthIndex, ConvertKeepsEveryDepthAndValueAndDecimals4WritesTheClassicNumbers) {
+    TempDir dir;
+    dir.Write("metric.las",
+              LasWith(" STRT.M 1000.0 :\n STOP.M 1000.3048 :\n STEP.M 0.1524 :\n",
+                      "1000.0 0.6261507\n1000.1524 0.00004\n1000.3048 3\n"));
+    const ToolRun run = RunTool({"convert", "metric.las", "exact.las"}, dir.path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string exact = ReadAll(dir.File("exact.las"));
+    EXPECT_NE(exact.find("STRT.M 1000:"), std::string::npos) << exact;
+    EXPECT_NE(exact.find(" 1000.1524 "), std::string::npos) << exact;
+    for (const char* value : {"0.6261507", "0.00004"}) EXPECT_NE(exact.find(value), std::string::npos) << value;
+    EXPECT_EQ(RunTool({"export", "exact.las"}, dir.path().string()).out,
+              "DEPT,GR\n1000,0.6261507\n1000.1524,4e-05\n1000.3048,3\n");
+
+    ASSERT_EQ(RunTool({"convert", "--decimals", "4", "metric.las", "classic.las"}, dir.path().string()).exitCode, 0);
+    const std::string classic = ReadAll(dir.File("classic.las"));
+    for (const char* value : {"0.6262", "0.0000", "3.0000"}) EXPECT_NE(classic.find(value), std::string::npos) << value;
+
+    // On the header's grid the samples move to multiples of the step.
+    ASSERT_EQ(RunTool({"convert", "--grid", "metric.las", "grid.las"}, dir.path().string()).exitCode, 0);
+    EXPECT_NE(ReadAll(dir.File("grid.las")).find("STRT.M 1000.0488:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wptest

@@ -80,7 +80,7 @@ TEST(HostileInput, AFolderIsRefusedByName) {
     fs::create_directory(dir.path() / "folder.las");
     const ToolRun run = RunTool({"info", dir.File("folder.las")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("access denied"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.rfind("wellport: " + dir.File("folder.las") + ": is a folder, not a file", 0), 0u) << run.err;
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // wellport check: loads each file, answering every question Yes, and lists
 // every message box and error-log entry that the load raised.
 #include "Commands.h"
+#include "InputOrder.h"
+#include "JobsOption.h"
 #include "LoadWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +21,13 @@ namespace {
 struct CheckOptions {
     std::vector<std::string> files;
     DepthIndexChoice index = DepthIndexChoice::FromData;
+    unsigned jobs = 1;
+};
+
+// What checking one file printed.
+struct CheckResult {
+    std::string text;
+    bool clean = false;
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -27,31 +39,39 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
     return "";
 }
 
-// Prints the file's findings and its last line; returns whether it is clean.
-bool CheckFile(const std::string& path, DepthIndexChoice index) {
-    LoadMessages messages(path, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
+// The file's findings and its last line, and whether it is clean.
+CheckResult CheckFile(const std::string& path, DepthIndexChoice index) {
+    LoadMessages messages(InputName(path), QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
         LoadWell(path, messages, index);
     } catch (const ToolError& error) {
         failure = error.what();
     }
+    std::ostringstream out;
     for (const auto& event : messages.Events()) {
-        std::cout << path << ": " << KindLabel(event.kind) << ": " << event.text << '\n';
+        out << path << ": " << KindLabel(event.kind) << ": " << event.text << '\n';
     }
     const std::size_t problems = messages.Events().size() + (failure.empty() ? 0 : 1);
-    if (!failure.empty()) std::cout << path << ": error: " << failure << '\n';
+    if (!failure.empty()) out << path << ": error: " << failure << '\n';
     if (problems == 0) {
-        std::cout << path << ": clean\n";
+        out << path << ": clean\n";
     } else {
-        std::cout << path << ": not clean (" << problems << (problems == 1 ? " problem" : " problems") << ")\n";
+        out << path << ": not clean (" << problems << (problems == 1 ? " problem" : " problems") << ")\n";
     }
-    return problems == 0;
+    return {out.str(), problems == 0};
 }
 
 int RunCheck(const CheckOptions& options) {
     bool clean = true;
-    for (const std::string& path : options.files) clean = CheckFile(path, options.index) && clean;
+    // Standard input is read by one load at a time.
+    const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
+    RunInInputOrder(
+        options.files.size(), sequential ? 1u : options.jobs, [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        [&](std::size_t, const CheckResult& result) {
+            std::cout << result.text << std::flush;
+            clean = result.clean && clean;
+        });
     return clean ? kExitSuccess : kExitFileError;
 }
 
@@ -65,5 +85,6 @@ Command AddCheckCommand(CLI::App& application) {
         "the last line for each file says whether it is clean. Exit code 1 when any file is not clean");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
     AddDepthIndexOption(*command, options->index);
+    AddJobsOption(*command, options->jobs);
     return {command, [options] { return RunCheck(*options); }};
 }

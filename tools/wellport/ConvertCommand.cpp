@@ -1,13 +1,18 @@
 // wellport convert: one file to LAS or LBS, or a batch of files into a folder.
 #include "Commands.h"
+#include "InputOrder.h"
+#include "JobsOption.h"
 #include "LoadWell.h"
+#include "ParseErrors.h"
 #include "SafeOutput.h"
 #include "SaveWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
 #include <wellport/petrix/TavPetrix.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -29,6 +34,16 @@ struct ConvertOptions {
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
+    NumberWriting numbers = NumberWriting::Exact;
+    unsigned jobs = 1;
+};
+
+// What converting one file of a batch printed: its load's messages for
+// standard error and its line for standard output.
+struct BatchResult {
+    std::string messages;
+    std::string line;
+    bool failed = false;
 };
 
 std::string Plural(std::size_t count, const char* word) {
@@ -37,16 +52,23 @@ std::string Plural(std::size_t count, const char* word) {
 
 // Loads input and saves it as output; returns the line that tells of it.
 std::string ConvertFile(const std::string& input, const std::string& output, FileKind outputKind,
-                        const ConvertOptions& options) {
+                        const ConvertOptions& options, LoadMessages& messages) {
     CheckOutputTarget(input, output, options.force);
-    LoadMessages messages(input, options.policy);
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     SafeOutput safe(output, options.force);
-    SaveWell(*loaded.well, outputKind, safe);
+    SaveWell(*loaded.well, outputKind, safe, options.numbers);
     safe.Commit();
     return input + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
+}
+
+// For an output that export writes (CSV, JSON), the export command that writes it.
+std::string ExportHint(const std::string& input, const std::string& output) {
+    const std::string extension = Lowered(fs::path(output).extension().string());
+    if (extension == ".csv") return "; for CSV, use: wellport export " + input + " -o " + output;
+    if (extension == ".json") return "; for JSON, use: wellport export --format json " + input + " -o " + output;
+    return "";
 }
 
 int RunSingle(const ConvertOptions& options) {
@@ -54,10 +76,11 @@ int RunSingle(const ConvertOptions& options) {
     const std::string& output = options.files[1];
     const FileKind outputKind = FileKindOf(output);
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
-        throw UsageError("convert: the output " + output + " must end in .las or .lbs");
+        throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
     try {
-        std::cout << ConvertFile(input, output, outputKind, options) << '\n';
+        LoadMessages messages(InputName(input), options.policy);
+        std::cout << ConvertFile(input, output, outputKind, options, messages) << '\n';
     } catch (const ToolError& error) {
         ReportProblem(error);
         return kExitFileError;
@@ -74,31 +97,61 @@ int RunBatch(const ConvertOptions& options) {
         ReportProblem(options.outDir, "cannot create the folder: " + error.message());
         return kExitFileError;
     }
-    const bool showProgress = ::isatty(STDERR_FILENO);
-    std::set<std::string> outputs;
-    std::size_t failed = 0;
-    for (std::size_t i = 0; i < options.files.size(); ++i) {
-        const std::string& input = options.files[i];
-        const std::string output = (fs::path(options.outDir) / fs::path(input).stem()).string() + extension;
-        // The progress line leaves the cursor at its start, so that a message
-        // of the load writes over it and the next line replaces it.
-        if (showProgress) {
-            std::cerr << "\r[" << i + 1 << "/" << options.files.size() << "] " << input << "\033[K\r" << std::flush;
-        }
-        std::string line;
-        try {
-            // Two inputs of the same name would otherwise write one output twice.
-            if (!outputs.insert(fs::absolute(output).lexically_normal().string()).second) {
-                throw ToolError(output, "is the output of an earlier file of this batch");
-            }
-            line = ConvertFile(input, output, outputKind, options);
-        } catch (const ToolError& failure) {
-            line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + ": ") + failure.what();
-            ++failed;
-        }
-        if (showProgress) std::cerr << "\033[K" << std::flush;
-        std::cout << line << std::endl;
+    // The outputs are named first, in input order: two inputs of the same
+    // name would otherwise write one output twice.
+    std::vector<std::string> outputs;
+    std::vector<bool> repeated;
+    std::set<std::string> named;
+    std::set<std::string> inputs;
+    for (const std::string& input : options.files) {
+        outputs.push_back((fs::path(options.outDir) / fs::path(input).stem()).string() + extension);
+        repeated.push_back(!named.insert(fs::absolute(outputs.back()).lexically_normal().string()).second);
+        inputs.insert(fs::absolute(input).lexically_normal().string());
     }
+    // An output that is also an input of the batch is read after it is
+    // written, as one file after another would; so is a question asked on
+    // the terminal, and standard input.
+    const bool sequential = options.policy == QuestionPolicy::Ask ||
+                            std::any_of(options.files.begin(), options.files.end(), IsStandardInput) ||
+                            std::any_of(named.begin(), named.end(), [&](const std::string& output) {
+                                return inputs.count(output) > 0;
+                            });
+    const LoadMessages::Echo echo = sequential ? LoadMessages::Echo::StandardError : LoadMessages::Echo::Kept;
+
+    const bool showProgress = ::isatty(STDERR_FILENO);
+    // The progress line leaves the cursor at its start, so that a message
+    // of a load writes over it and the next line replaces it.
+    const auto progress = [&](std::size_t i) {
+        if (showProgress && i < options.files.size()) {
+            std::cerr << "\r[" << i + 1 << "/" << options.files.size() << "] " << options.files[i] << "\033[K\r"
+                      << std::flush;
+        }
+    };
+    const auto convert = [&](std::size_t i) {
+        const std::string& input = options.files[i];
+        const std::string& output = outputs[i];
+        BatchResult result;
+        LoadMessages messages(InputName(input), options.policy, echo);
+        try {
+            if (repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
+            result.line = ConvertFile(input, output, outputKind, options, messages);
+        } catch (const ToolError& failure) {
+            result.line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + ": ") + failure.what();
+            result.failed = true;
+        }
+        result.messages = messages.Echoed();
+        return result;
+    };
+    std::size_t failed = 0;
+    progress(0);
+    RunInInputOrder(options.files.size(), sequential ? 1u : options.jobs, convert,
+                    [&](std::size_t i, const BatchResult& result) {
+                        if (showProgress) std::cerr << "\033[K" << std::flush;
+                        std::cerr << result.messages << std::flush;
+                        std::cout << result.line << std::endl;
+                        if (result.failed) ++failed;
+                        progress(i + 1);
+                    });
     std::cout << Plural(options.files.size(), "file") << ": " << options.files.size() - failed << " converted, "
               << failed << " failed\n";
     return failed == 0 ? kExitSuccess : kExitFileError;
@@ -124,11 +177,20 @@ Command AddConvertCommand(CLI::App& application) {
     command->add_option("FILE", options->files, "IN OUT, or the files of a batch")->required();
     const std::map<std::string, FileKind> kinds{{"las", FileKind::Las}, {"lbs", FileKind::Lbs}};
     command->add_option("--to", options->to, "Batch: the kind to write, las or lbs")
-        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case))
+        ->transform(ChoiceOf(kinds))
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");
+    const std::map<std::string, NumberWriting> decimals{{"exact", NumberWriting::Exact},
+                                                        {"4", NumberWriting::FourDecimals}};
+    command
+        ->add_option("--decimals", options->numbers,
+                     "LAS numbers: exact (the default: each the shortest text that reads back as the same number) "
+                     "or 4 (the classic layout: every data value with four decimals)")
+        ->transform(CLI::CheckedTransformer(decimals, CLI::ignore_case))
+        ->option_text("exact|4");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
+    AddJobsOption(*command, options->jobs);
     return {command, [options] { return RunConvert(*options); }};
 }

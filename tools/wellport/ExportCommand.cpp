@@ -3,7 +3,9 @@
 #include "CurveValues.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "ParseErrors.h"
 #include "SafeOutput.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 #include "WellJson.h"
 
@@ -130,13 +132,14 @@ int RunExport(const ExportOptions& options) {
         throw UsageError("export: --units and --null apply to CSV only");
     }
     try {
-        if (!options.output.empty()) CheckOutputTarget(options.file, options.output, options.force);
-        LoadMessages messages(options.file, options.policy);
+        const bool toStandardOutput = options.output.empty() || options.output == "-";
+        if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
+        LoadMessages messages(InputName(options.file), options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         RequireWellFormed(messages);
         const std::string text =
             options.format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
-        if (options.output.empty()) {
+        if (toStandardOutput) {
             std::cout << text;
         } else {
             SafeOutput output(options.output, options.force);
@@ -159,9 +162,10 @@ Command AddExportCommand(CLI::App& application) {
     command->add_option("FILE", options->file, "LAS, LBS or column-text file")->required();
     const std::map<std::string, ExportFormat> formats{{"csv", ExportFormat::Csv}, {"json", ExportFormat::Json}};
     command->add_option("--format", options->format, "csv (the default) or json")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+        ->transform(ChoiceOf(formats))
         ->option_text("csv|json");
-    command->add_option("-o,--output", options->output, "Write to this file instead of standard output");
+    command->add_option("-o,--output", options->output,
+                        "Write to this file instead of standard output (- is standard output)");
     command->add_flag("--units", options->units, "CSV: a second row with the curves' units");
     command->add_option("--null", options->nullText, "CSV: write null values as this text instead of empty fields");
     command->add_flag("--force", options->force, "Replace the output file if it exists");

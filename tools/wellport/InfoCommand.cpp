@@ -4,6 +4,7 @@
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "TextTable.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 #include "WellJson.h"
 
@@ -140,23 +141,45 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
             {"messages", MessagesJson(messages)}};
 }
 
+// The header reader's message when it refused the file: a file that is not
+// LAS ("... is not a LAS file: ...") or a LAS 3.0 file ("LAS 3.0 files are
+// not supported"). Nothing of such a file is read, and info fails on it.
+// Empty for any other load, a malformed header of which something was read
+// among them.
+std::string Refusal(const LoadMessages& messages) {
+    for (const auto& event : messages.Events()) {
+        if (event.kind != LoadMessages::Event::Notice) continue;
+        if (event.text.find("is not a LAS file") != std::string::npos ||
+            event.text.find("files are not supported") != std::string::npos) {
+            return event.text;
+        }
+    }
+    return "";
+}
+
 int RunInfo(const InfoOptions& options) {
     int exitCode = kExitSuccess;
     auto documents = nlohmann::ordered_json::array();
     bool first = true;
     for (const std::string& path : options.files) {
-        LoadMessages messages(path, options.policy);
+        LoadMessages messages(InputName(path), options.policy);
+        const std::string name = InputName(path);
         try {
             const LoadedWell loaded = LoadWell(path, messages, options.index);
-            if (options.json) {
-                documents.push_back(InfoJson(path, loaded, messages));
+            const std::string refusal = Refusal(messages);
+            if (!refusal.empty()) {
+                // The message is on standard error already, from the load.
+                if (options.json) documents.push_back({{"file", name}, {"error", refusal}});
+                exitCode = kExitFileError;
+            } else if (options.json) {
+                documents.push_back(InfoJson(name, loaded, messages));
             } else {
-                std::cout << (first ? "" : "\n") << InfoText(path, loaded);
+                std::cout << (first ? "" : "\n") << InfoText(name, loaded);
                 first = false;
             }
         } catch (const ToolError& error) {
             ReportProblem(error);
-            if (options.json) documents.push_back({{"file", path}, {"error", error.what()}});
+            if (options.json) documents.push_back({{"file", name}, {"error", error.what()}});
             exitCode = kExitFileError;
         }
     }

@@ -8,14 +8,15 @@
 
 LoadMessages::LoadMessages(std::string file, QuestionPolicy policy, Echo echo)
     : m_file(std::move(file)), m_policy(policy), m_echo(echo) {
-    m_previousBoxHandler = AfxSetMessageBoxHandler(
+    m_previousBoxHandler = AfxSetThreadMessageBoxHandler(
         [this](const char* text, const char*, unsigned int type) { return OnMessageBox(text, type); });
-    m_previousLogHandler = TavSSetErrLogHandler([this](const char*, const char* message) { OnLogEntry(message); });
+    m_previousLogHandler =
+        TavSSetThreadErrLogHandler([this](const char*, const char* message) { OnLogEntry(message); });
 }
 
 LoadMessages::~LoadMessages() {
-    AfxSetMessageBoxHandler(m_previousBoxHandler);
-    TavSSetErrLogHandler(m_previousLogHandler);
+    AfxSetThreadMessageBoxHandler(m_previousBoxHandler);
+    TavSSetThreadErrLogHandler(m_previousLogHandler);
 }
 
 bool LoadMessages::Malformed() const {
@@ -30,7 +31,7 @@ bool LoadMessages::Declined() const {
 int LoadMessages::OnMessageBox(const char* text, unsigned int type) {
     if ((type & MB_TYPEMASK) != MB_YESNO) {
         m_events.push_back({Event::Notice, text, false});
-        if (m_echo == Echo::StandardError) ReportProblem(m_file, text);
+        EchoLine(text);
         return IDOK;
     }
     const bool yes = Answer(text);
@@ -40,17 +41,21 @@ int LoadMessages::OnMessageBox(const char* text, unsigned int type) {
 
 void LoadMessages::OnLogEntry(const char* message) {
     m_events.push_back({Event::LogEntry, message, false});
+    EchoLine(message);
+}
+
+void LoadMessages::EchoLine(const std::string& message) {
     if (m_echo == Echo::StandardError) ReportProblem(m_file, message);
+    if (m_echo == Echo::Kept) m_echoed += ProblemLine(m_file, message);
 }
 
 bool LoadMessages::Answer(const std::string& question) {
-    const bool echo = m_echo == Echo::StandardError;
     switch (m_policy) {
         case QuestionPolicy::Continue:
-            if (echo) ReportProblem(m_file, question + " yes (--on-bad-sample continue)");
+            EchoLine(question + " yes (--on-bad-sample continue)");
             return true;
         case QuestionPolicy::Stop:
-            if (echo) ReportProblem(m_file, question + " no (--on-bad-sample stop)");
+            EchoLine(question + " no (--on-bad-sample stop)");
             return false;
         case QuestionPolicy::Ask: break;
     }

@@ -1,6 +1,7 @@
 // Opening and loading through TavReaderLAS, TavReaderLBS or TavReaderAscii,
 // with the platform's exceptions turned into the tool's messages.
 #include "LoadWell.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 
 #include <wellport/ascii/TavReaderAscii.h>
@@ -9,6 +10,7 @@
 #include <wellport/platform/CException.h>
 #include <wellport/platform/CFile.h>
 
+#include <filesystem>
 #include <new>
 #include <type_traits>
 
@@ -27,7 +29,8 @@ public:
         loaded.headerStart = this->GetDeclaredStart();
         loaded.headerStop = this->GetDeclaredStop();
         loaded.headerStep = this->GetDeclaredStep();
-        if constexpr (std::is_same_v<Reader, TavReaderLAS>) loaded.headerDisagrees = this->HeaderDisagreesWithData() != 0;
+        if constexpr (std::is_same_v<Reader, TavReaderLAS>)
+            loaded.headerDisagrees = this->HeaderDisagreesWithData() != 0;
     }
 };
 
@@ -62,7 +65,21 @@ void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {
 
 }  // namespace
 
-LoadedWell LoadWell(const std::string& path, const LoadMessages& messages, DepthIndexChoice index) {
+LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, DepthIndexChoice index) {
+    if (IsStandardInput(input)) {
+        const StandardInputCopy copy;
+        try {
+            return LoadWell(copy.Path(), messages, index);
+        } catch (const ToolError& error) {
+            throw ToolError(InputName(input), error.what());
+        }
+    }
+    const std::string& path = input;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw ToolError(path, "is a folder, not a file; give the files in it, such as " +
+                                  (std::filesystem::path(path) / "*.las").string());
+    }
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);
     loaded.well = std::make_unique<TavPetrix>();

@@ -4,10 +4,12 @@
 #include "DepthAxis.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "ParseErrors.h"
 #include "PlotTemplate.h"
 #include "SafeOutput.h"
 #include "SampleDepths.h"
 #include "SvgLogPlot.h"
+#include "StandardInput.h"
 #include "ToolError.h"
 #include "TrackLayout.h"
 
@@ -116,6 +118,9 @@ int RunPlot(const PlotOptions& options) {
     if (options.top && options.base && !(*options.top < *options.base)) {
         throw UsageError("plot: --top must be a smaller depth than --base");
     }
+    if (options.width && !(*options.width >= 300 && *options.width <= 20000)) {
+        throw UsageError("plot: --width must be 300 to 20000 pixels");
+    }
     std::optional<double> ratio;
     if (options.depthScale) {
         ratio = ParseDepthScale(*options.depthScale);
@@ -126,7 +131,7 @@ int RunPlot(const PlotOptions& options) {
         const std::vector<CurveFamily> families =
             options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
         if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
-        LoadMessages messages(options.file, options.policy);
+        LoadMessages messages(InputName(options.file), options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         const TavPetrix& well = *loaded.well;
 
@@ -134,7 +139,7 @@ int RunPlot(const PlotOptions& options) {
         plot.well = &well;
         plot.top = options.top.value_or(well.GetStart());
         plot.base = options.base.value_or(well.GetStop());
-        plot.fileName = options.file;
+        plot.fileName = InputName(options.file);
         if (!std::isfinite(plot.top) || !std::isfinite(plot.base) || !(plot.top < plot.base)) {
             throw ToolError(options.file, "has no depth range to plot; give --top and --base");
         }
@@ -182,8 +187,10 @@ Command AddPlotCommand(CLI::App& application) {
     command->add_option("--curves", options->curves, "The curves to draw (default: all but the depth)")
         ->delimiter(',')
         ->option_text("GR,RHOB,...");
-    command->add_option("--top", options->top, "The depth at the top of the display (default: the start depth)");
-    command->add_option("--base", options->base, "The depth at the bottom of the display (default: the stop depth)");
+    command->add_option("--top", options->top, "The depth at the top of the display (default: the start depth)")
+        ->check(NumberCheck());
+    command->add_option("--base", options->base, "The depth at the bottom of the display (default: the stop depth)")
+        ->check(NumberCheck());
     command
         ->add_option("--template", options->templateFile,
                      "A JSON file of curve families, tried before the built-in ones (see the README)")
@@ -198,7 +205,7 @@ Command AddPlotCommand(CLI::App& application) {
                      "of 1:1, 1:2, 1:5, 1:10, ... that shows the window in 1500 pixels)")
         ->option_text("1:200");
     command->add_option("--width", options->width, "The page's width in pixels (default: at most 1400)")
-        ->check(CLI::Range(300.0, 20000.0))
+        ->check(NumberCheck())
         ->option_text("PIXELS");
     command->add_flag("--window-scales", options->windowScales,
                       "Scale curves without a standard scale from the values in the window, not the whole file's");

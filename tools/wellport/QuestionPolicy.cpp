@@ -1,5 +1,6 @@
 // The --on-bad-sample option and its default.
 #include "QuestionPolicy.h"
+#include "ParseErrors.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,6 @@ void AddQuestionPolicyOption(CLI::App& command, QuestionPolicy& policy) {
                     "Answer to a load's questions about bad samples: ask (the question is shown with [y/N] "
                     "and answered on standard input), continue (accept and go on) or stop (end the load). "
                     "Default: ask when standard input is a terminal, stop otherwise")
-        ->transform(CLI::CheckedTransformer(names, CLI::ignore_case))
+        ->transform(ChoiceOf(names))
         ->option_text("ask|continue|stop");
 }

@@ -15,20 +15,21 @@ namespace {
 constexpr unsigned int kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 
 template <typename Reader>
-void SaveAs(TavPetrix& well, const std::string& path) {
+void SaveAs(TavPetrix& well, const std::string& path, NumberWriting numbers) {
     Reader writer;
+    writer.SetExactNumbers(numbers == NumberWriting::Exact ? 1 : 0);
     writer.Open(path.c_str(), kWriteFlags);
     writer.Save(well);
 }
 
 }  // namespace
 
-void SaveWell(TavPetrix& well, FileKind kind, const SafeOutput& output) {
+void SaveWell(TavPetrix& well, FileKind kind, const SafeOutput& output, NumberWriting numbers) {
     try {
         if (kind == FileKind::Lbs) {
-            SaveAs<TavReaderLBS>(well, output.TemporaryPath());
+            SaveAs<TavReaderLBS>(well, output.TemporaryPath(), numbers);
         } else {
-            SaveAs<TavReaderLAS>(well, output.TemporaryPath());
+            SaveAs<TavReaderLAS>(well, output.TemporaryPath(), numbers);
         }
     } catch (const CFileException& error) {
         throw ToolError(output.Target(), "cannot write: " + FileErrorCause(error));

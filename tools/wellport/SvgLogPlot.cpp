@@ -306,6 +306,7 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
     auto x = [&](double fraction) { return left + kTrackPadding + std::clamp(fraction, 0.0, 1.0) * inner; };
     ClipMarks marks(left, width, curve.color);
     std::string d;
+    std::string dots;
     bool penDown = false;
     auto point = [&](double px, double py) {
         d += penDown ? 'L' : 'M';
@@ -327,6 +328,11 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
             if (SideOf(fraction) != 0) ++drawing.clipped;
             marks.At(SideOf(fraction), y);
             point(x(fraction), y);
+            // An irregular well's samples are measurements at their own
+            // depths, such as core plugs: each gets a dot.
+            if (plot.well->IsIrregular()) {
+                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"2.2\"/>";
+            }
         }
     } else {
         int row = -1;
@@ -367,6 +373,9 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
     std::string dash = curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"";
     drawing.svg = "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"1.3\"" + dash +
                   " clip-path=\"url(#" + clipId + ")\"/>\n";
+    if (!dots.empty()) {
+        drawing.svg += "<g fill=\"" + curve.color + "\" clip-path=\"url(#" + clipId + ")\">" + dots + "</g>\n";
+    }
     drawing.svg += marks.Take();
     return drawing;
 }

@@ -5,9 +5,11 @@
 
 #include <iostream>
 
-void ReportProblem(const std::string& file, const std::string& message) {
-    std::cerr << "wellport: " << file << ": " << message << '\n';
+std::string ProblemLine(const std::string& file, const std::string& message) {
+    return "wellport: " + file + ": " + message + "\n";
 }
+
+void ReportProblem(const std::string& file, const std::string& message) { std::cerr << ProblemLine(file, message); }
 
 void ReportProblem(const ToolError& error) { ReportProblem(error.File(), error.what()); }
 

@@ -25,7 +25,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes "wellport: FILE: message" as one line to standard error.
+// "wellport: FILE: message" and a line end.
+std::string ProblemLine(const std::string& file, const std::string& message);
+// Writes ProblemLine to standard error.
 void ReportProblem(const std::string& file, const std::string& message);
 void ReportProblem(const ToolError& error);
 

@@ -1,5 +1,6 @@
 // wellport: inspect, convert, export, plot and check well-log files.
 #include "Commands.h"
+#include "ParseErrors.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -9,9 +10,10 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    CLI::App application{"Inspect, convert, export, plot and check well-log files: LAS (1.x and 2.0, wrapped or "
-                         "not), LBS and column text.",
-                         "wellport"};
+    CLI::App application{
+        "Inspect, convert, export, plot and check well-log files: LAS (1.x and 2.0, wrapped or "
+        "not), LBS and column text.",
+        "wellport"};
     application.set_version_flag("--version", std::string("wellport ") + WELLPORT_TOOL_VERSION);
     application.require_subcommand(1, 1);
     application.footer(
@@ -23,8 +25,15 @@ int main(int argc, char** argv) {
                                            AddCheckCommand(application)};
     try {
         application.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return application.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return application.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return application.exit(version);
     } catch (const CLI::ParseError& error) {
-        return application.exit(error) == 0 ? kExitSuccess : kExitUsageError;
+        std::cerr << "wellport: " << ParseErrorMessage(application, error) << '\n' << HelpHint(application) << '\n';
+        return kExitUsageError;
     }
 
     int exitCode = kExitUsageError;
@@ -33,7 +42,7 @@ int main(int argc, char** argv) {
             if (command.app->parsed()) exitCode = command.run();
         }
     } catch (const UsageError& error) {
-        std::cerr << "wellport: " << error.what() << "\nRun with --help for more information.\n";
+        std::cerr << "wellport: " << error.what() << '\n' << HelpHint(application) << '\n';
         return kExitUsageError;
     }
     if (!std::cout.flush()) {

@@ -1,0 +1,101 @@
+// Batches on many threads: convert and check with -j give, file for file,
+// the output, messages, written files and exit code of -j 1, in input order.
+#include "Fixtures.h"
+#include "ToolRunner.h"
+
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace wptest {
+namespace {
+
+// Clean, doubtful, malformed and missing inputs, several of each, and two
+// inputs of one name in different folders.
+std::vector<std::string> MixedInputs(const TempDir& dir) {
+    fs::create_directories(dir.path() / "in" / "again");
+    std::vector<std::string> inputs;
+    const std::map<std::string, std::string> kinds = {{"small", kSmallLas},
+                                                      {"short", kShortLineLas},
+                                                      {"wrapped", kBadWrappedLas},
+                                                      {"nomarker", kNoMarkerLas}};
+    for (int copy = 0; copy < 6; ++copy) {
+        for (const auto& [name, bytes] : kinds) {
+            inputs.push_back("in/" + name + std::to_string(copy) + ".las");
+            dir.Write(inputs.back(), bytes);
+        }
+        inputs.push_back(Example(copy % 2 == 0 ? "bracken-2-9-wrapped.las" : "ashgrove-4-17-core.csv"));
+    }
+    inputs.push_back("in/missing.las");
+    dir.Write("in/again/small0.las", kSmallLas);
+    inputs.push_back("in/again/small0.las");
+    return inputs;
+}
+
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    if (!fs::exists(folder)) return contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename().string()] = ReadAll(entry.path().string());
+    }
+    return contents;
+}
+
+struct BatchCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class ParallelBatch : public testing::TestWithParam<BatchCase> {};
+
+TEST_P(ParallelBatch, ManyJobsGiveWhatOneJobGives) {
+    const TempDir dir;
+    std::vector<std::string> arguments = GetParam().arguments;
+    for (const std::string& input : MixedInputs(dir)) arguments.push_back(input);
+
+    std::map<std::string, ToolRun> runs;
+    for (const std::string jobs : {"1", "8"}) {
+        const fs::path out = dir.path() / ("out" + jobs);
+        std::vector<std::string> withJobs = arguments;
+        for (std::string& argument : withJobs) {
+            if (argument == "OUT") argument = out.string();
+        }
+        withJobs.insert(withJobs.begin() + 1, {"--jobs", jobs});
+        runs[jobs] = RunTool(withJobs, dir.path().string());
+        // The outputs' names say which run made them.
+        for (std::string* text : {&runs[jobs].out, &runs[jobs].err}) {
+            for (std::size_t at; (at = text->find(out.string())) != std::string::npos;) {
+                text->replace(at, out.string().size(), "OUT");
+            }
+        }
+    }
+    EXPECT_EQ(runs["8"].exitCode, runs["1"].exitCode);
+    EXPECT_EQ(runs["8"].out, runs["1"].out);
+    EXPECT_EQ(runs["8"].err, runs["1"].err);
+    EXPECT_EQ(FolderContents(dir.path() / "out8"), FolderContents(dir.path() / "out1"));
+    EXPECT_EQ(runs["1"].exitCode, 1) << "the batch holds files that fail";
+    EXPECT_NE(runs["1"].out.find("in/missing.las"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ParallelBatch,
+    testing::Values(BatchCase{"ConvertStopping", {"convert", "--to", "lbs", "--out-dir", "OUT"}},
+                    BatchCase{"ConvertContinuing",
+                              {"convert", "--to", "las", "--out-dir", "OUT", "--on-bad-sample", "continue"}},
+                    BatchCase{"Check", {"check"}}),
+    [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+
+TEST(ParallelBatchJobs, ZeroJobsIsAUsageError) {
+    const ToolRun run = RunTool({"check", "--jobs", "0", Example("ashgrove-4-17.las")});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+}  // namespace
+}  // namespace wptest
