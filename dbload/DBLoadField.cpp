@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kNullValue = -999.25;
-
 // Kinds of field; a field made by the default constructor has none until Create.
 constexpr int kStringField = 0;
 constexpr int kNumericField = 1;
@@ -27,13 +25,17 @@ DBLoadField::DBLoadField()
     : m_kind(kNoKind),
       m_pString(&g_numericFieldString),
       m_pDouble(nullptr),
-      m_defaultValue(kNullValue),
+      m_defaultValue(TavPetrix::kNullValue),
       m_section(kNoSection) {
     Empty();
 }
 
 DBLoadField::DBLoadField(CString& target, Section section, const char* name)
-    : m_kind(kStringField), m_pString(&target), m_pDouble(nullptr), m_defaultValue(kNullValue), m_section(section) {
+    : m_kind(kStringField),
+      m_pString(&target),
+      m_pDouble(nullptr),
+      m_defaultValue(TavPetrix::kNullValue),
+      m_section(section) {
     Empty();
     m_synonyms.AddTail(name);
 }
@@ -42,7 +44,7 @@ DBLoadField::DBLoadField(double* target, Section section, const char* name)
     : m_kind(kNumericField),
       m_pString(&g_numericFieldString),
       m_pDouble(target),
-      m_defaultValue(kNullValue),
+      m_defaultValue(TavPetrix::kNullValue),
       m_section(section) {
     Empty();
     m_synonyms.AddTail(name);

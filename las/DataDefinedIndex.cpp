@@ -88,8 +88,8 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
 
     m_numBufferSamples = static_cast<int>(count);
     m_dataIndexRead = 1;
-    const double firstDepth = count > 0 ? m_dataDepths.front() : kNullValue;
-    const double lastDepth = count > 0 ? m_dataDepths.back() : kNullValue;
+    const double firstDepth = count > 0 ? m_dataDepths.front() : TavPetrix::kNullValue;
+    const double lastDepth = count > 0 ? m_dataDepths.back() : TavPetrix::kNullValue;
     PutSamplesInRisingDepth();
     const DepthIndex index = IndexOfDepths(m_dataDepths, GetDeclaredStep());
     m_dataIrregular = index.irregular ? 1 : 0;

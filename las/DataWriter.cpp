@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kNullDepth = -999.25;
 // A sample's line longer than this, CR LF included, makes the layout wrapped.
 constexpr std::size_t kLongestUnwrappedLine = 200;
 // The narrowest field of a number: unwrapped, and wrapped or in the layout test.
@@ -94,7 +93,7 @@ public:
     }
     char* Depth(char* out, int i, int width) const {
         double depth = m_depths[static_cast<std::size_t>(i)];
-        if (!std::isfinite(depth)) depth = kNullDepth;
+        if (!std::isfinite(depth)) depth = TavPetrix::kNullValue;
         return m_irregular ? PutFixedAtLeast4(out, depth, width) : PutFixed4(out, depth, width);
     }
     // The unwrapped layout writes values beyond +-1e20 as the null value.

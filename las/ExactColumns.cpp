@@ -4,13 +4,14 @@
 #include "las/WrittenValues.h"
 #include "readers/FixedNumber.h"
 
+#include <wellport/petrix/TavPetrix.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr double kNullDepth = -999.25;
 // Most values take a few characters more than their four bytes.
 constexpr std::size_t kExpectedCharsPerValue = 8;
 
@@ -39,7 +40,7 @@ ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValue
         char* const start = m_text.get() + used;
         char* out = start;
         const double depth = depths[static_cast<std::size_t>(i)];
-        char* end = PutShortestFixed(out, std::isfinite(depth) ? depth : kNullDepth, 0);
+        char* end = PutShortestFixed(out, std::isfinite(depth) ? depth : TavPetrix::kNullValue, 0);
         *length++ = static_cast<std::uint16_t>(end - out);
         m_widest[0] = std::max(m_widest[0], static_cast<int>(end - out));
         out = end;

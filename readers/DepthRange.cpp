@@ -100,9 +100,9 @@ void TavReaderLXS::ForgetRangeLines() {
         m_rangeText[item].Empty();
         m_rangeGiven[item] = 0;
     }
-    m_start = kNullValue;
-    m_stop = kNullValue;
-    m_step = kNullValue;
+    m_start = TavPetrix::kNullValue;
+    m_stop = TavPetrix::kNullValue;
+    m_step = TavPetrix::kNullValue;
     m_rangeSet = 0;
 }
 

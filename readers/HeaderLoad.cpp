@@ -3,7 +3,6 @@
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
 #include "external/WellModel.h"
-#include <wellport/readers/NumericHelpers.h>
 
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
@@ -195,7 +194,7 @@ double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
     double value = 0;
     if (!ParseNumber(&value, line.m_value)) {
         AddStringParameter(well, line);
-        return kNullValue;
+        return TavPetrix::kNullValue;
     }
     well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
     return value;

@@ -4,7 +4,6 @@
 #include <wellport/readers/TavReaderLXS.h>
 #include "external/WellModel.h"
 
-#include <wellport/readers/NumericHelpers.h>
 
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
@@ -41,7 +40,7 @@ bool IsRangeItemName(const char* mnemonic) {
 // and is written as the null value.
 template <typename Number>
 void AppendNumber(std::string& header, Number value, bool exact) {
-    if (!std::isfinite(value)) value = static_cast<Number>(kNullValue);
+    if (!std::isfinite(value)) value = static_cast<Number>(TavPetrix::kNullValue);
     char buffer[kShortestMaxChars];
     header.append(buffer, exact ? PutShortestFixed(buffer, value, 0) : PutFixedAtLeast4(buffer, value, 0));
 }

@@ -149,6 +149,14 @@ const Row kRows[] = {
              EXPECT_EQ(Values(well, "GR"), (Floats{kNull, 51, kNull, 53}));
              EXPECT_EQ(Values(well, "RHOB"), (Floats{2.45f, kNull, 2.47f, kNull}));
          }},
+    // The curves hold 32-bit floats: a number beyond their range would be an infinity.
+    {.file = "numbers-beyond-a-float.las",
+     .boxes = {NonNumber("4e38", "100.0"), NonNumber("-1e39", "101.0")},
+     .well =
+         [](const TavPetrix& well) {
+             EXPECT_EQ(Values(well, "GR"), (Floats{kNull, 3.4028234e38f, 52.5, 53}));
+             EXPECT_EQ(Values(well, "RHOB"), (Floats{2.45f, 2.46f, kNull, 2.48f}));
+         }},
     {.file = "non-number-before-valid-values.las",
      .boxes = {NonNumber("n/a", "100.5")},
      .well =

@@ -182,6 +182,18 @@ const Row kRows[] = {
          ASSERT_EQ(well.GetNumCurves(), 2);
          EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0);
      }},
+    {.name = "BillionSamplesInALargeFile",
+     .action = Action::LoadLas,
+     .bytes =
+         [] {
+             // 400,000 bytes: the allowance for ranges longer than their data
+             // stops growing with the file at 256 MiB.
+             const std::string header = LasHeader("STRT.M 0 :\nSTOP.M 999999999 :\nSTEP.M 1 :\n", kCurves);
+             return header + std::string(400000 - header.size() - 1, '7') + "\n";
+         },
+     .boxes = {"7630 MiB of memory for 2 curves where a file of 400000 bytes may take 257 MiB: far more than this "
+               "file can hold"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
     {.name = "ZeroStep",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader("STRT.M 1000 :\nSTOP.M 1002 :\nSTEP.M 0 :\n", kCurves) + "1000 1\n"; },

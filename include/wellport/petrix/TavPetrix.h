@@ -13,6 +13,8 @@
 
 class PETRIX_API TavPetrix {
 public:
+    // The null value: an absent depth, range limit, header number or sample.
+    // Every part of the library takes it from here.
     static constexpr float kNullValue = -999.25f;
 
     TavPetrix();
