@@ -120,7 +120,9 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     text[textLength] = '\0';
     MemoryInStream stream(text.get(), text.get() + textLength);
     if (HasDataDefinedIndex()) {
-        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        if (SampleResultOf(ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)) != SampleResult::GoOn) {
+            AfxThrowUserException();
+        }
         return;
     }
 
@@ -130,18 +132,18 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
-    int result = kSampleGoOn;
+    SampleResult result = SampleResult::GoOn;
     for (int sampleIndex = 0; m_numFilled < GetNumSamples(); ++sampleIndex) {
-        result = ProcessSample(stream, sampleIndex, numCurves);
-        if (result == kSampleNoLine) {
+        result = SampleResultOf(ProcessSample(stream, sampleIndex, numCurves));
+        if (result == SampleResult::NoLine) {
             // The data end before the range does: the remaining slots stay null.
-            result = kSampleGoOn;
+            result = SampleResult::GoOn;
             break;
         }
-        if (result != kSampleGoOn) break;
+        if (result != SampleResult::GoOn) break;
     }
 
-    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
+    if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
     if (m_numDropped > 0) {
         TavSErrLogEx(file.GetFileName(),
                      "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
@@ -153,7 +155,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                      "depth %s.",
                      m_numRepeated, m_firstRepeatedDepth.GetString());
     }
-    if (result != kSampleGoOn) AfxThrowUserException();
+    if (result != SampleResult::GoOn) AfxThrowUserException();
 }
 
 void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
@@ -171,15 +173,16 @@ void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
 
 int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
     numValues = 0;
-    int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
-                             : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result != kSampleGoOn) return result;
+    SampleResult result = SampleResultOf(IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
+                                                     : ParseSample(dataStream, sampleIndex, numCurves));
+    if (result != SampleResult::GoOn) return ToInt(result);
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
-    if (m_sample->ConvertTexts() == kSampleNotANumber) {
-        for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
-            if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves, 0)) {
-                result = kSampleStop;
+    if (ConversionOf(m_sample->ConvertTexts()) == Conversion::NotANumber) {
+        for (int n = 0; n < m_sample->GetNumFailed() && result == SampleResult::GoOn; ++n) {
+            if (!QueryForContinue(ToInt(Question::NonNumber), m_sample->GetFailedText(n), m_sample->GetDepthText(),
+                                  numCurves, 0)) {
+                result = SampleResult::Stop;
             }
         }
     }
@@ -187,7 +190,7 @@ int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, in
     // sample's depth has no buffer.
     const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
     numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
-    return result;
+    return ToInt(result);
 }
 
 int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
