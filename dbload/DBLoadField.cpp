@@ -4,6 +4,7 @@
 #include "external/WellModel.h"
 
 #include "dbload/NumericFieldString.h"
+#include "lifecycle/StaticOrder.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr int kTextDefault = 1;
 constexpr int kNumberDefault = 2;
 
 }  // namespace
+
+CString g_numericFieldString WELLPORT_CREATED_BEFORE_THE_APP;
 
 DBLoadField::DBLoadField()
     : m_kind(kNoKind),

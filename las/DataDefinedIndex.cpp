@@ -34,7 +34,7 @@ std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) 
 
 int TavReaderLAS::DataGivesDepths() const { return 1; }
 
-int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves, const char* text,
+int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text,
                                          std::size_t textLength) {
     CFile& file = *GetFile();
     // A sample takes at least one line, so the lines bound the samples; the
@@ -56,7 +56,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
     SampleResult result = SampleResult::GoOn;
     while (result == SampleResult::GoOn && !full) {
         int numValues = 0;
-        result = SampleResultOf(ReadSampleValues(dataStream, static_cast<int>(count), numCurves, numValues));
+        result = SampleResultOf(ReadSampleValues(data, numCurves, numValues));
         if (result == SampleResult::NoLine) {
             // The data end; a wrapped sample cut short by the end is not placed.
             result = SampleResult::GoOn;

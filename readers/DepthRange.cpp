@@ -45,7 +45,7 @@ std::string MemoryText(double bytes) {
 // front and agrees with what the load will create.
 int CountCurveLines(const char* header) {
     MemoryInStream stream(header, header + std::strlen(header));
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+    MemoryStreamBuf& bytes = stream.Bytes();
     int count = 0;
     char section = ' ';
     std::string_view line;
