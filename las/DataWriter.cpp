@@ -4,7 +4,7 @@
 // Lines are composed straight into a block of memory and written a block of
 // whole lines at a time.
 #include <wellport/las/TavReaderLAS.h>
-#include "external/WellModel.h"
+#include <wellport/petrix/TavPetrix.h>
 
 #include "las/ExactColumns.h"
 #include "las/WrittenValues.h"
