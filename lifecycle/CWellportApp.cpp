@@ -2,8 +2,10 @@
 // import library, and the static object that ties both to the library's load
 // and unload.
 #include "lifecycle/CWellportApp.h"
+
+#include <wellport/textrane/Textrane.h>
+
 #include "lifecycle/LibraryLifetime.h"
-#include "external/AsciiImport.h"
 
 CWellportApp::CWellportApp() : CWinApp(nullptr) {}
 

@@ -2,7 +2,9 @@
 // turns item lines into well items and curves, then lets the subclass read
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include "external/WellModel.h"
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"

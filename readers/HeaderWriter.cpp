@@ -2,8 +2,9 @@
 // writes it at the start of the file in one write, then lets the subclass
 // append the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include "external/WellModel.h"
-
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
