@@ -1,6 +1,7 @@
 // The benchmark's operations: library loads and saves through the readers,
 // and their floors (the reference reader and writer, raw reads and writes).
 #include "bench/BenchOperations.h"
+#include "bench/BatchConvert.h"
 
 #include "bench/FileBytes.h"
 #include "bench/ReferenceReader.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -27,6 +30,12 @@ constexpr int kWideCurves = 150;
 constexpr double kLasGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
 constexpr double kDataIndexLoadGoal = 1.3;
+
+// The batch: a few hundred small files, converted on one thread (its floor)
+// and on every core; the goal is at most half the time of one thread.
+constexpr int kBatchFiles = 300;
+constexpr int kBatchSamples = 2000;
+constexpr double kBatchGoal = 0.5;
 
 int g_channelMessages = 0;
 
@@ -41,6 +50,8 @@ WellShape WideShape(const BenchConfig& config) {
 }
 
 std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
+
+unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
     std::vector<std::vector<float>> columns;
@@ -218,6 +229,14 @@ void GenerateInputs(const BenchConfig& config) {
     WriteWholeFile(InDir(config, "unwrapped.lbs"), lbs.data.get(), lbs.size);
     const auto wide = GenerateWell(WideShape(config));
     WriteLasReference(InDir(config, "wide.las"), *wide, LasLayout::Unwrapped);
+    // The batch's inputs, and all of them in one file, whose size the row's
+    // figures are relative to.
+    std::ofstream joined(InDir(config, "batch-inputs.all"), std::ios::binary);
+    for (const std::string& path :
+         GenerateBatchInputs(InDir(config, "batch"), kBatchFiles, Scaled(kBatchSamples, config.scale), config.seed)) {
+        const FileBytes bytes = ReadWholeFile(path);
+        joined.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
+    }
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -256,6 +275,14 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     const std::string lbsOut = InDir(config, "save.lbs");
     cases.push_back({"lbs-save", "LBS save", lbsOut + ".floor", kLbsGoal, 0, Maker<LibrarySave<TavReaderLBS>>(main, lbsOut),
                      Maker<RawWrite>(main, lbsOut + ".floor")});
+
+    std::vector<std::string> batch;
+    for (int i = 0; i < kBatchFiles; ++i) batch.push_back(InDir(config, "batch") + "/well-" + std::to_string(i) + ".las");
+    const unsigned cores = Cores();
+    cases.push_back({"batch", "Batch of " + std::to_string(kBatchFiles) + ", -j " + std::to_string(cores),
+                     InDir(config, "batch-inputs.all"), kBatchGoal, 0,
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-many"), cores),
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-one"), 1u)});
     return cases;
 }
 
