@@ -10,6 +10,7 @@
 #include "las/DepthIndex.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,13 +21,6 @@
 #include <utility>
 
 namespace {
-
-// The floats of the samples may take this much memory: what a data text's
-// values can need (each value takes at least two characters) several times
-// over, so that lines short of values still load, while a small file cannot
-// make a load take much memory.
-constexpr double kSampleAllowanceBaseBytes = 16.0 * 1024 * 1024;
-constexpr double kSampleAllowancePerTextByte = 8.0;
 
 std::string NumberText(double value) {
     char text[64];
@@ -45,10 +39,11 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
     CFile& file = *GetFile();
     // A sample takes at least one line, so the lines bound the samples; the
     // buffers are made that long at once (pages that no sample reaches are
-    // never touched) unless the allowance is smaller.
+    // never touched) unless the memory allowed for samples is less, which
+    // only lines short of most of their values can reach.
     const auto lines = static_cast<std::size_t>(std::count(text, text + textLength, '\n'));
     const double sampleBytes = static_cast<double>(std::max(numCurves, 1)) * sizeof(float);
-    const double allowance = kSampleAllowanceBaseBytes + kSampleAllowancePerTextByte * static_cast<double>(textLength);
+    const double allowance = SampleFloatBytesAllowed();
     const auto mostSamples =
         static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
     m_curveBuffers.clear();
@@ -75,7 +70,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
                 TavSErrLogEx(file.GetFileName(),
                              "The data section holds more samples than a file of its size is allowed (%zu); the "
                              "samples from depth %s on are not loaded.",
-                             count, m_sample->GetDepthText().GetString());
+                             count, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
             } else {
                 m_dataDepths.push_back(m_sample->GetDepth());
                 for (int j = 0; j < numValues; ++j) {

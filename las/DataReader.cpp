@@ -11,6 +11,7 @@
 #include "readers/LineEnds.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
+#include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,13 +160,13 @@ void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
     MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
     std::string_view line;
     if (!ReadLineInPlace(stream, bytes, line) || line.size() <= kExtraSampleMinLength) return;
-    const std::string_view firstWord = line.substr(0, line.find(' '));
+    const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
     int unread = 1;
     while (ReadLineInPlace(stream, bytes, line)) ++unread;
     TavSErrLogEx(GetFile()->GetFileName(),
                  "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
-                 "were not read: %d in all, the first at depth %.*s.",
-                 unread, static_cast<int>(firstWord.size()), firstWord.data());
+                 "were not read: %d in all, the first at depth %s.",
+                 unread, firstWord.GetString());
 }
 
 int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
@@ -200,7 +201,7 @@ int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int n
             }
             CountPlacedSample(slot);
         } else if (m_numDropped++ == 0) {
-            m_firstDroppedDepth = m_sample->GetDepthText();
+            m_firstDroppedDepth = QuotedWord(m_sample->GetDepthText().GetString());
         }
     }
     m_sample->Clear();
@@ -216,7 +217,7 @@ void TavReaderLAS::CountPlacedSample(int slot) {
         filled = true;
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
-        m_firstRepeatedDepth = m_sample->GetDepthText();
+        m_firstRepeatedDepth = QuotedWord(m_sample->GetDepthText().GetString());
     }
 }
 

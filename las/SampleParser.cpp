@@ -9,6 +9,7 @@
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/QuotedWord.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
-                     m_splitter->GetTokenAt(0).GetString());
+                     QuotedWord(m_splitter->GetTokenView(0)).GetString());
         return kSampleStop;
     }
     m_sample->AddText(m_splitter->GetTokenView(0));
@@ -90,7 +91,7 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
                          "There were problems reading a wrapped sample in the ~A section There may be more values in "
                          "this sample than expected, or the previous sample may have too few values.  Expected %d "
                          "values, found %d at depth %s.",
-                         numCurves, numWords, m_sample->GetDepthText().GetString());
+                         numCurves, numWords, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
             return kSampleStop;
         }
         for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
@@ -99,22 +100,25 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
 }
 
 int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found) {
+    const CString word = QuotedWord(nonNumber ? nonNumber : "");
+    const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
     switch (kind) {
         case kQueryNonNumber:
-            message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", nonNumber, depth);
+            message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
+                           depthWord.GetString());
             break;
         case kQueryTooFewValues:
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
-                expected, found, depth);
+                expected, found, depthWord.GetString());
             break;
         case kQueryTooManyValues:
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
-                expected, found, depth);
+                expected, found, depthWord.GetString());
             break;
         default: break;
     }

@@ -5,6 +5,11 @@
 #include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
+#include <wellport/readers/NumericHelpers.h>
+
+#include <cfloat>
+#include <cmath>
+
 namespace {
 constexpr int kStateBuilt = 100;
 constexpr int kStateSized = 101;
@@ -32,7 +37,12 @@ int TavLXSSample::ConvertTexts() {
     m_failed.clear();
     for (int i = 0; i < m_texts.GetSize(); ++i) {
         double value = 0;
-        if (!ParseNumberWithExponent(&value, m_texts[i])) m_failed.push_back(i);
+        // A number beyond the range of the curves' 32-bit floats would be held
+        // as an infinity; it is no number either.
+        if (!ParseNumberWithExponent(&value, m_texts[i]) || !(std::fabs(value) <= FLT_MAX)) {
+            value = kNullValue;
+            m_failed.push_back(i);
+        }
         m_values.Append(value);
     }
     return m_failed.empty() ? kSampleGoOn : kSampleNotANumber;

@@ -19,9 +19,10 @@ public:
     void SetNumValues(int n);
     void AddText(const char* word);
     void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
-    // Converts every word: 0 when each is a number, -2 when any is not. A
-    // word that is no number gives the null value in its place, so that the
-    // values after it stand.
+    // Converts every word: 0 when each is a number, -2 when any is not (a
+    // number beyond the range of a 32-bit float counts as none). A word that
+    // is no number gives the null value in its place, so that the values
+    // after it stand.
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }

@@ -8,6 +8,7 @@
 #include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
 #include "readers/ParseNumber.h"
+#include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,7 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
         TavSErrLogEx(m_file.GetFileName(),
                      "The header gives %s again, in a well section after the depth range was set; its value "
                      "\"%s\" is not used.",
-                     kRangeMnemonics[item], line.m_value.GetString());
+                     kRangeMnemonics[item], QuotedWord(line.m_value.GetString()).GetString());
         return 1;
     }
     double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
@@ -119,10 +120,10 @@ int TavReaderLXS::ReportUnusableRangeLines(int depthsFromData) {
             continue;
         } else if (double read = 0; ParseNumberWithExponent(&read, text)) {
             TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is the null value; %s", mnemonic,
-                         text.GetString(), consequence);
+                         QuotedWord(text.GetString()).GetString(), consequence);
         } else {
             TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is not a number; %s", mnemonic,
-                         text.GetString(), consequence);
+                         QuotedWord(text.GetString()).GetString(), consequence);
         }
         unusable = 1;
     }
@@ -161,6 +162,13 @@ void TavReaderLXS::SetDepthRange(TavPetrix& well) {
     well.SetDepthUnit(m_depthUnit);
     RefuseUnloadableRange();
     well.SetNumSamples(m_numSamples);
+}
+
+double TavReaderLXS::SampleFloatBytesAllowed() const {
+    // Every value of a file takes at least two bytes (a digit and a
+    // separator), so the floats of what a file can hold need at most twice its
+    // size; with an allowance on top for ranges longer than their data.
+    return 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
 }
 
 void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
@@ -235,12 +243,9 @@ void TavReaderLXS::SetupStepValues() {
         RefuseUnloadableRange();
         return;
     }
-    // Every value of a file takes at least two bytes (a digit and a
-    // separator), so the floats of what a file can hold need at most twice its
-    // size; with an allowance on top for ranges longer than their data.
     const int curves = std::max(CountCurveLines(m_header ? m_header.get() : ""), 1);
     const double neededBytes = static_cast<double>(m_numSamples) * curves * sizeof(float);
-    const double boundBytes = 2.0 * static_cast<double>(m_fileSize) + RangeAllowanceBytes(m_fileSize);
+    const double boundBytes = SampleFloatBytesAllowed();
     if (neededBytes > boundBytes) {
         std::string range;
         AppendFixed(range, m_start, 0);

@@ -38,14 +38,19 @@ def reset_peak():
     return status_bytes("VmRSS")
 
 
-def median_seconds(operation, runs):
-    operation()  # warms the page cache and the allocator
-    times = []
+def interleaved_medians(operations, runs):
+    """The median time of each operation, the runs taken in turn (one of
+    each, then again), so that the load of a shared machine falls on all of
+    them alike."""
+    for operation in operations.values():
+        operation()  # warms the page cache and the allocator
+    times = {name: [] for name in operations}
     for _ in range(runs):
-        start = time.perf_counter()
-        operation()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        for name, operation in operations.items():
+            start = time.perf_counter()
+            operation()
+            times[name].append(time.perf_counter() - start)
+    return {name: statistics.median(values) for name, values in times.items()}
 
 
 def data_section(las_path, out_path):
@@ -118,9 +123,12 @@ def measure(folder, runs):
     if frame.shape != (len(well.depth), len(well.curves) + 1):
         raise SystemExit(f"pandas read {frame.shape} values, wellport {len(well.depth)} x {len(well.curves) + 1}")
 
-    read_seconds = median_seconds(lambda: wellport.read(las), runs)
-    cxx_seconds = median_seconds(lambda: _wellport.load_las_only(os.fsencode(las), "data"), runs)
-    pandas_seconds = median_seconds(lambda: pandas.read_csv(data, sep=r"\s+", engine="c", header=None), runs)
+    seconds = interleaved_medians({
+        "read": lambda: wellport.read(las),
+        "cxx": lambda: _wellport.load_las_only(os.fsencode(las), "data"),
+        "pandas": lambda: pandas.read_csv(data, sep=r"\s+", engine="c", header=None),
+    }, runs)
+    read_seconds, cxx_seconds, pandas_seconds = seconds["read"], seconds["cxx"], seconds["pandas"]
     read_peak = child_peak("read", las)["peak_bytes"]
     df_peak = child_peak("df", las)
 
@@ -148,7 +156,7 @@ def print_table(rows, df_row, runs):
               f"{r['goals']:>6}  {r['floor']}")
     print(f"{df_row['operation']:<22} allocated {df_row['peak_bytes'] / MEGABYTE:.1f} MB at its peak for a DataFrame of "
           f"{df_row['peak_goal_bytes'] / MEGABYTE:.1f} MB (goal: at most the DataFrame's size): {df_row['goals']}")
-    print(f"Medians of {runs} runs, in one process. The floors: the library's own C++ load of the same file with\n"
+    print(f"Medians of {runs} runs taken in turn, in one process. The floors: the library's own C++ load of the same file with\n"
           "the data-defined index (goal 1.2), and pandas.read_csv(sep=r\"\\s+\", engine=\"c\") of the file's data\n"
           "section alone (goal 0.5: twice as fast). Peaks measured in fresh processes; the read's goal is twice\n"
           "the file's size.")

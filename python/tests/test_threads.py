@@ -2,9 +2,9 @@
 on its own, and every thread gets its own messages and answers."""
 
 import threading
-import warnings
 
 import numpy as np
+import pytest
 
 import wellport
 from conftest import EXAMPLES, FIXTURES
@@ -20,6 +20,9 @@ def summary(well):
             well.messages)
 
 
+# The warnings filters are the process's (catch_warnings is no help across
+# threads), so the test sets them once for all its threads.
+@pytest.mark.filterwarnings("ignore::wellport.WellportWarning")
 def test_parallel_reads_equal_single_reads_with_their_own_answers():
     expected = {path: summary(wellport.read(path)) for path in FILES}
     failures = []
@@ -41,9 +44,7 @@ def test_parallel_reads_equal_single_reads_with_their_own_answers():
                         failures.append(f"thread {number}: {path.name} differs")
                 asked.clear()
                 try:
-                    with warnings.catch_warnings():
-                        warnings.simplefilter("ignore")
-                        well = wellport.read(FIXTURES / "two-bad-samples.las", on_bad_sample=answer)
+                    well = wellport.read(FIXTURES / "two-bad-samples.las", on_bad_sample=answer)
                     outcome = len(well.messages)
                 except wellport.DataError:
                     outcome = "stopped"

@@ -182,6 +182,18 @@ const Row kRows[] = {
          ASSERT_EQ(well.GetNumCurves(), 2);
          EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0);
      }},
+    {.name = "BillionSamplesInALargeFile",
+     .action = Action::LoadLas,
+     .bytes =
+         [] {
+             // 400,000 bytes: the allowance for ranges longer than their data
+             // stops growing with the file at 256 MiB.
+             const std::string header = LasHeader("STRT.M 0 :\nSTOP.M 999999999 :\nSTEP.M 1 :\n", kCurves);
+             return header + std::string(400000 - header.size() - 1, '7') + "\n";
+         },
+     .boxes = {"7630 MiB of memory for 2 curves where a file of 400000 bytes may take 257 MiB: far more than this "
+               "file can hold"},
+     .well = [](const TavPetrix& well) { EXPECT_EQ(well.GetCurveAt(1)->GetNumSamples(), 0); }},
     {.name = "ZeroStep",
      .action = Action::LoadLas,
      .bytes = [] { return LasHeader("STRT.M 1000 :\nSTOP.M 1002 :\nSTEP.M 0 :\n", kCurves) + "1000 1\n"; },
@@ -208,8 +220,9 @@ const Row kRows[] = {
      .bytes = [] {
          return Las("1000 " + std::string(400, '9') + "\n1000.5 -" + std::string(400, '9') + "\n1001 nan\n1001.5 inf\n");
      },
-     .boxes = {"A non-number '" + std::string(400, '9') + "' was found in the data section at depth 1000. Continue?",
-               "A non-number '-" + std::string(400, '9') + "' was found in the data section at depth 1000.5. Continue?",
+     // The long words are quoted by their first 100 characters.
+     .boxes = {"A non-number '" + std::string(100, '9') + "...' was found in the data section at depth 1000. Continue?",
+               "A non-number '-" + std::string(99, '9') + "...' was found in the data section at depth 1000.5. Continue?",
                "A non-number 'nan' was found in the data section at depth 1001. Continue?",
                "A non-number 'inf' was found in the data section at depth 1001.5. Continue?"},
      .answer = IDYES,

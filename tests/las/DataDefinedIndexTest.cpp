@@ -105,7 +105,7 @@ TEST_P(DataDefinedIndex, TheDepthsOfTheDataAreTheSamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DataDefinedIndex, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LasLoad, DataDefinedIndexReadsWrappedSamplesInFileOrder) {
     LasFile file;

@@ -72,6 +72,8 @@ TEST_P(HeaderFaults, LoadAsTheFileMeans) {
     }
     EXPECT_EQ(Dump(well), c.well);
     EXPECT_EQ(boxes.Texts(), c.boxes);
+    // A header the reader refuses is told in a box with an OK button.
+    for (const auto& box : boxes.boxes) EXPECT_EQ(box.type, MB_OK) << box.text;
     EXPECT_EQ(log.Messages(), c.log);
     for (const auto& entry : log.entries) EXPECT_EQ(entry.source, c.fixture);
 }
@@ -152,9 +154,9 @@ const HeaderFault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, HeaderFaults, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<HeaderFault>& info) {
-                             std::string name = info.param.depthsFromData ? "DepthsFromData_" : "";
-                             for (const char* c = info.param.fixture; *c != '\0' && *c != '.'; ++c) {
+                         [](const ::testing::TestParamInfo<HeaderFault>& row) {
+                             std::string name = row.param.depthsFromData ? "DepthsFromData_" : "";
+                             for (const char* c = row.param.fixture; *c != '\0' && *c != '.'; ++c) {
                                  if (*c != '-') name += *c;
                              }
                              return name;

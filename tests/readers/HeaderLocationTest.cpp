@@ -12,6 +12,7 @@ struct Located {
     std::string header;
     unsigned long dataStart;
     std::vector<std::string> boxes;
+    std::vector<unsigned int> boxTypes;
 };
 
 Located Locate(const std::string& bytes) {
@@ -22,7 +23,8 @@ Located Locate(const std::string& bytes) {
     reader.Open(path.c_str(), CFile::modeRead);
     reader.SetupHeader();
     Located result{static_cast<bool>(reader.m_header), reader.m_header ? reader.m_header.get() : "",
-                   reader.m_header ? reader.m_dataStart : 0, boxes.Texts()};
+                   reader.m_header ? reader.m_dataStart : 0, boxes.Texts(), {}};
+    for (const auto& box : boxes.boxes) result.boxTypes.push_back(box.type);
     return result;
 }
 
@@ -74,6 +76,8 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
         const Located got = Locate(c.bytes);
         EXPECT_FALSE(got.found) << c.bytes;
         EXPECT_EQ(got.boxes, std::vector<std::string>{c.message}) << c.bytes;
+        // A malformed header is told in a box with an OK button, never asked.
+        EXPECT_EQ(got.boxTypes, std::vector<unsigned int>{MB_OK}) << c.bytes;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -139,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "range-longer-than-the-data.las", "range-shorter-than-the-data.las", "decreasing-depths.las",
                       "half-foot-metric-step.las", "api-codes-on-curve-lines.las", "other-section-text.las",
                       "items-in-both-sections.las", "index-named-md.las"),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (const char* c = info.param; *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = test.param; *c != '.'; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 

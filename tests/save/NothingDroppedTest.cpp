@@ -1,8 +1,9 @@
 // What a file holds comes back from a save: curve value fields (API codes),
 // the ~O section, items in the section they came from, the index under its
 // own name and once, header numbers with their digits, gaps marked by the
-// file's own null. Each fixture is named after the loss it showed; a second
-// save of what the first wrote gives the same bytes.
+// file's own null, identifiers as text, a range that is not there. Each
+// fixture is named after the loss it showed; a second save of what the first
+// wrote gives the same bytes.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/petrix/TavPetrix.h>
 
@@ -101,7 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"gaps-written-as-another-null.las",
              "~A",
              {" 1000.0000    45.5000 ", " 1000.5000 -9999.0000 ", " 1001.0000    47.5000 ", " 1001.5000 -9999.0000 ",
-              " 1002.0000 -9999.0000 "}}),
+              " 1002.0000 -9999.0000 "}},
+        // An identifier with a leading zero stays text; a number stays one.
+        Kept{"identifier-written-as-a-number.las",
+             "~W",
+             {"STRT.M 1000.0000:START DEPTH", "STOP.M 1001.0000:STOP DEPTH", "STEP.M 0.5000:STEP",
+              "NULL. -999.2500:NULL VALUE", "API. 05001095820000:API NUMBER", "ELEV.M 0.5000:ELEVATION",
+              "LOC. :LOCATION", "DATE. :LOG DATE"}},
+        // A well without a usable range keeps the null step and the empty unit
+        // it was read with.
+        Kept{"no-usable-range-saved-differently.las",
+             "~W",
+             {"STRT. -999.2500:START DEPTH", "STOP. -999.2500:STOP DEPTH", "STEP. -999.2500:STEP",
+              "NULL. -999.2500:NULL VALUE", "WELL. NO RANGE:WELL", "LOC. :LOCATION", "DATE. :LOG DATE"}}),
     [](const ::testing::TestParamInfo<Kept>& info) {
         std::string name = std::string(info.param.file) + "_" + (info.param.section + 1);
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

@@ -174,6 +174,13 @@ struct FailureCase {
     const char* message;
 };
 
+// ASCII text as UTF-16, each character as two bytes in the byte order asked for.
+std::string Utf16(const std::string& text, bool bigEndian) {
+    std::string out;
+    for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return out;
+}
+
 }  // namespace
 
 // Every failure names the line and leaves the well exactly as it was.
@@ -191,6 +198,12 @@ TEST(ColumnTextImport, FailuresAreLoggedWithTheLineAndLeaveTheWellAlone) {
          "Line 2: The line has 3 fields where the column names give 2."},
         {"text in a sample", "DEPT,GR\n1,2\n2,abc\n", "Line 3: Field 2 (GR), \"abc\", is not a number."},
         {"a number and a text on the second line", "DEPT,GR\nM,5\n",
+         "Line 2: Field 1 (DEPT), \"M\", is not a number."},
+        {"a UTF-8 mark is no part of the first name", "\xEF\xBB\xBF" "DEPT,GR\nM,5\n",
+         "Line 2: Field 1 (DEPT), \"M\", is not a number."},
+        {"UTF-16 with its mark is quoted as text", "\xFF\xFE" + Utf16("DEPT,GR\nM,5\n", false),
+         "Line 2: Field 1 (DEPT), \"M\", is not a number."},
+        {"UTF-16 without a mark is quoted as text", Utf16("DEPT,GR\nM,5\n", true),
          "Line 2: Field 1 (DEPT), \"M\", is not a number."},
         {"two points", "DEPT;GR\n1;2\n2;1.2.3\n", "Line 3: Field 2 (GR), \"1.2.3\", is not a number."},
         {"decimal comma", "DEPT;GR\n1;2,5\n2;3\n", "Line 2: Field 2 (GR), \"2,5\", is not a number."},

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace wptest {
 namespace {
@@ -14,9 +15,9 @@ TEST(Check, CleanFilesSayCleanAndExitZero) {
     const ToolRun run = RunTool({"check", Example("ashgrove-4-17.las"), Example("bracken-2-9-wrapped.las"),
                                  Example("corrie-11-v12.las"), Example("ashgrove-4-17-core.csv")});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_EQ(run.out, Example("ashgrove-4-17.las") + ": clean\n" + Example("bracken-2-9-wrapped.las") +
-                           ": clean\n" + Example("corrie-11-v12.las") + ": clean\n" +
-                           Example("ashgrove-4-17-core.csv") + ": clean\n");
+    EXPECT_EQ(run.out, Example("ashgrove-4-17.las") + ": clean\n" + Example("bracken-2-9-wrapped.las") + ": clean\n" +
+                           Example("corrie-11-v12.las") + ": clean\n" + Example("ashgrove-4-17-core.csv") +
+                           ": clean\n");
 }
 
 TEST(Check, ListsEveryMessageOfEveryFile) {
@@ -25,8 +26,8 @@ TEST(Check, ListsEveryMessageOfEveryFile) {
     dir.Write("wrapped.las", kBadWrappedLas);
     dir.Write("nomarker.las", kNoMarkerLas);
     dir.Write("small.las", kSmallLas);
-    const ToolRun run = RunTool({"check", "short.las", "wrapped.las", "nomarker.las", "missing.las", "small.las"},
-                                dir.path().string());
+    const ToolRun run =
+        RunTool({"check", "short.las", "wrapped.las", "nomarker.las", "missing.las", "small.las"}, dir.path().string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -43,6 +44,22 @@ TEST(Check, ListsEveryMessageOfEveryFile) {
               "missing.las: error: cannot open: file not found (No such file or directory)\n"
               "missing.las: not clean (1 problem)\n"
               "small.las: clean\n");
+}
+
+// --json: the same findings as one JSON array, one object per file.
+TEST(Check, JsonHasOneObjectPerFileWithItsProblems) {
+    TempDir dir;
+    dir.Write("short.las", kShortLineLas);
+    dir.Write("small.las", kSmallLas);
+    const ToolRun run = RunTool({"check", "--json", "short.las", "missing.las", "small.las"}, dir.path().string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"json([
+      {"file": "short.las", "clean": false, "problems": [{"kind": "question", "text":
+        "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected 2 values, found 1 at depth 10.5. Continue?"}]},
+      {"file": "missing.las", "clean": false, "problems": [{"kind": "error", "text":
+        "cannot open: file not found (No such file or directory)"}]},
+      {"file": "small.las", "clean": true, "problems": []}
+    ])json"));
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ TEST(CommandLine, UsageErrorsSpeakPlainly) {
         {{"convert", "a.las", "b.json"},
          "wellport: convert: the output b.json must end in .las or .lbs; for JSON, use: wellport export --format "
          "json a.las -o b.json\n"},
+        {{"check", "-j", "0", "a.las"}, "wellport: check: --jobs: must be a whole number from 1 to 100000, not '0'\n"},
+        {{"convert", "--decimals", "6", "a.las", "b.las"},
+         "wellport: convert: --decimals: must be 4 or exact, not '6'\n"},
         {{"plot", "a.las"}, "wellport: plot: -o/--output is missing\n"},
         {{"plot", "a.las", "-o"}, "wellport: plot: --output needs a value\n"},
         {{"plot", "a.las", "-o", "a.svg", "--top", "abc"}, "wellport: plot: --top: 'abc' is not a number\n"},

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
+#include <vector>
+
+#include <filesystem>
 
 namespace wptest {
 namespace {
@@ -136,12 +140,39 @@ TEST(Convert, BatchRefusesToWriteOneOutputForTwoInputs) {
     fs::create_directory(dir.File("b"));
     const std::string first = dir.Write("a/well.las", kSmallLas);
     const std::string second = dir.Write("b/well.las", kSmallLas);
-    const ToolRun run =
-        RunTool({"convert", "--force", "--to", "lbs", "--out-dir", dir.File("out"), first, second});
+    const ToolRun run = RunTool({"convert", "--force", "--to", "lbs", "--out-dir", dir.File("out"), first, second});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find(second + ": failed: " + dir.File("out") + "/well.lbs: is the output of an earlier file"),
               std::string::npos);
     EXPECT_NE(run.out.find("2 files: 1 converted, 1 failed\n"), std::string::npos);
+}
+
+// A load that kept no samples or no curves writes nothing and fails, also
+// in a batch, unless --allow-empty accepts it.
+TEST(Convert, ALoadThatKeptNothingIsAFailure) {
+    const std::string noSamples =
+        "~V\n VERS. 2.0 :\n~W\n STRT.M 10 :\n STOP.M 11 :\n STEP.M 0.5 :\n~C\n DEPT.M :\n~A\n";
+    const std::string noCurves = "~V\n VERS. 2.0 :\n~W\n STRT.M 10 :\n STOP.M 11 :\n STEP.M 0.5 :\n~C\n~A\n";
+    for (const auto& [file, bytes, missing] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"nosamples.las", noSamples, "samples"}, {"nocurves.las", noCurves, "curves"}}) {
+        SCOPED_TRACE(file);
+        TempDir dir;
+        dir.Write(file, bytes);
+        const std::string message = "loaded no " + missing + "; nothing was written";
+        const ToolRun single = RunTool({"convert", file, "out.lbs"}, dir.path().string());
+        EXPECT_EQ(single.exitCode, 1);
+        EXPECT_NE(single.err.find("wellport: " + file + ": " + message), std::string::npos) << single.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "out.lbs"));
+
+        const ToolRun batch = RunTool({"convert", "--to", "las", "--out-dir", "out", file}, dir.path().string());
+        EXPECT_EQ(batch.exitCode, 1);
+        EXPECT_NE(batch.out.find(file + ": failed: " + message), std::string::npos) << batch.out;
+        EXPECT_NE(batch.out.find("1 file: 0 converted, 1 failed"), std::string::npos) << batch.out;
+
+        const ToolRun allowed = RunTool({"convert", "--allow-empty", file, "out.lbs"}, dir.path().string());
+        EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "out.lbs"));
+    }
 }
 
 }  // namespace

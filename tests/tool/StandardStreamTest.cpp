@@ -29,7 +29,7 @@ TEST(StandardStreams, DashIsStandardInputAndOutput) {
         {{"export", "--format", "json", "-o", "-", "small.las"}, "", "{\n  \"depth\""},
         {{"plot", "-", "-o", "-"}, kSmallLas, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"},
         {{"convert", "-", "out.lbs"}, kSmallLas, "- -> out.lbs (3 curves, 3 samples)\n"},
-        {{"check", "-"}, kSmallLas, "-: clean\n"},
+        {{"check", "-"}, kSmallLas, "standard input: clean\n"},
     };
     for (const StreamCase& c : cases) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);

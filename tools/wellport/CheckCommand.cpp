@@ -6,14 +6,15 @@
 #include "LoadWell.h"
 #include "StandardInput.h"
 #include "ToolError.h"
+#include "WellJson.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,12 +23,7 @@ struct CheckOptions {
     std::vector<std::string> files;
     DepthIndexChoice index = DepthIndexChoice::FromData;
     unsigned jobs = 1;
-};
-
-// What checking one file printed.
-struct CheckResult {
-    std::string text;
-    bool clean = false;
+    bool json = false;
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -39,39 +35,62 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
     return "";
 }
 
-// The file's findings and its last line, and whether it is clean.
-CheckResult CheckFile(const std::string& path, DepthIndexChoice index) {
-    LoadMessages messages(InputName(path), QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
+// What loading one file raised: the load's messages and, when the load
+// failed, why.
+struct Findings {
+    std::string file;
+    std::vector<std::pair<std::string, std::string>> problems;  // kind label and text
+    bool Clean() const { return problems.empty(); }
+};
+
+Findings CheckFile(const std::string& path, DepthIndexChoice index) {
+    Findings findings{InputName(path), {}};
+    LoadMessages messages(findings.file, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
         LoadWell(path, messages, index);
     } catch (const ToolError& error) {
         failure = error.what();
     }
-    std::ostringstream out;
-    for (const auto& event : messages.Events()) {
-        out << path << ": " << KindLabel(event.kind) << ": " << event.text << '\n';
-    }
-    const std::size_t problems = messages.Events().size() + (failure.empty() ? 0 : 1);
-    if (!failure.empty()) out << path << ": error: " << failure << '\n';
-    if (problems == 0) {
-        out << path << ": clean\n";
-    } else {
-        out << path << ": not clean (" << problems << (problems == 1 ? " problem" : " problems") << ")\n";
-    }
-    return {out.str(), problems == 0};
+    for (const auto& event : messages.Events()) findings.problems.emplace_back(KindLabel(event.kind), event.text);
+    if (!failure.empty()) findings.problems.emplace_back("error", failure);
+    return findings;
+}
+
+// The file's findings, one line each, and its last line.
+std::string FindingsText(const Findings& findings) {
+    std::string text;
+    for (const auto& [kind, problem] : findings.problems) text += findings.file + ": " + kind + ": " + problem + '\n';
+    const std::size_t count = findings.problems.size();
+    if (count == 0) return text + findings.file + ": clean\n";
+    return text + findings.file + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
+           ")\n";
+}
+
+// {"file", "clean", "problems": [{"kind", "text"}]}
+nlohmann::ordered_json FindingsJson(const Findings& findings) {
+    auto problems = nlohmann::ordered_json::array();
+    for (const auto& [kind, text] : findings.problems) problems.push_back({{"kind", kind}, {"text", text}});
+    return {{"file", findings.file}, {"clean", findings.Clean()}, {"problems", problems}};
 }
 
 int RunCheck(const CheckOptions& options) {
     bool clean = true;
+    auto documents = nlohmann::ordered_json::array();
     // Standard input is read by one load at a time.
     const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
     RunInInputOrder(
-        options.files.size(), sequential ? 1u : options.jobs, [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
-        [&](std::size_t, const CheckResult& result) {
-            std::cout << result.text << std::flush;
-            clean = result.clean && clean;
+        options.files.size(), sequential ? 1u : options.jobs,
+        [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        [&](std::size_t, const Findings& findings) {
+            clean = findings.Clean() && clean;
+            if (options.json) {
+                documents.push_back(FindingsJson(findings));
+            } else {
+                std::cout << FindingsText(findings) << std::flush;
+            }
         });
+    if (options.json) std::cout << JsonText(documents);
     return clean ? kExitSuccess : kExitFileError;
 }
 
@@ -84,6 +103,9 @@ Command AddCheckCommand(CLI::App& application) {
         "Load each file, answering every question Yes, and print every message and error-log entry of the load; "
         "the last line for each file says whether it is clean. Exit code 1 when any file is not clean");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    command->add_flag("--json", options->json,
+                      "Print one JSON document: an array with one object per file, its problems and whether it is "
+                      "clean");
     AddDepthIndexOption(*command, options->index);
     AddJobsOption(*command, options->jobs);
     return {command, [options] { return RunCheck(*options); }};

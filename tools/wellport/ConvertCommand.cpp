@@ -32,6 +32,7 @@ struct ConvertOptions {
     std::optional<FileKind> to;
     std::string outDir;
     bool force = false;
+    bool allowEmpty = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
     NumberWriting numbers = NumberWriting::Exact;
@@ -46,6 +47,15 @@ struct BatchResult {
     bool failed = false;
 };
 
+// A load that kept no curves or no samples converts into a file without data,
+// which is a failure unless --allow-empty accepts it.
+void RequireData(const std::string& input, const TavPetrix& well) {
+    const char* missing = well.GetNumCurves() == 0 ? "curves" : well.GetNumSamples() <= 0 ? "samples" : nullptr;
+    if (missing == nullptr) return;
+    throw ToolError(InputName(input), std::string("loaded no ") + missing +
+                                          "; nothing was written (--allow-empty writes such a file all the same)");
+}
+
 std::string Plural(std::size_t count, const char* word) {
     return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
 }
@@ -56,6 +66,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     CheckOutputTarget(input, output, options.force);
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
+    if (!options.allowEmpty) RequireData(input, *loaded.well);
     SafeOutput safe(output, options.force);
     SaveWell(*loaded.well, outputKind, safe, options.numbers);
     safe.Commit();
@@ -181,13 +192,15 @@ Command AddConvertCommand(CLI::App& application) {
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
     command->add_flag("--force", options->force, "Replace output files that exist");
+    command->add_flag("--allow-empty", options->allowEmpty,
+                      "Write a file whose load kept no curves or no samples, instead of counting it as failed");
     const std::map<std::string, NumberWriting> decimals{{"exact", NumberWriting::Exact},
                                                         {"4", NumberWriting::FourDecimals}};
     command
         ->add_option("--decimals", options->numbers,
                      "LAS numbers: exact (the default: each the shortest text that reads back as the same number) "
                      "or 4 (the classic layout: every data value with four decimals)")
-        ->transform(CLI::CheckedTransformer(decimals, CLI::ignore_case))
+        ->transform(ChoiceOf(decimals))
         ->option_text("exact|4");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);

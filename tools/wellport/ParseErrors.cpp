@@ -113,3 +113,17 @@ CLI::Validator NumberCheck() {
         },
         "", "number");
 }
+
+CLI::Validator CountCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            unsigned long value = 0;
+            const char* end = text.data() + text.size();
+            const auto result = std::from_chars(text.data(), end, value);
+            if (text.empty() || result.ec != std::errc() || result.ptr != end || value < 1 || value > 100000) {
+                return "must be a whole number from 1 to 100000, not '" + text + "'";
+            }
+            return "";
+        },
+        "", "count");
+}

@@ -23,6 +23,9 @@ CLI::Validator ChoiceOf(const std::map<std::string, Value>& names);
 
 // A check that the value is a number, failing with "'x' is not a number".
 CLI::Validator NumberCheck();
+// A check that the value is a whole number of at least 1 (and at most
+// 100000), failing with "must be a whole number from 1 to 100000, not 'x'".
+CLI::Validator CountCheck();
 
 // --- implementation of the template ---
 

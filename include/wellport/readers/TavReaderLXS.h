@@ -129,6 +129,10 @@ protected:
     double AddFloatParameter(TavPetrix& well, CLXSLine& line);
     void AddCurve(TavPetrix& well, CLXSLine& line, int index);
 
+    // The most memory that the floats of a load's samples may take: what the
+    // file's values can fill, with an allowance for ranges longer than their data.
+    double SampleFloatBytesAllowed() const;
+
     // Depth range.
     void ResolveWellParams(TavPetrix& well);
     void SetupStepValues();

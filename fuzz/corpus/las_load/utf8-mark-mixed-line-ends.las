@@ -1,0 +1,17 @@
+﻿~VERSION INFORMATION
+ VERS. 2.0 :
+ WRAP. NO :
+~WELL INFORMATION
+ STRT.M 100.0 :
+ STOP.M 101.0 :
+ STEP.M 0.5 :
+ NULL. -999.25 :
+# values in the ~A section are in metres
+~CURVE INFORMATION
+ DEPT.M :
+ GR.GAPI :
+ RHOB.G/C3 :
+~A
+100.0	50.5	2.45
+100.5 5.1E+01 -
+101.0	52.5 2.47
