@@ -1,8 +1,8 @@
 // The benchmark's operations: library loads and saves through the readers,
 // and their floors (the reference reader and writer, raw reads and writes).
 #include "bench/BenchOperations.h"
-#include "bench/BatchConvert.h"
 
+#include "bench/BatchConvert.h"
 #include "bench/FileBytes.h"
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
@@ -15,6 +15,7 @@
 #include <wellport/quillan/ErrLog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -37,7 +38,8 @@ constexpr int kBatchFiles = 300;
 constexpr int kBatchSamples = 2000;
 constexpr double kBatchGoal = 0.5;
 
-int g_channelMessages = 0;
+// Counted by the process-wide handlers, which any thread may call.
+std::atomic<int> g_channelMessages{0};
 
 int Scaled(int count, double scale) { return std::max(1, static_cast<int>(count * scale)); }
 
@@ -322,7 +324,5 @@ void InstallQuietChannels() {
 }
 
 int TakeChannelMessages() {
-    const int count = g_channelMessages;
-    g_channelMessages = 0;
-    return count;
+    return g_channelMessages.exchange(0);
 }
