@@ -1,13 +1,15 @@
 // The LAS data reader: reads the ~A section into one float buffer per curve,
 // placing every sample by its depth, and copies the buffers into the curves.
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
+#include "readers/FileBlocks.h"
 #include "readers/LineEnds.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
@@ -16,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -44,24 +45,27 @@ bool SlotOfDepth(double depth, double start, double step, int numSamples, int& s
     return true;
 }
 
-// Reads count bytes in reads that each fit the file's count type; returns the
-// number of bytes read, less than count when the file ends early.
-ULONGLONG ReadBytes(CFile& file, char* buffer, ULONGLONG count) {
-    constexpr ULONGLONG kChunk = std::numeric_limits<UINT>::max();
-    ULONGLONG done = 0;
-    while (done < count) {
-        const UINT got = file.Read(buffer + done, static_cast<UINT>(std::min(count - done, kChunk)));
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
-}
-
 }  // namespace
 
 void TavReaderLAS::CheckSizeOfFile(int numCurves) { ReadASCIIData(numCurves); }
 
 void TavReaderLAS::ReadASCIIData(int numCurves) {
+    ForgetDataRead();
+    // Without a located header or with a refused range there are no data to
+    // read; no curve then receives values of an earlier read.
+    if (!DataAvailable()) return;
+    const ULONGLONG dataLength = FindDataLength();
+    MakeCurveBuffers(numCurves);
+    std::size_t textLength = 0;
+    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
+    if (!text) return;  // a short read loads no samples
+    MemoryInStream stream(text.get(), text.get() + textLength);
+    const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
+                                             : ReadSamplesOnGrid(stream, numCurves);
+    if (result != kSampleGoOn) AfxThrowUserException();
+}
+
+void TavReaderLAS::ForgetDataRead() {
     m_curveBuffers.clear();
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
@@ -69,24 +73,22 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
-    // Without a located header or with a refused range there are no data to
-    // read; no curve then receives values of an earlier read.
-    if (!DataAvailable()) return;
+}
 
+ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
     // the header location counted in.
-    CFile& file = *GetFile();
-    const std::string* decoded = GetDecodedText();
-    ULONGLONG dataLength = 0;
-    if (decoded) {
-        dataLength = m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
-    } else {
-        SeekToData();
-        const ULONGLONG length = file.GetLength();
-        const ULONGLONG position = file.GetPosition();
-        dataLength = position < length ? length - position : 0;
+    if (const std::string* decoded = GetDecodedText()) {
+        return m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
     }
+    SeekToData();
+    CFile& file = *GetFile();
+    const ULONGLONG length = file.GetLength();
+    const ULONGLONG position = file.GetPosition();
+    return position < length ? length - position : 0;
+}
 
+void TavReaderLAS::MakeCurveBuffers(int numCurves) {
     const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
     for (int i = 0; i < numCurves; ++i) {
         auto buffer = std::make_unique_for_overwrite<float[]>(slots);
@@ -97,18 +99,21 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
     m_numDropped = 0;
+}
 
+std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength) {
     // Room for a line feed after the data, so that a last line without one is
     // read like every other, and for the closing NUL.
     auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
-    if (decoded) {
+    CFile& file = *GetFile();
+    if (const std::string* decoded = GetDecodedText()) {
         if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
-    } else if (ReadBytes(file, text.get(), dataLength) < dataLength) {
-        return;  // a short read loads no samples
+    } else if (ReadBlock(file, text.get(), dataLength) < dataLength) {
+        return nullptr;
     }
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     const void* nul = std::memchr(text.get(), '\0', dataLength);
-    std::size_t textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
+    textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
     if (nul) {
         TavSErrLogEx(file.GetFileName(),
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
@@ -118,12 +123,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     SpacesForTabs(text.get(), textLength);
     if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
     text[textLength] = '\0';
-    MemoryInStream stream(text.get(), text.get() + textLength);
-    if (HasDataDefinedIndex()) {
-        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
-        return;
-    }
+    return text;
+}
 
+int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
@@ -131,8 +134,8 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numFilled = 0;
     m_numRepeated = 0;
     int result = kSampleGoOn;
-    for (int sampleIndex = 0; m_numFilled < GetNumSamples(); ++sampleIndex) {
-        result = ProcessSample(stream, sampleIndex, numCurves);
+    while (m_numFilled < GetNumSamples()) {
+        result = ProcessSample(data, numCurves);
         if (result == kSampleNoLine) {
             // The data end before the range does: the remaining slots stay null.
             result = kSampleGoOn;
@@ -140,8 +143,13 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
         }
         if (result != kSampleGoOn) break;
     }
+    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
+    ReportSamplesNotPlaced();
+    return result;
+}
 
-    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
+void TavReaderLAS::ReportSamplesNotPlaced() {
+    CFile& file = *GetFile();
     if (m_numDropped > 0) {
         TavSErrLogEx(file.GetFileName(),
                      "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
@@ -153,26 +161,24 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                      "depth %s.",
                      m_numRepeated, m_firstRepeatedDepth.GetString());
     }
-    if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
+    MemoryStreamBuf& bytes = data.Bytes();
     std::string_view line;
-    if (!ReadLineInPlace(stream, bytes, line) || line.size() <= kExtraSampleMinLength) return;
+    if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
     int unread = 1;
-    while (ReadLineInPlace(stream, bytes, line)) ++unread;
+    while (ReadLineInPlace(data, bytes, line)) ++unread;
     TavSErrLogEx(GetFile()->GetFileName(),
                  "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
                  "were not read: %d in all, the first at depth %s.",
                  unread, firstWord.GetString());
 }
 
-int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
     numValues = 0;
-    int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
-                             : ParseSample(dataStream, sampleIndex, numCurves);
+    int result = IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves);
     if (result != kSampleGoOn) return result;
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
@@ -190,9 +196,9 @@ int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, in
     return result;
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     int numValues = 0;
-    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
         if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {

@@ -3,12 +3,13 @@
 // or logging what does not fit the curve definitions.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/platform/MessageBox.h>
+#include <wellport/quillan/ErrLog.h>
 
-#include "external/ProjectServices.h"
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
 namespace {
@@ -16,35 +17,20 @@ namespace {
 // The word count of no line at all: ReadLine delivered none.
 constexpr int kNoLine = -1;
 
-// Splits the next line of a data text in memory in place and gives its
-// number of words. ReadLine trims a line as SplitLine does, so the splitter
-// gets the very line that SplitLine would give it, without the two copies.
-int SplitNextLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, DataLineSplitter& splitter) {
+// Splits the next line of the data text in place and gives its number of
+// words. ReadLineInPlace gives the line that ReadLine would give, trimmed, so
+// the splitter gets its words without a copy of the line.
+int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
     std::string_view line;
-    if (!ReadLineInPlace(stream, bytes, line)) return kNoLine;
+    if (!ReadLineInPlace(data, data.Bytes(), line)) return kNoLine;
     splitter.TokenizeText(line);
     return splitter.GetNumTokens();
 }
 
 }  // namespace
 
-int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
-    line.Trim();
-    splitter.SetString(line);
-    splitter.SetDelimeter(' ', 1);
-    splitter.Tokenize();
-    return splitter.GetNumTokens();
-}
-
-int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
-    // The data text in memory is split in place; any other stream goes
-    // through the line string.
-    int numWords = kNoLine;
-    if (MemoryStreamBuf* memory = MemoryBufferOf(dataStream)) {
-        numWords = SplitNextLineInPlace(dataStream, *memory, *m_splitter);
-    } else if (ReadLine(&dataStream, m_line)) {
-        numWords = SplitLine(*m_splitter, m_line);
-    }
+int TavReaderLAS::ParseSample(MemoryInStream& data, int numCurves) {
+    int numWords = SplitNextLine(data, *m_splitter);
     if (numWords == kNoLine) return kSampleNoLine;
     int result = kSampleGoOn;
     if (numWords < numCurves &&
@@ -62,15 +48,8 @@ int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
     return result;
 }
 
-int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurves) {
-    // The data text in memory is split in place; any other stream goes
-    // through the line string.
-    MemoryStreamBuf* const memory = MemoryBufferOf(dataStream);
-    auto nextLineWords = [&] {
-        if (memory) return SplitNextLineInPlace(dataStream, *memory, *m_splitter);
-        return ReadLine(&dataStream, m_line) ? SplitLine(*m_splitter, m_line) : kNoLine;
-    };
-    const int depthWords = nextLineWords();
+int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
+    const int depthWords = SplitNextLine(data, *m_splitter);
     if (depthWords == kNoLine) return kSampleNoLine;
     if (depthWords != 1) {
         TavSErrLogEx(GetFile()->GetFileName(),
@@ -83,7 +62,7 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
 
     int numWords = 1;
     while (numWords < numCurves) {
-        const int lineWords = nextLineWords();
+        const int lineWords = SplitNextLine(data, *m_splitter);
         if (lineWords == kNoLine) return kSampleNoLine;
         numWords += lineWords;
         if (numWords > numCurves) {

@@ -5,7 +5,7 @@
 #include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <cfloat>
 #include <cmath>
@@ -40,7 +40,7 @@ int TavLXSSample::ConvertTexts() {
         // A number beyond the range of the curves' 32-bit floats would be held
         // as an infinity; it is no number either.
         if (!ParseNumberWithExponent(&value, m_texts[i]) || !(std::fabs(value) <= FLT_MAX)) {
-            value = kNullValue;
+            value = TavPetrix::kNullValue;
             m_failed.push_back(i);
         }
         m_values.Append(value);

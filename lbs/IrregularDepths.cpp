@@ -3,9 +3,10 @@
 #include "lbs/IrregularDepths.h"
 
 #include <wellport/lbs/TavReaderLBS.h>
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
 
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "lbs/FloatByteOrder.h"

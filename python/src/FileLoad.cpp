@@ -18,7 +18,6 @@
 namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
-constexpr float kUnfilledSample = -999.25f;
 
 // A LAS or LBS reader that also tells what its file's version section said.
 template <typename Reader>
@@ -105,7 +104,7 @@ void NullsToNaN(TavPetrix& well) {
         TavLXSCurve* curve = well.GetCurveAt(c);
         float* values = curve->GetDataPointer();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
-            if (values[i] == null || values[i] == kUnfilledSample) values[i] = nan;
+            if (values[i] == null || values[i] == TavPetrix::kNullValue) values[i] = nan;
         }
     }
 }

@@ -429,6 +429,36 @@ TEST(Plot, ScalesFromTheValuesOfCurvesOfNoFamily) {
     }
 }
 
+// A value beyond its scale gets a bar at the track's edge and a triangle
+// pointing out; runs on one side less than a triangle's height apart share
+// one mark, so a noisy curve is not lined with triangles. Here 200 samples
+// lie about 3.8 pixels apart: every other one of the first 50 beyond the
+// right end, one in the middle, and every other one of the last 50 beyond
+// the left end make three marks.
+TEST(Plot, ClippedRunsCloseTogetherShareOneMark) {
+    const auto rows = PlotRows(200, 1, [](int r, int) {
+        if (r < 50) return r % 2 ? 20.0 : 5.0;
+        if (r >= 150) return r % 2 ? -20.0 : 5.0;
+        return r == 100 ? 30.0 : 5.0;
+    });
+    const std::string svg = PlotOf(PlotLas({{"NOISE", "X"}}, rows), {"--scale", "NOISE=0:10"});
+    EXPECT_EQ(Legends(svg).at("NOISE").note, "51 clipped");
+    EXPECT_EQ(Count(svg, "<polygon "), 3u);
+}
+
+// In a narrow track a legend's note takes its short form before the unit is
+// shortened; in a wide one it is written out.
+TEST(Plot, ANarrowLegendKeepsTheUnitWhole) {
+    const auto rows = PlotRows(20, 1, [](int r, int) { return r % 4 ? 60.0 : 200.0; });
+    const std::vector<std::tuple<std::string, const char*>> cases = {{"300", "5 clip"}, {"600", "5 clipped"}};
+    for (const auto& [width, note] : cases) {
+        SCOPED_TRACE(width);
+        const std::string svg = PlotOf(PlotLas({{"GAMMACORRECTION", "GAPI"}}, rows), {"--width", width});
+        EXPECT_EQ(Legends(svg).at("GAMMACORRECTION").note, note);
+        EXPECT_NE(Element(svg, "<g data-curve=\"GAMMACORRECTION\"", "g").find("> GAPI</tspan>"), std::string::npos);
+    }
+}
+
 // A scale from the values is the file's: every window of it has the same,
 // unless --window-scales asks for the window's own.
 TEST(Plot, EveryWindowOfAFileHasTheSameScale) {
@@ -576,6 +606,17 @@ TEST(Plot, TheHeaderBlockNamesTheWellAndTheFile) {
     EXPECT_EQ(svg.find(" " + path + "</text>"), std::string::npos);
 }
 
+// Without a well name the title is the file's name, its folder left to the
+// file line below.
+TEST(Plot, WithoutAWellNameTheTitleIsTheFilesName) {
+    TempDir dir;
+    const std::string path = dir.Write("north-well-7.las",
+                                       PlotLas({{"CPOR", "V/V"}}, PlotRows(3, 1, [](int r, int) { return 0.1 * r; })));
+    ASSERT_EQ(RunTool({"plot", path, "-o", dir.File("log.svg")}).exitCode, 0);
+    const std::string svg = ReadAll(dir.File("log.svg"));
+    EXPECT_NE(svg.find("font-weight=\"bold\">north-well-7.las</text>"), std::string::npos);
+}
+
 // A template adds families, and tracks of their own after the standard
 // ones; it also changes a built-in family's scale.
 TEST(Plot, ATemplateAddsFamiliesAndTracks) {
@@ -628,7 +669,13 @@ TEST(Plot, AnIrregularWellIsDrawnAtItsOwnDepths) {
         "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 1000 :\n STOP.M 1010 :\n STEP.M 0 :\n NULL. -999.25 :\n"
         "~C\n DEPT.M :\n CPOR.V/V :\n~A\n1000.0 0.12\n1000.3 0.15\n1001.9 0.22\n1006.5 0.05\n1010.0 0.19\n";
     const std::vector<double> depths = {1000.0, 1000.3, 1001.9, 1006.5, 1010.0};
-    const auto paths = PathData(PlotOf(las));
+    const std::string svg = PlotOf(las);
+    // Each sample a dot, those at the window's top and bottom whole: the dots
+    // are not cut at the data area's edge.
+    const std::string dots = Element(svg, "<g class=\"samples\"", "g");
+    EXPECT_EQ(Count(dots, "<circle "), depths.size());
+    EXPECT_EQ(dots.find("clip-path"), std::string::npos);
+    const auto paths = PathData(svg);
     ASSERT_EQ(paths.size(), 1u);
     const auto ys = PathYs(paths[0]);
     ASSERT_EQ(ys.size(), depths.size());

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr double kGap = 6;
 constexpr double kLegendRow = 30;  // one curve's entry in a track's legend
 constexpr double kLegendPadding = 6;
 constexpr double kTrackPadding = 3;  // keeps a curve at the ends of its scale off the frame
+constexpr double kDotRadius = 2.2;   // an irregular well's sample
+static_assert(kDotRadius <= kTrackPadding, "a dot at the end of its scale stays inside its track");
 constexpr double kClipMarkWidth = 2.5;
 constexpr double kFontSize = 11;
 constexpr const char* kGridColor = "#d0d0d0";
@@ -138,7 +141,8 @@ std::string HeaderBlock(const LogPlot& plot, const Page& page) {
     const double left = PG::kMargin + 8;
     const double inner = page.width - 2 * PG::kMargin - 16;
     std::string wellName = ItemText(well, "WELL");
-    if (wellName.empty()) wellName = plot.fileName;
+    // Without a well name, the file's own name: the line below gives its folder.
+    if (wellName.empty()) wellName = std::filesystem::path(plot.fileName).filename().string();
     std::string svg =
         svg::Frame(PG::kMargin, PG::kMargin, page.width - 2 * PG::kMargin, page.legendTop - kGap - PG::kMargin);
     svg += svg::Text(left, PG::kMargin + 20, ShortenInTheMiddle(wellName, inner, 16), "start",
@@ -250,17 +254,29 @@ struct CurveDrawing {
     int clipped = 0;  // of those, the ones beyond the scale
 };
 
-// Bars along the track's edges where the curve runs beyond its scale.
+// Bars along the track's edges where the curve runs beyond its scale. Runs
+// on one side less than a triangle's height apart share one mark, so that a
+// noisy curve which often crosses its scale's end gets a bar, not a row of
+// triangles.
 class ClipMarks {
 public:
     ClipMarks(double left, double width, const std::string& color) : m_left(left), m_width(width), m_color(color) {}
 
-    // side: -1 beyond the left edge, 1 beyond the right, 0 inside the scale.
+    // side: -1 beyond the left edge, 1 beyond the right, 0 inside the scale
+    // or no value; samples come in order down the track.
     void At(int side, double y) {
-        if (side != m_side) Flush();
-        if (side != 0 && m_side != side) m_from = y;
-        m_side = side;
+        if (side == 0) {
+            m_open = false;
+            return;
+        }
+        const bool joins = m_side == side && (m_open || y - m_to <= kJoinedGap);
+        if (!joins) {
+            Flush();
+            m_side = side;
+            m_from = y;
+        }
         m_to = y;
+        m_open = true;
     }
     std::string Take() {
         Flush();
@@ -284,11 +300,14 @@ private:
         m_side = 0;
     }
 
+    static constexpr double kJoinedGap = 10;
+
     double m_left;
     double m_width;
     std::string m_color;
     std::string m_svg;
     int m_side = 0;
+    bool m_open = false;  // the last sample was beyond the scale on m_side
     double m_from = 0;
     double m_to = 0;
 };
@@ -331,7 +350,8 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
             // An irregular well's samples are measurements at their own
             // depths, such as core plugs: each gets a dot.
             if (plot.well->IsIrregular()) {
-                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"2.2\"/>";
+                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"" +
+                        svg::Number(kDotRadius) + "\"/>";
             }
         }
     } else {
@@ -374,7 +394,9 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
     drawing.svg = "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"1.3\"" + dash +
                   " clip-path=\"url(#" + clipId + ")\"/>\n";
     if (!dots.empty()) {
-        drawing.svg += "<g fill=\"" + curve.color + "\" clip-path=\"url(#" + clipId + ")\">" + dots + "</g>\n";
+        // Unclipped: a dot lies inside the track's padding across it, and a
+        // sample at the window's top or bottom shows whole.
+        drawing.svg += "<g class=\"samples\" fill=\"" + curve.color + "\">" + dots + "</g>\n";
     }
     drawing.svg += marks.Take();
     return drawing;
@@ -425,18 +447,27 @@ std::string DepthGridLines(const LogPlot& plot, const Page& page, double left, d
 // side of a line in the curve's colour and dashes.
 std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, double left, double width, double top) {
     const double inner = width - 8;
+    std::string unit = curve.curve->GetUnit();
+    const double fullNameWidth = svg::TextWidth(curve.curve->GetMnem(), kFontSize) * 1.08;  // bold
+    const double unitWidth = unit.empty() ? 0 : svg::TextWidth(unit, 10) + 4;
+    auto noteWidth = [](const std::string& text) { return text.empty() ? 0 : svg::TextWidth(text, 10) + 6; };
     std::string note;
     if (drawing.values == 0) {
         note = "no data";
     } else {
-        if (curve.scale.logarithmic) note = "log";
-        if (drawing.clipped > 0) note += (note.empty() ? "" : ", ") + std::to_string(drawing.clipped) + " clipped";
+        const std::string log = curve.scale.logarithmic ? "log" : "";
+        const std::string clipped = drawing.clipped > 0 ? std::to_string(drawing.clipped) : "";
+        auto joined = [&](const std::string& word) {
+            if (clipped.empty()) return log;
+            return log + (log.empty() ? "" : ", ") + clipped + word;
+        };
+        // In a narrow track the shorter note leaves the unit whole.
+        note = joined(" clipped");
+        if (fullNameWidth + unitWidth + noteWidth(note) > inner) note = joined(" clip");
     }
-    const double noteWidth = note.empty() ? 0 : svg::TextWidth(note, 10) + 6;
-    const std::string mnemonic = ShortenInTheMiddle(curve.curve->GetMnem(), inner - noteWidth, kFontSize);
-    std::string unit = curve.curve->GetUnit();
-    const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;  // bold
-    unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth - nameWidth - 4), 10);
+    const std::string mnemonic = ShortenInTheMiddle(curve.curve->GetMnem(), inner - noteWidth(note), kFontSize);
+    const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;
+    unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth(note) - nameWidth - 4), 10);
 
     std::string svg = "<g data-curve=\"" + svg::Escape(curve.curve->GetMnem()) + "\">\n";
     svg += "<text x=\"" + svg::Number(left + 4) + "\" y=\"" + svg::Number(top + 12) +
@@ -455,8 +486,8 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
     const double y = top + 25;
     svg += svg::Text(left + 4, y, low, "start", " class=\"scale-left\" font-size=\"10\"");
     svg += svg::Text(left + width - 4, y, high, "end", " class=\"scale-right\" font-size=\"10\"");
-    const double from = left + 8 + svg::TextWidth(low, 10);
-    const double to = left + width - 8 - svg::TextWidth(high, 10);
+    const double from = left + 10 + svg::TextWidth(low, 10);
+    const double to = left + width - 10 - svg::TextWidth(high, 10);
     if (to > from) {
         svg += svg::Line(from, y - 4, to, y - 4, curve.color, 1.6,
                          curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"");
