@@ -25,6 +25,7 @@ constexpr int kUnwrappedSaveCurves = 18;
 constexpr int kWideSamples = 50000;
 constexpr int kWideCurves = 150;
 constexpr double kLasGoal = 1.5;
+constexpr double kExactSaveGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
 constexpr double kDataIndexLoadGoal = 1.3;
 
@@ -87,11 +88,12 @@ private:
     std::string m_failure;
 };
 
-// Open + Save of a generated well.
+// Open + Save of a generated well, with classic or exact numbers.
 template <typename Reader>
 class LibrarySave : public BenchOperation {
 public:
-    LibrarySave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+    LibrarySave(WellShape shape, std::string path, bool exact = false)
+        : m_shape(shape), m_path(std::move(path)), m_exact(exact) {}
 
     void Prepare() override {
         m_well = GenerateWell(m_shape);
@@ -101,6 +103,7 @@ public:
     void Run() override {
         try {
             Reader reader;
+            reader.SetExactNumbers(m_exact ? 1 : 0);
             reader.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite);
             reader.Save(*m_well);
         } catch (const CException& e) {
@@ -115,6 +118,7 @@ public:
 private:
     WellShape m_shape;
     std::string m_path;
+    bool m_exact;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
 };
@@ -148,6 +152,30 @@ private:
     std::string m_path;
     LasLayout m_layout;
     std::unique_ptr<TavPetrix> m_well;
+};
+
+// The exact save's floor: std::to_chars of every number straight into one
+// buffer, the column widths already known, and one write.
+class ReferenceExactSave : public BenchOperation {
+public:
+    ReferenceExactSave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+
+    void Prepare() override {
+        m_well = GenerateWell(m_shape);
+        m_widths = ExactColumnWidths(*m_well);
+    }
+    void Run() override {
+        const FileBytes file = ComposeExactLas(*m_well, m_widths);
+        WriteWholeFile(m_path, file.data.get(), file.size);
+    }
+    void Finish() override { m_well.reset(); }
+    BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
+
+private:
+    WellShape m_shape;
+    std::string m_path;
+    std::unique_ptr<TavPetrix> m_well;
+    std::vector<int> m_widths;
 };
 
 // One read of the whole LBS file; its columns are decoded only for the check.
@@ -252,6 +280,11 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     };
     addSave("las-save", "LAS save (18 curves)", "save-unwrapped.las", narrow, LasLayout::Unwrapped);
     addSave("las-save-wrapped", "LAS save, wrapped", "save-wrapped.las", main, LasLayout::Wrapped);
+
+    const std::string exactOut = InDir(config, "save-exact.las");
+    cases.push_back({"las-save-exact", "LAS save, exact numbers (18 curves)", exactOut + ".floor", kExactSaveGoal, 0,
+                     Maker<LibrarySave<TavReaderLAS>>(narrow, exactOut, true),
+                     Maker<ReferenceExactSave>(narrow, exactOut + ".floor")});
 
     const std::string lbsOut = InDir(config, "save.lbs");
     cases.push_back({"lbs-save", "LBS save", lbsOut + ".floor", kLbsGoal, 0, Maker<LibrarySave<TavReaderLBS>>(main, lbsOut),

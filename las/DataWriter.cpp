@@ -123,7 +123,7 @@ public:
         for (int column = 0; column < m_columns.NumColumns(); ++column) {
             length += static_cast<std::size_t>(std::max(m_columns.Widest(column), kUnwrappedFieldWidth)) + 3;
         }
-        return length + 2;
+        return length + 2 + kShortField;
     }
     char* Depth(char* out, int, int width) { return Put(out, 0, width); }
     char* Value(char* out, int curve, int, int width, bool) { return Put(out, curve + 1, width); }
@@ -132,11 +132,21 @@ private:
     char* Put(char* out, int column, int width) {
         const std::string_view text = m_cursor.Next();
         const std::size_t field = static_cast<std::size_t>(std::max(width, m_columns.Widest(column)));
-        std::memset(out, ' ', field - text.size());
-        out += field - text.size();
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
+        const std::size_t padding = field - text.size();
+        if (field <= kShortField) {
+            // Fixed-size copies the compiler makes a few moves; the room of
+            // a line has kShortField characters to spare for them.
+            std::memcpy(out, kSpaces, kShortField);
+            std::memmove(out + padding, text.data(), text.size());
+        } else {
+            std::memset(out, ' ', padding);
+            std::memcpy(out + padding, text.data(), text.size());
+        }
+        return out + field;
     }
+
+    static constexpr std::size_t kShortField = 16;
+    static constexpr char kSpaces[kShortField + 1] = "                ";
 
     const ExactColumns& m_columns;
     ExactColumns::Cursor m_cursor;

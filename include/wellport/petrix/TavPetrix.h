@@ -51,7 +51,9 @@ public:
     TavLXSCurve* GetIndexCurve() const { return m_indexCurve.IsEmpty() ? nullptr : GetCurve(m_indexCurve); }
 
     // The lines of the ~O section (other information), each ended by a line
-    // feed, kept as the file gave them and written back by a save.
+    // feed, kept as the file gave them (trimmed of the white space around
+    // them, blank lines left out, as every header line is read) and written
+    // back by a save.
     void SetOtherSection(const char* text) { m_otherSection = text; }
     const char* GetOtherSection() const { return m_otherSection; }
 
