@@ -54,13 +54,13 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
 
     std::size_t count = 0;
     bool full = false;
-    int result = kSampleGoOn;
-    while (result == kSampleGoOn && !full) {
+    SampleResult result = SampleResult::GoOn;
+    while (result == SampleResult::GoOn && !full) {
         int numValues = 0;
-        result = ReadSampleValues(data, numCurves, numValues);
-        if (result == kSampleNoLine) {
+        result = SampleResultOf(ReadSampleValues(data, numCurves, numValues));
+        if (result == SampleResult::NoLine) {
             // The data end; a wrapped sample cut short by the end is not placed.
-            result = kSampleGoOn;
+            result = SampleResult::GoOn;
             m_sample->Clear();
             break;
         }
@@ -85,7 +85,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
         }
         m_sample->Clear();
     }
-    if (result != kSampleGoOn) return result;
+    if (result != SampleResult::GoOn) return ToInt(result);
 
     m_numBufferSamples = static_cast<int>(count);
     m_dataIndexRead = 1;
@@ -96,7 +96,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
     m_dataIrregular = index.irregular ? 1 : 0;
     m_dataStep = index.step;
     ReportDisagreement(firstDepth, lastDepth);
-    return kSampleGoOn;
+    return ToInt(SampleResult::GoOn);
 }
 
 void TavReaderLAS::PutSamplesInRisingDepth() {

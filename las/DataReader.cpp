@@ -62,7 +62,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     MemoryInStream stream(text.get(), text.get() + textLength);
     const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
                                              : ReadSamplesOnGrid(stream, numCurves);
-    if (result != kSampleGoOn) AfxThrowUserException();
+    if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
 }
 
 void TavReaderLAS::ForgetDataRead() {
@@ -133,19 +133,19 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
     m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
-    int result = kSampleGoOn;
+    SampleResult result = SampleResult::GoOn;
     while (m_numFilled < GetNumSamples()) {
-        result = ProcessSample(data, numCurves);
-        if (result == kSampleNoLine) {
+        result = SampleResultOf(ProcessSample(data, numCurves));
+        if (result == SampleResult::NoLine) {
             // The data end before the range does: the remaining slots stay null.
-            result = kSampleGoOn;
+            result = SampleResult::GoOn;
             break;
         }
-        if (result != kSampleGoOn) break;
+        if (result != SampleResult::GoOn) break;
     }
-    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
+    if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
     ReportSamplesNotPlaced();
-    return result;
+    return ToInt(result);
 }
 
 void TavReaderLAS::ReportSamplesNotPlaced() {
@@ -178,14 +178,16 @@ void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
 
 int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
     numValues = 0;
-    int result = IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves);
-    if (result != kSampleGoOn) return result;
+    SampleResult result =
+        SampleResultOf(IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves));
+    if (result != SampleResult::GoOn) return ToInt(result);
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
-    if (m_sample->ConvertTexts() == kSampleNotANumber) {
-        for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
-            if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves, 0)) {
-                result = kSampleStop;
+    if (ConversionOf(m_sample->ConvertTexts()) == Conversion::NotANumber) {
+        for (int n = 0; n < m_sample->GetNumFailed() && result == SampleResult::GoOn; ++n) {
+            if (!QueryForContinue(ToInt(Question::NonNumber), m_sample->GetFailedText(n), m_sample->GetDepthText(),
+                                  numCurves, 0)) {
+                result = SampleResult::Stop;
             }
         }
     }
@@ -193,7 +195,7 @@ int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& num
     // sample's depth has no buffer.
     const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
     numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
-    return result;
+    return ToInt(result);
 }
 
 int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {

@@ -31,39 +31,40 @@ int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
 
 int TavReaderLAS::ParseSample(MemoryInStream& data, int numCurves) {
     int numWords = SplitNextLine(data, *m_splitter);
-    if (numWords == kNoLine) return kSampleNoLine;
-    int result = kSampleGoOn;
+    if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
+    SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
-        !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
-        result = kSampleStop;
+        !QueryForContinue(ToInt(Question::TooFewValues), nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
+        result = SampleResult::Stop;
     }
     if (numWords > numCurves) {
-        if (!QueryForContinue(kQueryTooManyValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
-            result = kSampleStop;
+        if (!QueryForContinue(ToInt(Question::TooManyValues), nullptr, m_splitter->GetTokenAt(0), numCurves,
+                              numWords)) {
+            result = SampleResult::Stop;
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
     const auto& words = m_splitter->Words();
     for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
-    return result;
+    return ToInt(result);
 }
 
 int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
     const int depthWords = SplitNextLine(data, *m_splitter);
-    if (depthWords == kNoLine) return kSampleNoLine;
+    if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
     if (depthWords != 1) {
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
                      QuotedWord(m_splitter->GetTokenView(0)).GetString());
-        return kSampleStop;
+        return ToInt(SampleResult::Stop);
     }
     m_sample->AddText(m_splitter->GetTokenView(0));
 
     int numWords = 1;
     while (numWords < numCurves) {
         const int lineWords = SplitNextLine(data, *m_splitter);
-        if (lineWords == kNoLine) return kSampleNoLine;
+        if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
         numWords += lineWords;
         if (numWords > numCurves) {
             TavSErrLogEx(GetFile()->GetFileName(),
@@ -71,29 +72,29 @@ int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
                          "this sample than expected, or the previous sample may have too few values.  Expected %d "
                          "values, found %d at depth %s.",
                          numCurves, numWords, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
-            return kSampleStop;
+            return ToInt(SampleResult::Stop);
         }
         for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
     }
-    return kSampleGoOn;
+    return ToInt(SampleResult::GoOn);
 }
 
 int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found) {
     const CString word = QuotedWord(nonNumber ? nonNumber : "");
     const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
-    switch (kind) {
-        case kQueryNonNumber:
+    switch (QuestionOf(kind)) {
+        case Question::NonNumber:
             message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
                            depthWord.GetString());
             break;
-        case kQueryTooFewValues:
+        case Question::TooFewValues:
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
                 expected, found, depthWord.GetString());
             break;
-        case kQueryTooManyValues:
+        case Question::TooManyValues:
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",

@@ -47,7 +47,7 @@ int TavLXSSample::ConvertTexts() {
         }
         m_values.Append(value);
     }
-    return m_failed.empty() ? kSampleGoOn : kSampleNotANumber;
+    return ToInt(m_failed.empty() ? Conversion::AllNumbers : Conversion::NotANumber);
 }
 
 CString TavLXSSample::GetDepthText() const {

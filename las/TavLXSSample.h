@@ -19,10 +19,11 @@ public:
     void SetNumValues(int n);
     void AddText(const char* word);
     void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
-    // Converts every word: 0 when each is a number, -2 when any is not (a
-    // number beyond the range of a 32-bit float counts as none). A word that
-    // is no number gives the null value in its place, so that the values
-    // after it stand.
+    // Converts every word and gives the int of a Conversion (SampleCodes.h):
+    // AllNumbers when each is a number, NotANumber when any is not (a number
+    // beyond the range of a 32-bit float counts as none). A word that is no
+    // number gives the null value in its place, so that the values after it
+    // stand.
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
@@ -35,7 +36,7 @@ public:
     // The depth text of the latest sample whose first word was added: Clear
     // keeps the strings, so it outlives the sample.
     CString GetDepthText() const;
-    // After ConvertTexts returned -2, the nth word that is not a number.
+    // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();
 
