@@ -304,6 +304,26 @@ TEST(Plot, TopAndBaseChooseTheWindow) {
     EXPECT_EQ(Count(PathData(svg).at(0), "L"), 5u);
 }
 
+// A window whose ends lie between samples: the curve runs to the data
+// area's top and bottom along the lines to the samples outside it, so a
+// straight ramp stays one straight line from edge to edge.
+TEST(Plot, TheCurveRunsToTheWindowsEdges) {
+    const auto rows = PlotRows(21, 1, [](int r, int) { return r * 10.0; });
+    const std::string svg = PlotOf(PlotLas({{"RAMP", "X"}}, rows), {"--top", "101.25", "--base", "103.75"});
+    const Area area = DataArea(Element(svg, "<g data-track=\"other\"", "svg"));
+    const auto paths = PathData(svg);
+    ASSERT_EQ(paths.size(), 1u);
+    const auto xs = PathXs(paths[0]);
+    const auto ys = PathYs(paths[0]);
+    ASSERT_EQ(ys.size(), 7u);  // the five samples inside and the two edges
+    EXPECT_EQ(ys.front(), area.y);
+    EXPECT_EQ(ys.back(), area.y + area.height);
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+        const double along = (ys[i] - ys.front()) / (ys.back() - ys.front());
+        EXPECT_NEAR(xs[i], xs.front() + along * (xs.back() - xs.front()), 0.15) << i;
+    }
+}
+
 // Windows wider than doubles reach or narrower than they resolve have no
 // round depth step: they draw no ticks, and never a coordinate that is not a number.
 TEST(Plot, ExtremeWindowsDrawOnlyNumbers) {

@@ -332,8 +332,25 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
         d += svg::Number(px) + ' ' + svg::Number(py);
         penDown = true;
     };
+    // The line from the sample just outside the window to the one at its
+    // end, cut where it crosses the window's edge at edgeY: the curve runs
+    // to the edge of the data area rather than stopping short of it.
+    auto edge = [&](int outside, int inside, double edgeY) {
+        if (outside < 0 || outside >= depths.Count()) return;
+        const float outsideValue = curve.curve->GetValueAt(outside);
+        const float insideValue = curve.curve->GetValueAt(inside);
+        if (!HoldsValue(outsideValue, wellNull) || !HoldsValue(insideValue, wellNull)) return;
+        const double outsideY = Y(plot, page, depths.At(outside));
+        const double insideY = Y(plot, page, depths.At(inside));
+        const double t = (edgeY - insideY) / (outsideY - insideY);
+        if (!(t > 0 && t <= 1)) return;
+        const double outsideX = x(Across(curve.scale, outsideValue));
+        const double insideX = x(Across(curve.scale, insideValue));
+        point(insideX + (outsideX - insideX) * t, edgeY);
+    };
     const int rows = std::max(1, static_cast<int>(page.dataHeight));
     if (window.Count() <= 2 * rows) {
+        if (window.Count() > 0) edge(window.first - 1, window.first, page.dataTop);
         for (int i = window.first; i <= window.last; ++i) {
             const float value = curve.curve->GetValueAt(i);
             if (!HoldsValue(value, wellNull)) {
@@ -354,6 +371,7 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
                         svg::Number(kDotRadius) + "\"/>";
             }
         }
+        if (window.Count() > 0) edge(window.last + 1, window.last, page.dataTop + page.dataHeight);
     } else {
         int row = -1;
         int inRow = 0;
