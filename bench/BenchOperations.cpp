@@ -2,6 +2,7 @@
 // and their floors (the reference reader and writer, raw reads and writes).
 #include "bench/BenchOperations.h"
 
+#include "bench/BatchConvert.h"
 #include "bench/FileBytes.h"
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
@@ -14,7 +15,10 @@
 #include <wellport/quillan/ErrLog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -29,7 +33,14 @@ constexpr double kExactSaveGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
 constexpr double kDataIndexLoadGoal = 1.3;
 
-int g_channelMessages = 0;
+// The batch: a few hundred small files, converted on one thread (its floor)
+// and on every core; the goal is at most half the time of one thread.
+constexpr int kBatchFiles = 300;
+constexpr int kBatchSamples = 2000;
+constexpr double kBatchGoal = 0.5;
+
+// Counted by the process-wide handlers, which any thread may call.
+std::atomic<int> g_channelMessages{0};
 
 int Scaled(int count, double scale) { return std::max(1, static_cast<int>(count * scale)); }
 
@@ -42,6 +53,8 @@ WellShape WideShape(const BenchConfig& config) {
 }
 
 std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
+
+unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
     std::vector<std::vector<float>> columns;
@@ -246,6 +259,14 @@ void GenerateInputs(const BenchConfig& config) {
     WriteWholeFile(InDir(config, "unwrapped.lbs"), lbs.data.get(), lbs.size);
     const auto wide = GenerateWell(WideShape(config));
     WriteLasReference(InDir(config, "wide.las"), *wide, LasLayout::Unwrapped);
+    // The batch's inputs, and all of them in one file, whose size the row's
+    // figures are relative to.
+    std::ofstream joined(InDir(config, "batch-inputs.all"), std::ios::binary);
+    for (const std::string& path :
+         GenerateBatchInputs(InDir(config, "batch"), kBatchFiles, Scaled(kBatchSamples, config.scale), config.seed)) {
+        const FileBytes bytes = ReadWholeFile(path);
+        joined.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
+    }
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -289,6 +310,14 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     const std::string lbsOut = InDir(config, "save.lbs");
     cases.push_back({"lbs-save", "LBS save", lbsOut + ".floor", kLbsGoal, 0, Maker<LibrarySave<TavReaderLBS>>(main, lbsOut),
                      Maker<RawWrite>(main, lbsOut + ".floor")});
+
+    std::vector<std::string> batch;
+    for (int i = 0; i < kBatchFiles; ++i) batch.push_back(InDir(config, "batch") + "/well-" + std::to_string(i) + ".las");
+    const unsigned cores = Cores();
+    cases.push_back({"batch", "Batch of " + std::to_string(kBatchFiles) + ", -j " + std::to_string(cores),
+                     InDir(config, "batch-inputs.all"), kBatchGoal, 0,
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-many"), cores),
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-one"), 1u)});
     return cases;
 }
 
@@ -328,7 +357,5 @@ void InstallQuietChannels() {
 }
 
 int TakeChannelMessages() {
-    const int count = g_channelMessages;
-    g_channelMessages = 0;
-    return count;
+    return g_channelMessages.exchange(0);
 }

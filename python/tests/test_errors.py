@@ -37,6 +37,26 @@ def test_a_read_that_cannot_finish_raises(tmp_path, path, error, words):
     assert words in str(raised.value)
 
 
+NO_LINE_END_AFTER_DATA_MARK = (b"~V\n VERS. 2.0: x\n~W\n STRT.M 1: a\n STOP.M 2: b\n STEP.M 1: c\n NULL. -999.25: d\n"
+                              b"~C\n DEPT.M: e\n GR.: f\n~A")
+
+
+@pytest.mark.parametrize("name, content, error, words", [
+    ("empty.las", b"", wellport.HeaderError, "is not a LAS file"),
+    ("binary.las", bytes(range(256)) * 4, wellport.HeaderError, "is not a LAS file"),
+    ("no-line-end.las", NO_LINE_END_AFTER_DATA_MARK, wellport.HeaderError, "newline after '~A'"),
+    ("empty.lbs", b"", wellport.HeaderError, "is not an LBS file"),
+    ("binary.lbs", bytes(range(256)) * 4, wellport.HeaderError, "is not an LBS file"),
+    ("empty.csv", b"", wellport.DataError, "without a line naming the columns"),
+    ("names-only.csv", b"DEPTH,GR\n", wellport.DataError, "without a sample line"),
+])
+def test_a_file_that_is_not_a_well_raises_its_kind_of_error(tmp_path, name, content, error, words):
+    (tmp_path / name).write_bytes(content)
+    with pytest.raises(error, match=words) as raised:
+        wellport.read(tmp_path / name)
+    assert str(raised.value).startswith(str(tmp_path / name))
+
+
 def test_the_errors_are_kinds_of_wellport_error():
     for kind in (wellport.HeaderError, wellport.DataError, wellport.UnsupportedError):
         assert issubclass(kind, wellport.Error)

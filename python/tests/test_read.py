@@ -2,6 +2,8 @@
 the two ways of indexing, and DataFrames."""
 
 import math
+import subprocess
+import sys
 import warnings
 
 import numpy as np
@@ -190,6 +192,16 @@ def test_df_is_indexed_by_depth_with_nan_nulls():
     assert all(str(dtype) == "float32" for dtype in frame.dtypes)
     assert frame["NPHI"].isna().to_numpy().nonzero()[0].tolist() == [7, 8]
     assert frame.attrs["units"]["RHOB"] == "G/C3"
+
+
+def test_pandas_and_dask_are_imported_only_when_used():
+    code = ("import sys, wellport\n"
+            f"well = wellport.read({str(EXAMPLES / 'ashgrove-4-17.las')!r})\n"
+            "before = [name for name in ('pandas', 'dask', 'distributed') if name in sys.modules]\n"
+            "well.df()\n"
+            "print(before, 'pandas' in sys.modules)\n")
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
+    assert result.stdout.split("\n")[0] == "[] True"
 
 
 def test_arrays_outlive_the_well():

@@ -42,6 +42,18 @@ def test_from_df_write_read_keeps_depths_values_and_items(tmp_path, extension):
     pd.testing.assert_frame_equal(back.df(), well.df())
 
 
+@pytest.mark.parametrize("extension", ["las", "lbs"])
+@pytest.mark.parametrize("null", [-999.25, -9999.0, 0.0])
+def test_from_df_writes_nan_as_the_null_it_is_given(tmp_path, extension, null):
+    frame = core_frame([0.155, np.nan, 0.171, np.nan])
+    path = tmp_path / f"core.{extension}"
+    wellport.write(wellport.Well.from_df(frame, depth_unit="M", null=null), path)
+    back = wellport.read(path)
+    assert back.null == null and back.header.well["NULL"].value == null
+    assert np.isnan(back["CPOR"]).nonzero()[0].tolist() == [1, 3]
+    assert not np.isnan(back["RHOG"]).any()
+
+
 @pytest.mark.parametrize("depths", [
     [812.0, 812.5, 813.0, 813.5],
     [1000.0, 1000.1524, 1000.3048, 1000.4572],
