@@ -303,7 +303,7 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     addSave("las-save-wrapped", "LAS save, wrapped", "save-wrapped.las", main, LasLayout::Wrapped);
 
     const std::string exactOut = InDir(config, "save-exact.las");
-    cases.push_back({"las-save-exact", "LAS save, exact numbers (18 curves)", exactOut + ".floor", kExactSaveGoal, 0,
+    cases.push_back({"las-save-exact", "LAS save, exact", exactOut + ".floor", kExactSaveGoal, 0,
                      Maker<LibrarySave<TavReaderLAS>>(narrow, exactOut, true),
                      Maker<ReferenceExactSave>(narrow, exactOut + ".floor")});
 

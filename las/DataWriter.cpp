@@ -1,6 +1,6 @@
 // The LAS data writer: the ~A section as text, one line per depth sample or,
-// when one sample's line would be too long, wrapped over several lines; the
-// numbers either classic (values with four decimals) or exact.
+// when the layout test finds one sample's line too long, wrapped over several
+// lines; the numbers either classic (values with four decimals) or exact.
 // Lines are composed straight into a block of memory and written a block of
 // whole lines at a time.
 #include <wellport/las/TavReaderLAS.h>
@@ -20,7 +20,10 @@
 
 namespace {
 
-// A sample's line longer than this, CR LF included, makes the layout wrapped.
+// The layout test: a first sample's line longer than this, measured with
+// fields of kWrappedFieldWidth each followed by a space, and CR LF, makes the
+// layout wrapped. The lines written unwrapped have wider fields and may be
+// longer (211 characters for a depth and 18 values with four decimals).
 constexpr std::size_t kLongestUnwrappedLine = 200;
 // The narrowest field of a number: unwrapped, and wrapped or in the layout test.
 constexpr int kUnwrappedFieldWidth = 10;

@@ -11,6 +11,8 @@
 #include <cmath>
 
 namespace {
+// The object states: built, then sized (which the constructor always does).
+// Nothing in the library reads the state back.
 constexpr int kStateBuilt = 100;
 constexpr int kStateSized = 101;
 }  // namespace

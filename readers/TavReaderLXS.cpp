@@ -54,9 +54,9 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
         throw error;
     }
     m_fileSize = static_cast<unsigned long>(m_file.GetLength());
-    const unsigned int nibble = flags & 15u;
-    if (nibble == 0 || nibble == 2) m_mode = 16;
-    if (nibble == 1 || nibble == 2) m_mode |= 1;
+    const unsigned int access = flags & 15u;
+    if (access == CFile::modeRead || access == CFile::modeReadWrite) m_mode = kModeReadable;
+    if (access == CFile::modeWrite || access == CFile::modeReadWrite) m_mode |= kModeWritable;
 }
 
 BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException& error) {

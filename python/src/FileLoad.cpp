@@ -19,24 +19,16 @@ namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
-// A LAS or LBS reader that also tells what its file's version section said.
-template <typename Reader>
-class VersionedReader : public Reader {
-public:
-    bool Version1() const { return this->m_version1 != 0; }
-    bool Wrapped() const { return this->IsWrapped() != 0; }
-};
-
 template <typename Reader>
 void LoadHeaderFile(const std::string& path, IndexChoice index, LoadedFile& loaded, bool& opened) {
-    VersionedReader<Reader> reader;
+    Reader reader;
     reader.SetDataDefinedIndex(index == IndexChoice::Data ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(*loaded.well);
     loaded.hasVersionSection = true;
-    loaded.version1 = reader.Version1();
-    loaded.wrapped = reader.Wrapped();
+    loaded.version1 = reader.IsVersion1() != 0;
+    loaded.wrapped = reader.IsWrapped() != 0;
 }
 
 void LoadColumnText(const std::string& path, LoadedFile& loaded, bool& opened) {

@@ -127,7 +127,7 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
-    try {
+    return RunReportingFileErrors([&] {
         const std::vector<CurveFamily> families =
             options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
         if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
@@ -157,7 +157,7 @@ int RunPlot(const PlotOptions& options) {
         const std::string svg = RenderLogPlot(plot);
         if (toStandardOutput) {
             std::cout << svg;
-            return kExitSuccess;
+            return;
         }
         SafeOutput output(options.output, options.force);
         output.Write(svg);
@@ -166,11 +166,7 @@ int RunPlot(const PlotOptions& options) {
                   << (request.curves.size() == 1 ? " curve" : " curves") << ", "
                   << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
                   << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";
-    } catch (const ToolError& error) {
-        ReportProblem(error);
-        return kExitFileError;
-    }
-    return kExitSuccess;
+    });
 }
 
 }  // namespace

@@ -25,21 +25,26 @@ public:
     void Open(const char* path, unsigned int flags) override;
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
+    // 1 when the latest load, with the data-defined index, found the header's
+    // range in disagreement with the data (and logged it).
+    int HeaderDisagreesWithData() const { return m_headerDisagrees; }
 
 protected:
     void CheckSizeOfFile(int numCurves) override;
     int WriteDataBlock(TavPetrix& well) override;
-    // The layout test: 1 when the line of the first sample would be longer
-    // than 200 characters; a well without samples is written unwrapped.
+    // The layout test: 1 when the first sample's line, measured with every
+    // number in a field of at least 9 characters followed by a space, and CR
+    // LF, is longer than 200 characters; a well without samples is written
+    // unwrapped. The unwrapped layout writes fields of at least 10
+    // characters, so its lines are longer than the measure: with four
+    // decimals a depth and 18 values measure 192 and are written unwrapped
+    // in lines of 211 characters, while 19 values measure 202 and wrap.
     int WritesWrappedLayout(const TavPetrix& well) const override;
     // Every LAS sample begins with its depth.
     int DataGivesDepths() const override;
     // With the data-defined index: the depths that the data read gave become
     // the well's samples, a regular or an irregular index.
     void TakeIndexFromData(TavPetrix& well, int firstNewCurve) override;
-    // 1 when the latest load, with the data-defined index, found the header's
-    // range in disagreement with the data (and logged it).
-    int HeaderDisagreesWithData() const { return m_headerDisagrees; }
 
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
