@@ -19,7 +19,7 @@ constexpr int kStateSized = 101;
 
 IMPLEMENT_DYNAMIC(TavLXSSample, GSafeObject)
 
-TavLXSSample::TavLXSSample(int numValues) : m_numValues(0) {
+TavLXSSample::TavLXSSample(int numValues) {
     SetObjState(kStateBuilt);
     SetNumValues(numValues);
 }
@@ -27,7 +27,6 @@ TavLXSSample::TavLXSSample(int numValues) : m_numValues(0) {
 TavLXSSample::~TavLXSSample() = default;
 
 void TavLXSSample::SetNumValues(int n) {
-    m_numValues = n;
     m_texts.Reserve(n);
     m_values.Reserve(n);
     SetObjState(kStateSized);

@@ -16,6 +16,7 @@ public:
     explicit TavLXSSample(int numValues);
     ~TavLXSSample() override;
 
+    // Makes room for n words and values.
     void SetNumValues(int n);
     void AddText(const char* word);
     void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
@@ -41,7 +42,6 @@ public:
     void Clear();
 
 private:
-    int m_numValues;
     GDynamicArray<CString> m_texts;
     GDynamicArray<double> m_values;
     std::vector<int> m_failed;

@@ -89,14 +89,10 @@ int RunSingle(const ConvertOptions& options) {
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
         throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
-    try {
+    return RunReportingFileErrors([&] {
         LoadMessages messages(InputName(input), options.policy);
         std::cout << ConvertFile(input, output, outputKind, options, messages) << '\n';
-    } catch (const ToolError& error) {
-        ReportProblem(error);
-        return kExitFileError;
-    }
-    return kExitSuccess;
+    });
 }
 
 int RunBatch(const ConvertOptions& options) {
