@@ -169,7 +169,7 @@ int RunPlot(const PlotOptions& options) {
         SafeOutput output(options.output, options.force);
         output.Write(svg);
         output.Commit();
-        std::cout << options.file << " -> " << options.output << " (" << request.curves.size()
+        std::cout << InputName(options.file) << " -> " << options.output << " (" << request.curves.size()
                   << (request.curves.size() == 1 ? " curve" : " curves") << ", "
                   << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
                   << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";
