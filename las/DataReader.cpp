@@ -7,8 +7,8 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/SampleCodes.h"
+#include "las/DataText.h"
 #include "las/TavLXSSample.h"
-#include "readers/LineEnds.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
@@ -16,20 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
 // A line reported as an extra sample is longer than this.
 constexpr std::size_t kExtraSampleMinLength = 7;
-
-// Data words are separated by tabs as by spaces.
-void SpacesForTabs(char* text, std::size_t length) {
-    char* const end = text + length;
-    for (char* tab = text; (tab = static_cast<char*>(std::memchr(tab, '\t', static_cast<std::size_t>(end - tab))));) {
-        *tab++ = ' ';
-    }
-}
 
 // The buffer slot of a depth: the nearest step from the start, a fraction of
 // one half (less the tolerance) going up. False for a depth that lies outside
@@ -42,19 +33,6 @@ bool SlotOfDepth(double depth, double start, double step, int numSamples, int& s
     if (!(k >= 0 && k <= numSamples)) return false;
     slot = static_cast<int>(k);
     return true;
-}
-
-// Reads count bytes in reads that each fit the file's count type; returns the
-// number of bytes read, less than count when the file ends early.
-ULONGLONG ReadBytes(CFile& file, char* buffer, ULONGLONG count) {
-    constexpr ULONGLONG kChunk = std::numeric_limits<UINT>::max();
-    ULONGLONG done = 0;
-    while (done < count) {
-        const UINT got = file.Read(buffer + done, static_cast<UINT>(std::min(count - done, kChunk)));
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
 }
 
 }  // namespace
@@ -98,29 +76,26 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_sample = std::make_unique<TavLXSSample>(numCurves);
     m_numDropped = 0;
 
-    // Room for a line feed after the data, so that a last line without one is
-    // read like every other, and for the closing NUL.
-    auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
-    if (decoded) {
-        if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
-    } else if (ReadBytes(file, text.get(), dataLength) < dataLength) {
-        return;  // a short read loads no samples
-    }
+    // A UTF-16 file's data are copied from its decoded text, any other
+    // file's read from the file.
+    std::size_t copied = 0;
+    const auto read = [&](char* buffer, std::size_t count) -> std::size_t {
+        if (!decoded) return file.Read(buffer, static_cast<UINT>(count));
+        std::memcpy(buffer, decoded->data() + m_dataStart + copied, count);
+        copied += count;
+        return count;
+    };
+    const DataText data = ReadDataText(static_cast<std::size_t>(dataLength), read);
+    if (!data.complete) return;  // a short read loads no samples
     // The text ends at its first NUL; what follows it is not read, and the log says so.
-    const void* nul = std::memchr(text.get(), '\0', dataLength);
-    std::size_t textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
-    if (nul) {
+    if (data.nulAt) {
         TavSErrLogEx(file.GetFileName(),
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     textLength);
+                     *data.nulAt);
     }
-    EndLinesWithLineFeeds(text.get(), textLength);
-    SpacesForTabs(text.get(), textLength);
-    if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
-    text[textLength] = '\0';
-    MemoryInStream stream(text.get(), text.get() + textLength);
+    MemoryInStream stream(data.bytes.get(), data.bytes.get() + data.length);
     if (HasDataDefinedIndex()) {
-        if (ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength) != kSampleGoOn) AfxThrowUserException();
+        if (ReadSamplesInFileOrder(stream, numCurves, data.bytes.get(), data.length) != kSampleGoOn) AfxThrowUserException();
         return;
     }
 
