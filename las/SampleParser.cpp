@@ -103,5 +103,5 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
         default: break;
     }
     const CString caption = GetFile()->GetFileName();
-    return MessageBox(nullptr, message, caption, MB_YESNO | MB_ICONERROR) == IDYES ? 1 : 0;
+    return MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
 }

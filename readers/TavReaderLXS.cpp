@@ -75,7 +75,7 @@ BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException
     return m_file.OpenReplacement(path, &error);
 }
 
-void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }
+void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, kMalformedFileBox, 0); }
 
 int TavReaderLXS::DataGivesDepths() const { return 0; }
 

@@ -140,5 +140,9 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     well.AddParameter(stepItem.release());
     well.SetDepthUnit(depthUnit);
     well.SetNumSamples(rows);
+    // The first column holds the depths: it is the well's index curve, which
+    // a save writes once, as the index, under the name the file gave it.
+    const CString depthCurve = curves.front()->GetMnem();
     for (auto& curve : curves) well.AddCurve(curve.release());
+    if (well.GetIndexCurve() == nullptr) well.SetIndexCurve(depthCurve);
 }

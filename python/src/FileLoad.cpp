@@ -80,8 +80,8 @@ std::string LogText(const std::vector<LoadEvent>& events) {
     throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
 }
 
-// The header reader reports a malformed or unsupported header in a box with
-// an OK button; such a load is incomplete.
+// The header reader reports a malformed or unsupported header in its
+// malformed-file box; such a load is incomplete.
 void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
     const LoadEvent* notice = channels.FirstNotice();
     if (notice == nullptr) return;

@@ -10,6 +10,7 @@
 #include "WellToPython.h"
 
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CFile.h>
 
 #include <pybind11/pybind11.h>
@@ -137,6 +138,8 @@ void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
 
 PYBIND11_MODULE(_wellport, module) {
     module.doc() = "The compiled core of the wellport package; use the functions of wellport itself.";
+    // The library's null value, the default null of a well made in Python.
+    module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
     module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
                "Loads the file at path (bytes) and returns its parts as a dict.");

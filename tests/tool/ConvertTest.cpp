@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The converted well holds the source's range, depths, null, curves and
-// values, and every item of the source with its value. (A well without an
-// index curve, as column text loads, has its depth curve written as DEPT; the
-// LAS writer adds empty LOC and DATE items when the source has none.)
+// values (the index under its own name), and every item of the source with
+// its value. (The LAS writer adds empty LOC and DATE items when the source has
+// none.)
 void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
     EXPECT_EQ(converted.GetStart(), source.GetStart());
     EXPECT_EQ(converted.GetStop(), source.GetStop());
@@ -37,9 +37,7 @@ void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
         const TavLXSCurve& expected = *source.GetCurveAt(c);
         const TavLXSCurve& actual = *converted.GetCurveAt(c);
         SCOPED_TRACE(expected.GetMnem());
-        if (c > 0) {
-            EXPECT_STREQ(actual.GetMnem(), expected.GetMnem());
-        }
+        EXPECT_STREQ(actual.GetMnem(), expected.GetMnem());
         EXPECT_STREQ(actual.GetUnit(), expected.GetUnit());
         ASSERT_EQ(actual.GetNumSamples(), expected.GetNumSamples());
         for (int i = 0; i < expected.GetNumSamples(); ++i) {

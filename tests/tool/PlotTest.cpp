@@ -304,6 +304,26 @@ TEST(Plot, TopAndBaseChooseTheWindow) {
     EXPECT_EQ(Count(PathData(svg).at(0), "L"), 5u);
 }
 
+// A window whose ends lie between samples: the curve runs to the data
+// area's top and bottom along the lines to the samples outside it, so a
+// straight ramp stays one straight line from edge to edge.
+TEST(Plot, TheCurveRunsToTheWindowsEdges) {
+    const auto rows = PlotRows(21, 1, [](int r, int) { return r * 10.0; });
+    const std::string svg = PlotOf(PlotLas({{"RAMP", "X"}}, rows), {"--top", "101.25", "--base", "103.75"});
+    const Area area = DataArea(Element(svg, "<g data-track=\"other\"", "svg"));
+    const auto paths = PathData(svg);
+    ASSERT_EQ(paths.size(), 1u);
+    const auto xs = PathXs(paths[0]);
+    const auto ys = PathYs(paths[0]);
+    ASSERT_EQ(ys.size(), 7u);  // the five samples inside and the two edges
+    EXPECT_EQ(ys.front(), area.y);
+    EXPECT_EQ(ys.back(), area.y + area.height);
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+        const double along = (ys[i] - ys.front()) / (ys.back() - ys.front());
+        EXPECT_NEAR(xs[i], xs.front() + along * (xs.back() - xs.front()), 0.15) << i;
+    }
+}
+
 // Windows wider than doubles reach or narrower than they resolve have no
 // round depth step: they draw no ticks, and never a coordinate that is not a number.
 TEST(Plot, ExtremeWindowsDrawOnlyNumbers) {
@@ -581,6 +601,41 @@ TEST(Plot, ManyCurvesFitThePage) {
         EXPECT_EQ(legends.size(), 35u);
         for (const auto& curve : curves) EXPECT_EQ(Count(svg, "data-curve=\"" + curve.mnemonic + "\""), 1u);
     }
+}
+
+// Tracks are never narrower than a legend can be read in: a --width too
+// small for the tracks is refused with the least width that holds them; at
+// that width, the long mnemonic of an empty curve is shortened to fit, in
+// its legend and above its "no data", and a legend drops "log" before it
+// shortens a unit.
+TEST(Plot, APageTooNarrowForItsTracksIsRefused) {
+    const std::vector<PlotCurveSpec> curves = {
+        {"GR", "GAPI"}, {"ILD", "OHMM"}, {"RHOB", "G/C3"}, {"DT", "US/FT"}, {"EMPTYCURVEOFALONGNAME", "X"}};
+    const std::string las = PlotLas(curves, PlotRows(4, 5, [](int r, int c) { return c == 4 ? -999.25 : 50.0 + r; }));
+    TempDir dir;
+    const std::string path = dir.Write("log.las", las);
+    const ToolRun refused = RunTool({"plot", path, "-o", dir.File("log.svg"), "--width", "400"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.rfind("wellport: plot: a page 400 pixels wide has too little room for its 5 tracks; give "
+                                "--width 488 or more, or fewer curves with --curves\n",
+                                0),
+              0u)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("log.svg")));
+
+    const std::string svg = PlotOf(las, {"--width", "488"});
+    EXPECT_EQ(Attribute(svg.substr(svg.find("<svg")), "width"), 488);
+    const std::string track = Element(svg, "<g data-track=\"other\"", "svg");
+    EXPECT_EQ(DataArea(track).width, 80);
+    EXPECT_EQ(Legends(svg).at("EMPTYCURVEOFALONGNAME").note, "no data");
+    // The resistivity's unit stays whole; its grid shows that it is logarithmic.
+    EXPECT_EQ(Legends(svg).at("ILD").note, "");
+    EXPECT_NE(Element(svg, "<g data-curve=\"ILD\"", "g").find("> OHMM</tspan>"), std::string::npos);
+    // On the data area, the shortened mnemonic above "no data".
+    EXPECT_EQ(Count(track, "paint-order=\"stroke\""), 2u);
+    EXPECT_EQ(track.find(": no data"), std::string::npos);
+    EXPECT_EQ(track.find(">EMPTYCURVEOFALONGNAME<"), std::string::npos);
+    EXPECT_EQ(Count(track, "\xE2\x80\xA6"), 2u);
 }
 
 // The header block names the well, its company, field and UWI, and the

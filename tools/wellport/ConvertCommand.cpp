@@ -70,7 +70,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     SafeOutput safe(output, options.force);
     SaveWell(*loaded.well, outputKind, safe, options.numbers);
     safe.Commit();
-    return input + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
+    return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 

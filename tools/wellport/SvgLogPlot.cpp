@@ -332,8 +332,25 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
         d += svg::Number(px) + ' ' + svg::Number(py);
         penDown = true;
     };
+    // The line from the sample just outside the window to the one at its
+    // end, cut where it crosses the window's edge at edgeY: the curve runs
+    // to the edge of the data area rather than stopping short of it.
+    auto edge = [&](int outside, int inside, double edgeY) {
+        if (outside < 0 || outside >= depths.Count()) return;
+        const float outsideValue = curve.curve->GetValueAt(outside);
+        const float insideValue = curve.curve->GetValueAt(inside);
+        if (!HoldsValue(outsideValue, wellNull) || !HoldsValue(insideValue, wellNull)) return;
+        const double outsideY = Y(plot, page, depths.At(outside));
+        const double insideY = Y(plot, page, depths.At(inside));
+        const double t = (edgeY - insideY) / (outsideY - insideY);
+        if (!(t > 0 && t <= 1)) return;
+        const double outsideX = x(Across(curve.scale, outsideValue));
+        const double insideX = x(Across(curve.scale, insideValue));
+        point(insideX + (outsideX - insideX) * t, edgeY);
+    };
     const int rows = std::max(1, static_cast<int>(page.dataHeight));
     if (window.Count() <= 2 * rows) {
+        if (window.Count() > 0) edge(window.first - 1, window.first, page.dataTop);
         for (int i = window.first; i <= window.last; ++i) {
             const float value = curve.curve->GetValueAt(i);
             if (!HoldsValue(value, wellNull)) {
@@ -354,6 +371,7 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
                         svg::Number(kDotRadius) + "\"/>";
             }
         }
+        if (window.Count() > 0) edge(window.last + 1, window.last, page.dataTop + page.dataHeight);
     } else {
         int row = -1;
         int inRow = 0;
@@ -443,27 +461,35 @@ std::string DepthGridLines(const LogPlot& plot, const Page& page, double left, d
 }
 
 // One curve's entry in its track's legend: mnemonic and unit, and a note on
-// the right (log, clipped values, no data); below, the scale ends either
-// side of a line in the curve's colour and dashes.
+// the right (log, clipped values); below, the scale ends either side of a
+// line in the curve's colour and dashes, or "no data".
 std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, double left, double width, double top) {
     const double inner = width - 8;
     std::string unit = curve.curve->GetUnit();
     const double fullNameWidth = svg::TextWidth(curve.curve->GetMnem(), kFontSize) * 1.08;  // bold
     const double unitWidth = unit.empty() ? 0 : svg::TextWidth(unit, 10) + 4;
     auto noteWidth = [](const std::string& text) { return text.empty() ? 0 : svg::TextWidth(text, 10) + 6; };
-    std::string note;
-    if (drawing.values == 0) {
-        note = "no data";
-    } else {
-        const std::string log = curve.scale.logarithmic ? "log" : "";
-        const std::string clipped = drawing.clipped > 0 ? std::to_string(drawing.clipped) : "";
-        auto joined = [&](const std::string& word) {
-            if (clipped.empty()) return log;
-            return log + (log.empty() ? "" : ", ") + clipped + word;
-        };
-        // In a narrow track the shorter note leaves the unit whole.
-        note = joined(" clipped");
-        if (fullNameWidth + unitWidth + noteWidth(note) > inner) note = joined(" clip");
+    // The note's forms, longest first: "log, 12 clipped", "log, 12 clip",
+    // "log, clip", "clip" (a logarithmic track's grid shows its decades). A
+    // track takes the longest that leaves the mnemonic and the unit whole,
+    // else the longest that leaves the mnemonic whole.
+    std::vector<std::string> notes;
+    if (drawing.values > 0 && drawing.clipped == 0) {
+        notes = {curve.scale.logarithmic ? "log" : "", ""};
+    } else if (drawing.values > 0) {
+        const std::string log = curve.scale.logarithmic ? "log, " : "";
+        const std::string count = std::to_string(drawing.clipped);
+        notes = {log + count + " clipped", log + count + " clip", log + "clip", "clip"};
+    }
+    std::string note = notes.empty() ? "" : notes.back();
+    for (const double unitRoom : {unitWidth, 0.0}) {
+        const auto fits = std::find_if(notes.begin(), notes.end(), [&](const std::string& text) {
+            return fullNameWidth + unitRoom + noteWidth(text) <= inner;
+        });
+        if (fits != notes.end()) {
+            note = *fits;
+            break;
+        }
     }
     const std::string mnemonic = ShortenInTheMiddle(curve.curve->GetMnem(), inner - noteWidth(note), kFontSize);
     const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;
@@ -475,15 +501,16 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
            svg::Escape(mnemonic) + "</tspan>";
     if (!unit.empty()) svg += "<tspan font-size=\"10\" fill=\"#555\"> " + svg::Escape(unit) + "</tspan>";
     svg += "</text>\n";
+    const std::string noteStyle = " class=\"note\" font-size=\"10\" font-style=\"italic\" fill=\"";
     if (!note.empty()) {
         svg += svg::Text(left + width - 4, top + 12, note, "end",
-                         std::string(" class=\"note\" font-size=\"10\" font-style=\"italic\" fill=\"") +
-                             (drawing.values == 0 || drawing.clipped > 0 ? "#a00" : "#555") + "\"");
+                         noteStyle + (drawing.clipped > 0 ? "#a00" : "#555") + "\"");
     }
-    if (drawing.values == 0) return svg + "</g>\n";
+    const double y = top + 25;
+    // A curve without values has no scale to show: its second line says so.
+    if (drawing.values == 0) return svg + svg::Text(left + 4, y, "no data", "start", noteStyle + "#a00\"") + "</g>\n";
     const std::string low = ScaleEndText(curve.scale.left);
     const std::string high = ScaleEndText(curve.scale.right);
-    const double y = top + 25;
     svg += svg::Text(left + 4, y, low, "start", " class=\"scale-left\" font-size=\"10\"");
     svg += svg::Text(left + width - 4, y, high, "end", " class=\"scale-right\" font-size=\"10\"");
     const double from = left + 10 + svg::TextWidth(low, 10);
@@ -504,7 +531,8 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
     svg += ScaleGrid(track.curves.front().scale, page, left, width);
     svg += DepthGridLines(plot, page, left, width, steps);
     std::string legend = svg::Frame(left, page.legendTop, width, page.dataTop - page.legendTop);
-    std::string empty;
+    std::string empty;  // the words on the data area for curves without values
+    double emptyY = page.dataTop + 24;
     for (std::size_t c = 0; c < track.curves.size(); ++c) {
         const PlotCurve& curve = track.curves[c];
         const CurveDrawing drawing = DrawCurve(plot, page, curve, depths, window, left, width, clipId);
@@ -512,11 +540,22 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
         legend += LegendEntry(curve, drawing, left, width,
                               page.legendTop + kLegendPadding / 2 + kLegendRow * static_cast<double>(c));
         if (drawing.values == 0) {
-            const double y = page.dataTop + 24 + 16 * static_cast<double>(c);
-            empty +=
-                svg::Text(left + width / 2, y, std::string(curve.curve->GetMnem()) + ": no data", "middle",
-                          " fill=\"" + curve.color +
-                              "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"");
+            // "MNEM: no data", or in a track too narrow for that the
+            // mnemonic (shortened to fit) above "no data".
+            const std::string style = " fill=\"" + curve.color +
+                                      "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" "
+                                      "paint-order=\"stroke\" clip-path=\"url(#" + clipId + ")\"";
+            const std::string mnemonic = curve.curve->GetMnem();
+            const std::string words = mnemonic + ": no data";
+            if (svg::TextWidth(words, kFontSize) <= width - 8) {
+                empty += svg::Text(left + width / 2, emptyY, words, "middle", style);
+            } else {
+                empty += svg::Text(left + width / 2, emptyY, ShortenInTheMiddle(mnemonic, width - 8, kFontSize),
+                                   "middle", style);
+                emptyY += 14;
+                empty += svg::Text(left + width / 2, emptyY, "no data", "middle", style);
+            }
+            emptyY += 16;
         }
     }
     svg += empty;
@@ -529,7 +568,7 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
 double PageGeometry::TrackWidthFor(std::size_t tracks, double width, bool stretch) {
     if (tracks == 0) return kTrackWidth;
     const double room = (width - 2 * kMargin - kDepthTrackWidth) / static_cast<double>(tracks);
-    return std::max(40.0, stretch ? room : std::min(kTrackWidth, room));
+    return std::max(kLeastTrack, stretch ? room : std::min(kTrackWidth, room));
 }
 
 double PageGeometry::PageWidth(std::size_t tracks, double trackWidth) {

@@ -6,6 +6,7 @@
 #include <wellport/Export.h>
 #include <wellport/platform/CFile.h>
 #include <wellport/platform/CString.h>
+#include <wellport/platform/MessageBox.h>
 #include <wellport/readers/CLXSLine.h>
 #include <wellport/readers/TavFileReader.h>
 
@@ -23,6 +24,20 @@ public:
     TavReaderLXS(const TavReaderLXS&) = delete;
     TavReaderLXS& operator=(const TavReaderLXS&) = delete;
     ~TavReaderLXS() override;
+
+    // The message boxes of a load and of a save, which a host's handler
+    // (platform/MessageBox.h) tells apart by the type it is given; a reader
+    // raises these two and no others.
+    // The malformed-file box, with an OK button: the file is malformed or of
+    // a kind this library does not read (no LAS or LBS header, LAS 3.0, no
+    // end-of-header marker, a header cut by a NUL, a depth range that cannot
+    // be loaded); its text says which. The load keeps what it could read,
+    // often nothing.
+    static constexpr unsigned int kMalformedFileBox = MB_OK;
+    // The continue question, Yes and No with the error icon: a LAS data
+    // sample does not fit the curve definitions. Yes reads on; No ends the
+    // load with the user exception.
+    static constexpr unsigned int kContinueQuestionBox = MB_YESNO | MB_ICONERROR;
 
     // Opens the file with the platform's open flags; raises CFileException
     // (cause and errno, no file name) when it cannot be opened. A reader that
@@ -117,7 +132,7 @@ protected:
     static constexpr int kModeWritable = 1;
     int CheckMode(int bits) const { return m_mode & bits; }
     void ClearStuff();
-    // Shows a malformed-file message in a box with an OK button.
+    // Shows a malformed-file message in a kMalformedFileBox.
     void InvalidFile(const char* message);
     // True when the data block may be read: the header was located (so
     // m_dataStart is valid) and its depth range was not refused.
