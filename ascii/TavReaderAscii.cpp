@@ -1,13 +1,13 @@
 // TavReaderAscii: checks that the file can be read, then hands its path, the
 // well and the active project's default curves to the column-text importer.
 #include <wellport/ascii/TavReaderAscii.h>
-#include "external/AsciiImport.h"
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
 
+#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
 #include <wellport/platform/CFile.h>
 #include <wellport/platform/CStringArray.h>
+#include <wellport/quillan/TavProject.h>
+#include <wellport/textrane/Textrane.h>
 
 #include "ascii/CurveNameSort.h"
 

@@ -2,6 +2,7 @@
 // and their floors (the reference reader and writer, raw reads and writes).
 #include "bench/BenchOperations.h"
 
+#include "bench/BatchConvert.h"
 #include "bench/FileBytes.h"
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
@@ -14,7 +15,10 @@
 #include <wellport/quillan/ErrLog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -25,10 +29,18 @@ constexpr int kUnwrappedSaveCurves = 18;
 constexpr int kWideSamples = 50000;
 constexpr int kWideCurves = 150;
 constexpr double kLasGoal = 1.5;
+constexpr double kExactSaveGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
 constexpr double kDataIndexLoadGoal = 1.3;
 
-int g_channelMessages = 0;
+// The batch: a few hundred small files, converted on one thread (its floor)
+// and on every core; the goal is at most half the time of one thread.
+constexpr int kBatchFiles = 300;
+constexpr int kBatchSamples = 2000;
+constexpr double kBatchGoal = 0.5;
+
+// Counted by the process-wide handlers, which any thread may call.
+std::atomic<int> g_channelMessages{0};
 
 int Scaled(int count, double scale) { return std::max(1, static_cast<int>(count * scale)); }
 
@@ -41,6 +53,8 @@ WellShape WideShape(const BenchConfig& config) {
 }
 
 std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
+
+unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
     std::vector<std::vector<float>> columns;
@@ -87,11 +101,12 @@ private:
     std::string m_failure;
 };
 
-// Open + Save of a generated well.
+// Open + Save of a generated well, with classic or exact numbers.
 template <typename Reader>
 class LibrarySave : public BenchOperation {
 public:
-    LibrarySave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+    LibrarySave(WellShape shape, std::string path, bool exact = false)
+        : m_shape(shape), m_path(std::move(path)), m_exact(exact) {}
 
     void Prepare() override {
         m_well = GenerateWell(m_shape);
@@ -101,6 +116,7 @@ public:
     void Run() override {
         try {
             Reader reader;
+            reader.SetExactNumbers(m_exact ? 1 : 0);
             reader.Open(m_path.c_str(), CFile::modeCreate | CFile::modeWrite);
             reader.Save(*m_well);
         } catch (const CException& e) {
@@ -115,6 +131,7 @@ public:
 private:
     WellShape m_shape;
     std::string m_path;
+    bool m_exact;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
 };
@@ -148,6 +165,30 @@ private:
     std::string m_path;
     LasLayout m_layout;
     std::unique_ptr<TavPetrix> m_well;
+};
+
+// The exact save's floor: std::to_chars of every number straight into one
+// buffer, the column widths already known, and one write.
+class ReferenceExactSave : public BenchOperation {
+public:
+    ReferenceExactSave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
+
+    void Prepare() override {
+        m_well = GenerateWell(m_shape);
+        m_widths = ExactColumnWidths(*m_well);
+    }
+    void Run() override {
+        const FileBytes file = ComposeExactLas(*m_well, m_widths);
+        WriteWholeFile(m_path, file.data.get(), file.size);
+    }
+    void Finish() override { m_well.reset(); }
+    BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
+
+private:
+    WellShape m_shape;
+    std::string m_path;
+    std::unique_ptr<TavPetrix> m_well;
+    std::vector<int> m_widths;
 };
 
 // One read of the whole LBS file; its columns are decoded only for the check.
@@ -218,6 +259,14 @@ void GenerateInputs(const BenchConfig& config) {
     WriteWholeFile(InDir(config, "unwrapped.lbs"), lbs.data.get(), lbs.size);
     const auto wide = GenerateWell(WideShape(config));
     WriteLasReference(InDir(config, "wide.las"), *wide, LasLayout::Unwrapped);
+    // The batch's inputs, and all of them in one file, whose size the row's
+    // figures are relative to.
+    std::ofstream joined(InDir(config, "batch-inputs.all"), std::ios::binary);
+    for (const std::string& path :
+         GenerateBatchInputs(InDir(config, "batch"), kBatchFiles, Scaled(kBatchSamples, config.scale), config.seed)) {
+        const FileBytes bytes = ReadWholeFile(path);
+        joined.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
+    }
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -253,9 +302,22 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     addSave("las-save", "LAS save (18 curves)", "save-unwrapped.las", narrow, LasLayout::Unwrapped);
     addSave("las-save-wrapped", "LAS save, wrapped", "save-wrapped.las", main, LasLayout::Wrapped);
 
+    const std::string exactOut = InDir(config, "save-exact.las");
+    cases.push_back({"las-save-exact", "LAS save, exact", exactOut + ".floor", kExactSaveGoal, 0,
+                     Maker<LibrarySave<TavReaderLAS>>(narrow, exactOut, true),
+                     Maker<ReferenceExactSave>(narrow, exactOut + ".floor")});
+
     const std::string lbsOut = InDir(config, "save.lbs");
     cases.push_back({"lbs-save", "LBS save", lbsOut + ".floor", kLbsGoal, 0, Maker<LibrarySave<TavReaderLBS>>(main, lbsOut),
                      Maker<RawWrite>(main, lbsOut + ".floor")});
+
+    std::vector<std::string> batch;
+    for (int i = 0; i < kBatchFiles; ++i) batch.push_back(InDir(config, "batch") + "/well-" + std::to_string(i) + ".las");
+    const unsigned cores = Cores();
+    cases.push_back({"batch", "Batch of " + std::to_string(kBatchFiles) + ", -j " + std::to_string(cores),
+                     InDir(config, "batch-inputs.all"), kBatchGoal, 0,
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-many"), cores),
+                     Maker<BatchConvert>(batch, InDir(config, "batch-out-one"), 1u)});
     return cases;
 }
 
@@ -295,7 +357,5 @@ void InstallQuietChannels() {
 }
 
 int TakeChannelMessages() {
-    const int count = g_channelMessages;
-    g_channelMessages = 0;
-    return count;
+    return g_channelMessages.exchange(0);
 }

@@ -1,6 +1,7 @@
 // The reference writer: std::to_chars into one buffer, one write.
 #include "bench/ReferenceWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -155,6 +156,86 @@ FileBytes ComposeLbs(const TavPetrix& well) {
         std::memcpy(out, well.GetCurveAt(c)->GetDataPointer(), columnBytes);
         out += columnBytes;
     }
+    return file;
+}
+
+namespace {
+
+constexpr int kExactField = 10;
+
+template <typename Number>
+int ShortestLength(Number value) {
+    char digits[kWidestNumber * 8];
+    return static_cast<int>(std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr - digits);
+}
+
+template <typename Number>
+char* PutShortest(char* out, Number value, int width) {
+    char digits[kWidestNumber * 8];
+    const int length =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr - digits);
+    std::memset(out, ' ', static_cast<std::size_t>(width - length));
+    out += width - length;
+    std::memcpy(out, digits, static_cast<std::size_t>(length));
+    return out + length;
+}
+
+std::string ShortestText(double value) {
+    char digits[kWidestNumber * 8];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr);
+}
+
+}  // namespace
+
+std::vector<int> ExactColumnWidths(const TavPetrix& well) {
+    std::vector<int> widths(static_cast<std::size_t>(well.GetNumCurves()) + 1, kExactField);
+    const std::vector<double> depths = well.GetDepths();
+    for (double depth : depths) widths[0] = std::max(widths[0], ShortestLength(depth));
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        const float* values = well.GetCurveAt(c)->GetDataPointer();
+        int& width = widths[static_cast<std::size_t>(c) + 1];
+        for (int i = 0; i < well.GetNumSamples(); ++i) width = std::max(width, ShortestLength(values[i]));
+    }
+    return widths;
+}
+
+FileBytes ComposeExactLas(const TavPetrix& well, const std::vector<int>& widths) {
+    std::string header = ComposeHeader(well, false, "~A");
+    // The classic header with its four numbers in their shortest form.
+    const char* unit = well.GetDepthUnit();
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        header.replace(header.find(from), from.size(), to);
+    };
+    char line[256];
+    std::snprintf(line, sizeof line, "STRT.%s %.4f:", unit, well.GetStart());
+    replace(line, std::string("STRT.") + unit + " " + ShortestText(well.GetStart()) + ":");
+    std::snprintf(line, sizeof line, "STOP.%s %.4f:", unit, well.GetStop());
+    replace(line, std::string("STOP.") + unit + " " + ShortestText(well.GetStop()) + ":");
+    std::snprintf(line, sizeof line, "STEP.%s %.4f:", unit, well.GetStep());
+    replace(line, std::string("STEP.") + unit + " " + ShortestText(well.GetStep()) + ":");
+    std::snprintf(line, sizeof line, "NULL. %.4f:", static_cast<double>(well.GetNull()));
+    replace(line, "NULL. " + ShortestText(static_cast<double>(well.GetNull())) + ":");
+
+    const std::vector<const float*> curves = CurveData(well);
+    std::size_t lineBytes = 2;
+    for (int width : widths) lineBytes += static_cast<std::size_t>(width) + 1;
+    FileBytes file;
+    file.data = std::make_unique_for_overwrite<char[]>(header.size() +
+                                                       static_cast<std::size_t>(well.GetNumSamples()) * lineBytes);
+    char* out = file.data.get();
+    std::memcpy(out, header.data(), header.size());
+    out += header.size();
+    const std::vector<double> depths = well.GetDepths();
+    for (int i = 0; i < well.GetNumSamples(); ++i) {
+        out = PutShortest(out, depths[static_cast<std::size_t>(i)], widths[0]);
+        *out++ = ' ';
+        for (std::size_t c = 0; c < curves.size(); ++c) {
+            out = PutShortest(out, curves[c][i], widths[c + 1]);
+            *out++ = ' ';
+        }
+        out = PutLineEnd(out);
+    }
+    file.size = static_cast<std::size_t>(out - file.data.get());
     return file;
 }
 

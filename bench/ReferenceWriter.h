@@ -8,6 +8,7 @@
 #include <wellport/petrix/TavPetrix.h>
 
 #include <string>
+#include <vector>
 
 enum class LasLayout { Unwrapped, Wrapped };
 
@@ -22,6 +23,15 @@ FileBytes ComposeLas(const TavPetrix& well, LasLayout layout);
 
 // An LBS file: the header and the depth and curve columns as raw floats.
 FileBytes ComposeLbs(const TavPetrix& well);
+
+// The widths of the columns of an exact save (depth first): as wide as the
+// widest shortest text of the column, at least ten.
+std::vector<int> ExactColumnWidths(const TavPetrix& well);
+
+// A LAS file with exact numbers, unwrapped: each number the shortest
+// fixed-point text that reads back as itself (std::to_chars), right-aligned in
+// its column's width and followed by a space; the header numbers shortest too.
+FileBytes ComposeExactLas(const TavPetrix& well, const std::vector<int>& widths);
 
 // Composes the LAS file and writes it with one write.
 void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout layout);

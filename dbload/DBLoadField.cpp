@@ -1,13 +1,13 @@
 // DBLoadField: finds the first synonym present in the field's section of a
 // well and copies the item into the host variable when its type fits.
 #include <wellport/dbload/DBLoadField.h>
-#include "external/WellModel.h"
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "dbload/NumericFieldString.h"
+#include "lifecycle/StaticOrder.h"
 
 namespace {
-
-constexpr double kNullValue = -999.25;
 
 // Kinds of field; a field made by the default constructor has none until Create.
 constexpr int kStringField = 0;
@@ -23,17 +23,23 @@ constexpr int kNumberDefault = 2;
 
 }  // namespace
 
+CString g_numericFieldString WELLPORT_CREATED_BEFORE_THE_APP;
+
 DBLoadField::DBLoadField()
     : m_kind(kNoKind),
       m_pString(&g_numericFieldString),
       m_pDouble(nullptr),
-      m_defaultValue(kNullValue),
+      m_defaultValue(TavPetrix::kNullValue),
       m_section(kNoSection) {
     Empty();
 }
 
 DBLoadField::DBLoadField(CString& target, Section section, const char* name)
-    : m_kind(kStringField), m_pString(&target), m_pDouble(nullptr), m_defaultValue(kNullValue), m_section(section) {
+    : m_kind(kStringField),
+      m_pString(&target),
+      m_pDouble(nullptr),
+      m_defaultValue(TavPetrix::kNullValue),
+      m_section(section) {
     Empty();
     m_synonyms.AddTail(name);
 }
@@ -42,7 +48,7 @@ DBLoadField::DBLoadField(double* target, Section section, const char* name)
     : m_kind(kNumericField),
       m_pString(&g_numericFieldString),
       m_pDouble(target),
-      m_defaultValue(kNullValue),
+      m_defaultValue(TavPetrix::kNullValue),
       m_section(section) {
     Empty();
     m_synonyms.AddTail(name);

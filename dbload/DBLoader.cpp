@@ -1,8 +1,9 @@
-// DBLoader: loads its table of fields in order and records each matched name.
-// The process-wide list s_loadedFields is defined beside the library's
-// application object, which fixes the order of the library's static objects.
+// DBLoader: loads its table of fields in order and records each matched name
+// in the process-wide list s_loadedFields.
 #include <wellport/dbload/DBLoader.h>
 #include <wellport/dbload/DBLoadField.h>
+
+#include "lifecycle/StaticOrder.h"
 
 #include <mutex>
 
@@ -15,6 +16,9 @@ std::mutex& LoadedFieldsMutex() {
 }
 
 }  // namespace
+
+// Created before the library's application object starts, destroyed after it stops.
+CStringList DBLoader::s_loadedFields WELLPORT_CREATED_BEFORE_THE_APP;
 
 DBLoader::DBLoader(TavPetrix& well) : m_well(&well) {}
 

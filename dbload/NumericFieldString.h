@@ -4,6 +4,6 @@
 
 #include <wellport/platform/CString.h>
 
-// Defined beside the library's application object, whose file fixes the
-// order in which the library's static objects are created and destroyed.
+// Defined in DBLoadField.cpp; created before the library's application
+// object starts and destroyed after it stops.
 extern CString g_numericFieldString;

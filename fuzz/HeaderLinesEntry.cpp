@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <wellport/las/TavReaderLAS.h>
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
@@ -109,7 +109,7 @@ void CheckParsedNumber(const char* text, bool exponentAllowed) {
     const bool expected = wellFormed && std::isfinite(exact);
     Require(result == (expected ? 1 : 0), "ParseNumber: wrong verdict");
     if (!expected) {
-        Require(value == kNullValue, "ParseNumber: a failure that does not store the null value");
+        Require(value == TavPetrix::kNullValue, "ParseNumber: a failure that does not store the null value");
         return;
     }
     Require(std::isfinite(value), "ParseNumber: a finite number read as infinite or NaN");

@@ -28,7 +28,6 @@
 namespace wpfuzz {
 namespace {
 
-constexpr float kNullSample = -999.25f;
 constexpr long long kMostValuesCarried = 1 << 16;
 
 bool IsLbs(const std::uint8_t* data, std::size_t size) {
@@ -138,7 +137,7 @@ void CheckSamples(const std::vector<const TavLXSCurve*>& first, const TavPetrix&
         for (std::size_t c = 0; c < first.size(); ++c) {
             const TavLXSCurve& before = *first[c];
             const float got = second.GetCurveAt(static_cast<int>(c) + 1)->GetDataPointer()[i];
-            const float value = i < before.GetNumSamples() ? before.GetDataPointer()[i] : kNullSample;
+            const float value = i < before.GetNumSamples() ? before.GetDataPointer()[i] : TavPetrix::kNullValue;
             if (lbs) {
                 Require(std::memcmp(&value, &got, sizeof value) == 0, "round trip: an LBS sample changed");
                 continue;
@@ -148,7 +147,7 @@ void CheckSamples(const std::vector<const TavLXSCurve*>& first, const TavPetrix&
                 rowCut = true;
                 continue;
             }
-            const float expected = !wrapped && std::fabs(value) > 1e20 ? kNullSample : value;
+            const float expected = !wrapped && std::fabs(value) > 1e20 ? TavPetrix::kNullValue : value;
             Require(Close(expected, got), "round trip: a LAS sample changed");
         }
     }

@@ -3,10 +3,11 @@
 // samples are then put in rising depth, and their depths give the well a
 // regular or an irregular index in place of the header's grid.
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
 #include "las/DepthIndex.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
@@ -34,7 +35,7 @@ std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) 
 
 int TavReaderLAS::DataGivesDepths() const { return 1; }
 
-int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves, const char* text,
+int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text,
                                          std::size_t textLength) {
     CFile& file = *GetFile();
     // A sample takes at least one line, so the lines bound the samples; the
@@ -53,13 +54,13 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
 
     std::size_t count = 0;
     bool full = false;
-    int result = kSampleGoOn;
-    while (result == kSampleGoOn && !full) {
+    SampleResult result = SampleResult::GoOn;
+    while (result == SampleResult::GoOn && !full) {
         int numValues = 0;
-        result = ReadSampleValues(dataStream, static_cast<int>(count), numCurves, numValues);
-        if (result == kSampleNoLine) {
+        result = SampleResultOf(ReadSampleValues(data, numCurves, numValues));
+        if (result == SampleResult::NoLine) {
             // The data end; a wrapped sample cut short by the end is not placed.
-            result = kSampleGoOn;
+            result = SampleResult::GoOn;
             m_sample->Clear();
             break;
         }
@@ -84,18 +85,18 @@ int TavReaderLAS::ReadSamplesInFileOrder(std::istream& dataStream, int numCurves
         }
         m_sample->Clear();
     }
-    if (result != kSampleGoOn) return result;
+    if (result != SampleResult::GoOn) return ToInt(result);
 
     m_numBufferSamples = static_cast<int>(count);
     m_dataIndexRead = 1;
-    const double firstDepth = count > 0 ? m_dataDepths.front() : kNullValue;
-    const double lastDepth = count > 0 ? m_dataDepths.back() : kNullValue;
+    const double firstDepth = count > 0 ? m_dataDepths.front() : TavPetrix::kNullValue;
+    const double lastDepth = count > 0 ? m_dataDepths.back() : TavPetrix::kNullValue;
     PutSamplesInRisingDepth();
     const DepthIndex index = IndexOfDepths(m_dataDepths, GetDeclaredStep());
     m_dataIrregular = index.irregular ? 1 : 0;
     m_dataStep = index.step;
     ReportDisagreement(firstDepth, lastDepth);
-    return kSampleGoOn;
+    return ToInt(SampleResult::GoOn);
 }
 
 void TavReaderLAS::PutSamplesInRisingDepth() {

@@ -50,8 +50,6 @@ std::uint64_t NonSpaceMask(const char* p, std::size_t count) {
 
 }  // namespace
 
-void DataLineSplitter::Tokenize() { TokenizeText(m_text.str()); }
-
 void DataLineSplitter::TokenizeText(std::string_view line) {
     m_tokens.clear();
     const char* const text = line.data();

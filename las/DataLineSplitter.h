@@ -13,13 +13,12 @@
 
 class WELLPORT_API DataLineSplitter : public GManyTokenSplitter {
 public:
-    // Splits on runs of spaces, whatever delimiter was set: SplitLine always
-    // sets the space with runs, and only SplitLine uses this splitter.
-    void Tokenize() override;
-    // Splits text as Tokenize splits the string set, without copying it: the
-    // words point into text, which must outlive them.
+    // Splits text as GManyTokenSplitter splits a string set with the space
+    // and runs as delimiter, without copying it: the words point into text,
+    // which must outlive them. The LAS sample parser splits every data line
+    // this way.
     void TokenizeText(std::string_view text);
 
-    // The words of the latest Tokenize, as GetTokenView gives them one by one.
+    // The words of the latest split, as GetTokenView gives them one by one.
     const std::vector<std::string_view>& Words() const { return m_tokens; }
 };

@@ -1,13 +1,14 @@
 // The LAS data reader: reads the ~A section into one float buffer per curve,
 // placing every sample by its depth, and copies the buffers into the curves.
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
-#include "las/SampleCodes.h"
 #include "las/DataText.h"
+#include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
@@ -40,6 +41,22 @@ bool SlotOfDepth(double depth, double start, double step, int numSamples, int& s
 void TavReaderLAS::CheckSizeOfFile(int numCurves) { ReadASCIIData(numCurves); }
 
 void TavReaderLAS::ReadASCIIData(int numCurves) {
+    ForgetDataRead();
+    // Without a located header or with a refused range there are no data to
+    // read; no curve then receives values of an earlier read.
+    if (!DataAvailable()) return;
+    const ULONGLONG dataLength = FindDataLength();
+    MakeCurveBuffers(numCurves);
+    std::size_t textLength = 0;
+    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
+    if (!text) return;  // a short read loads no samples
+    MemoryInStream stream(text.get(), text.get() + textLength);
+    const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
+                                             : ReadSamplesOnGrid(stream, numCurves);
+    if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
+}
+
+void TavReaderLAS::ForgetDataRead() {
     m_curveBuffers.clear();
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
@@ -47,24 +64,22 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
-    // Without a located header or with a refused range there are no data to
-    // read; no curve then receives values of an earlier read.
-    if (!DataAvailable()) return;
+}
 
+ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
     // the header location counted in.
-    CFile& file = *GetFile();
-    const std::string* decoded = GetDecodedText();
-    ULONGLONG dataLength = 0;
-    if (decoded) {
-        dataLength = m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
-    } else {
-        SeekToData();
-        const ULONGLONG length = file.GetLength();
-        const ULONGLONG position = file.GetPosition();
-        dataLength = position < length ? length - position : 0;
+    if (const std::string* decoded = GetDecodedText()) {
+        return m_dataStart < decoded->size() ? decoded->size() - m_dataStart : 0;
     }
+    SeekToData();
+    CFile& file = *GetFile();
+    const ULONGLONG length = file.GetLength();
+    const ULONGLONG position = file.GetPosition();
+    return position < length ? length - position : 0;
+}
 
+void TavReaderLAS::MakeCurveBuffers(int numCurves) {
     const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
     for (int i = 0; i < numCurves; ++i) {
         auto buffer = std::make_unique_for_overwrite<float[]>(slots);
@@ -75,9 +90,13 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
     m_numDropped = 0;
+}
 
+std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength) {
+    CFile& file = *GetFile();
     // A UTF-16 file's data are copied from its decoded text, any other
     // file's read from the file.
+    const std::string* decoded = GetDecodedText();
     std::size_t copied = 0;
     const auto read = [&](char* buffer, std::size_t count) -> std::size_t {
         if (!decoded) return file.Read(buffer, static_cast<UINT>(count));
@@ -85,38 +104,42 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
         copied += count;
         return count;
     };
-    const DataText data = ReadDataText(static_cast<std::size_t>(dataLength), read);
-    if (!data.complete) return;  // a short read loads no samples
+    DataText data = ReadDataTextInPieces(static_cast<std::size_t>(dataLength), read);
+    if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {
         TavSErrLogEx(file.GetFileName(),
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
                      *data.nulAt);
     }
-    MemoryInStream stream(data.bytes.get(), data.bytes.get() + data.length);
-    if (HasDataDefinedIndex()) {
-        if (ReadSamplesInFileOrder(stream, numCurves, data.bytes.get(), data.length) != kSampleGoOn) AfxThrowUserException();
-        return;
-    }
+    textLength = data.length;
+    return std::move(data.bytes);
+}
 
+int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
     m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
-    int result = kSampleGoOn;
-    for (int sampleIndex = 0; m_numFilled < GetNumSamples(); ++sampleIndex) {
-        result = ProcessSample(stream, sampleIndex, numCurves);
-        if (result == kSampleNoLine) {
+    SampleResult result = SampleResult::GoOn;
+    while (m_numFilled < GetNumSamples()) {
+        result = SampleResultOf(ProcessSample(data, numCurves));
+        if (result == SampleResult::NoLine) {
             // The data end before the range does: the remaining slots stay null.
-            result = kSampleGoOn;
+            result = SampleResult::GoOn;
             break;
         }
-        if (result != kSampleGoOn) break;
+        if (result != SampleResult::GoOn) break;
     }
+    if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
+    ReportSamplesNotPlaced();
+    return ToInt(result);
+}
 
-    if (result == kSampleGoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(stream);
+void TavReaderLAS::ReportSamplesNotPlaced() {
+    CFile& file = *GetFile();
     if (m_numDropped > 0) {
         TavSErrLogEx(file.GetFileName(),
                      "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
@@ -128,33 +151,33 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                      "depth %s.",
                      m_numRepeated, m_firstRepeatedDepth.GetString());
     }
-    if (result != kSampleGoOn) AfxThrowUserException();
 }
 
-void TavReaderLAS::ReportUnreadLines(std::istream& stream) {
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
+    MemoryStreamBuf& bytes = data.Bytes();
     std::string_view line;
-    if (!ReadLineInPlace(stream, bytes, line) || line.size() <= kExtraSampleMinLength) return;
+    if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
     int unread = 1;
-    while (ReadLineInPlace(stream, bytes, line)) ++unread;
+    while (ReadLineInPlace(data, bytes, line)) ++unread;
     TavSErrLogEx(GetFile()->GetFileName(),
                  "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
                  "were not read: %d in all, the first at depth %s.",
                  unread, firstWord.GetString());
 }
 
-int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues) {
+int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
     numValues = 0;
-    int result = IsWrapped() ? ParseWrappedSample(dataStream, sampleIndex, numCurves)
-                             : ParseSample(dataStream, sampleIndex, numCurves);
-    if (result != kSampleGoOn) return result;
+    SampleResult result =
+        SampleResultOf(IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves));
+    if (result != SampleResult::GoOn) return ToInt(result);
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
-    if (m_sample->ConvertTexts() == kSampleNotANumber) {
-        for (int n = 0; n < m_sample->GetNumFailed() && result == kSampleGoOn; ++n) {
-            if (!QueryForContinue(kQueryNonNumber, m_sample->GetFailedText(n), m_sample->GetDepthText(), numCurves, 0)) {
-                result = kSampleStop;
+    if (ConversionOf(m_sample->ConvertTexts()) == Conversion::NotANumber) {
+        for (int n = 0; n < m_sample->GetNumFailed() && result == SampleResult::GoOn; ++n) {
+            if (!QueryForContinue(ToInt(Question::NonNumber), m_sample->GetFailedText(n), m_sample->GetDepthText(),
+                                  numCurves, 0)) {
+                result = SampleResult::Stop;
             }
         }
     }
@@ -162,12 +185,12 @@ int TavReaderLAS::ReadSampleValues(std::istream& dataStream, int sampleIndex, in
     // sample's depth has no buffer.
     const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
     numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
-    return result;
+    return ToInt(result);
 }
 
-int TavReaderLAS::ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves) {
+int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     int numValues = 0;
-    const int result = ReadSampleValues(dataStream, sampleIndex, numCurves, numValues);
+    const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
         if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {

@@ -21,7 +21,8 @@ void SpacesForTabs(char* text, std::size_t length) {
 
 }  // namespace
 
-DataText ReadDataText(std::size_t dataLength, const std::function<std::size_t(char*, std::size_t)>& read) {
+DataText ReadDataTextInPieces(std::size_t dataLength,
+                              const std::function<std::size_t(char*, std::size_t)>& read) {
     DataText data;
     // Room for a line feed after the data, so that a last line without one is
     // read like every other, and for the closing NUL.

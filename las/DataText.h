@@ -25,4 +25,5 @@ struct DataText {
 
 // Reads dataLength bytes through read(buffer, count), which stores at most
 // count bytes and gives how many it stored, 0 at the end of the source.
-WELLPORT_API DataText ReadDataText(std::size_t dataLength, const std::function<std::size_t(char*, std::size_t)>& read);
+WELLPORT_API DataText ReadDataTextInPieces(std::size_t dataLength,
+                                           const std::function<std::size_t(char*, std::size_t)>& read);

@@ -1,10 +1,10 @@
 // The LAS data writer: the ~A section as text, one line per depth sample or,
-// when one sample's line would be too long, wrapped over several lines; the
-// numbers either classic (values with four decimals) or exact.
+// when the layout test finds one sample's line too long, wrapped over several
+// lines; the numbers either classic (values with four decimals) or exact.
 // Lines are composed straight into a block of memory and written a block of
 // whole lines at a time.
 #include <wellport/las/TavReaderLAS.h>
-#include "external/WellModel.h"
+#include <wellport/petrix/TavPetrix.h>
 
 #include "las/ExactColumns.h"
 #include "las/WrittenValues.h"
@@ -20,8 +20,10 @@
 
 namespace {
 
-constexpr double kNullDepth = -999.25;
-// A sample's line longer than this, CR LF included, makes the layout wrapped.
+// The layout test: a first sample's line longer than this, measured with
+// fields of kWrappedFieldWidth each followed by a space, and CR LF, makes the
+// layout wrapped. The lines written unwrapped have wider fields and may be
+// longer (211 characters for a depth and 18 values with four decimals).
 constexpr std::size_t kLongestUnwrappedLine = 200;
 // The narrowest field of a number: unwrapped, and wrapped or in the layout test.
 constexpr int kUnwrappedFieldWidth = 10;
@@ -94,7 +96,7 @@ public:
     }
     char* Depth(char* out, int i, int width) const {
         double depth = m_depths[static_cast<std::size_t>(i)];
-        if (!std::isfinite(depth)) depth = kNullDepth;
+        if (!std::isfinite(depth)) depth = TavPetrix::kNullValue;
         return m_irregular ? PutFixedAtLeast4(out, depth, width) : PutFixed4(out, depth, width);
     }
     // The unwrapped layout writes values beyond +-1e20 as the null value.
@@ -121,7 +123,7 @@ public:
         for (int column = 0; column < m_columns.NumColumns(); ++column) {
             length += static_cast<std::size_t>(std::max(m_columns.Widest(column), kUnwrappedFieldWidth)) + 3;
         }
-        return length + 2;
+        return length + 2 + kShortField;
     }
     char* Depth(char* out, int, int width) { return Put(out, 0, width); }
     char* Value(char* out, int curve, int, int width, bool) { return Put(out, curve + 1, width); }
@@ -130,11 +132,21 @@ private:
     char* Put(char* out, int column, int width) {
         const std::string_view text = m_cursor.Next();
         const std::size_t field = static_cast<std::size_t>(std::max(width, m_columns.Widest(column)));
-        std::memset(out, ' ', field - text.size());
-        out += field - text.size();
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
+        const std::size_t padding = field - text.size();
+        if (field <= kShortField) {
+            // Fixed-size copies the compiler makes a few moves; the room of
+            // a line has kShortField characters to spare for them.
+            std::memcpy(out, kSpaces, kShortField);
+            std::memmove(out + padding, text.data(), text.size());
+        } else {
+            std::memset(out, ' ', padding);
+            std::memcpy(out + padding, text.data(), text.size());
+        }
+        return out + field;
     }
+
+    static constexpr std::size_t kShortField = 16;
+    static constexpr char kSpaces[kShortField + 1] = "                ";
 
     const ExactColumns& m_columns;
     ExactColumns::Cursor m_cursor;

@@ -4,12 +4,16 @@
 #include "las/WrittenValues.h"
 #include "readers/FixedNumber.h"
 
+#include <wellport/petrix/TavPetrix.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
-constexpr double kNullDepth = -999.25;
+// Most values take a few characters more than their four bytes.
+constexpr std::size_t kExpectedCharsPerValue = 8;
 
 }  // namespace
 
@@ -18,30 +22,36 @@ ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValue
       m_numColumns(values.NumCurves() + 1),
       m_widest(static_cast<std::size_t>(m_numColumns), 0) {
     const std::size_t items = depths.size() * static_cast<std::size_t>(m_numColumns);
-    m_lengths.resize(items);
-    // Most values take a few characters more than their four bytes.
-    m_text.resize(std::max<std::size_t>(items * 8, kShortestMaxChars));
+    m_lengths = std::make_unique_for_overwrite<std::uint16_t[]>(items);
+    const std::size_t sampleRoom = kShortestMaxChars + static_cast<std::size_t>(values.NumCurves()) * kFloatShortestMaxChars;
+    std::size_t capacity = std::max(items * kExpectedCharsPerValue, sampleRoom);
+    m_text = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t used = 0;
-    std::size_t item = 0;
-    const auto keep = [&](char* end, int column) {
-        const std::size_t length = static_cast<std::size_t>(end - (m_text.data() + used));
-        m_lengths[item++] = static_cast<std::uint16_t>(length);
-        used += length;
-        int& widest = m_widest[static_cast<std::size_t>(column)];
-        widest = std::max(widest, static_cast<int>(length));
-    };
-    const auto room = [&](std::size_t needed) {
-        if (m_text.size() - used < needed) m_text.resize(std::max(2 * m_text.size(), used + needed));
-        return m_text.data() + used;
-    };
+    std::uint16_t* length = m_lengths.get();
     for (int i = 0; i < m_numSamples; ++i) {
-        const double depth = depths[static_cast<std::size_t>(i)];
-        keep(PutShortestFixed(room(kShortestMaxChars), std::isfinite(depth) ? depth : kNullDepth, 0), 0);
-        char* out = room(static_cast<std::size_t>(values.NumCurves()) * kFloatShortestMaxChars);
-        for (int k = 0; k < values.NumCurves(); ++k) {
-            out = PutShortestFixed(out, values.At(k, i), 0);
-            keep(out, k + 1);
+        if (capacity - used < sampleRoom) {
+            // Room for the longest sample; the texts so far move once.
+            const std::size_t grown = std::max(2 * capacity, used + sampleRoom);
+            auto text = std::make_unique_for_overwrite<char[]>(grown);
+            std::memcpy(text.get(), m_text.get(), used);
+            m_text = std::move(text);
+            capacity = grown;
         }
+        char* const start = m_text.get() + used;
+        char* out = start;
+        const double depth = depths[static_cast<std::size_t>(i)];
+        char* end = PutShortestFixed(out, std::isfinite(depth) ? depth : TavPetrix::kNullValue, 0);
+        *length++ = static_cast<std::uint16_t>(end - out);
+        m_widest[0] = std::max(m_widest[0], static_cast<int>(end - out));
+        out = end;
+        for (int k = 0; k < values.NumCurves(); ++k) {
+            end = PutShortestFixed(out, values.At(k, i), 0);
+            const int size = static_cast<int>(end - out);
+            *length++ = static_cast<std::uint16_t>(size);
+            int& widest = m_widest[static_cast<std::size_t>(k) + 1];
+            if (size > widest) widest = size;
+            out = end;
+        }
+        used += static_cast<std::size_t>(out - start);
     }
-    m_text.resize(used);
 }

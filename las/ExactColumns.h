@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,24 +25,22 @@ public:
     // Reads the texts in order: sample 0 column 0, sample 0 column 1, ...
     class Cursor {
     public:
-        explicit Cursor(const ExactColumns& columns) : m_columns(columns) {}
+        explicit Cursor(const ExactColumns& columns) : m_next(columns.m_text.get()), m_length(columns.m_lengths.get()) {}
         std::string_view Next() {
-            const std::size_t length = m_columns.m_lengths[m_item++];
-            const std::string_view text(m_columns.m_text.data() + m_offset, length);
-            m_offset += length;
+            const std::string_view text(m_next, *m_length++);
+            m_next += text.size();
             return text;
         }
 
     private:
-        const ExactColumns& m_columns;
-        std::size_t m_item = 0;
-        std::size_t m_offset = 0;
+        const char* m_next;
+        const std::uint16_t* m_length;
     };
 
 private:
     int m_numSamples;
     int m_numColumns;
-    std::vector<char> m_text;
-    std::vector<std::uint16_t> m_lengths;
+    std::unique_ptr<char[]> m_text;
+    std::unique_ptr<std::uint16_t[]> m_lengths;
     std::vector<int> m_widest;
 };

@@ -14,6 +14,7 @@ public:
     GDynamicArray& operator=(const GDynamicArray&) = delete;
     virtual ~GDynamicArray() = default;
 
+    // The array's own copy and release; the sample record calls neither.
     // Copies the elements of another array into this one's storage.
     virtual void Copy(const GDynamicArray& other) {
         Reserve(other.m_size);

@@ -3,88 +3,68 @@
 // or logging what does not fit the curve definitions.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/platform/MessageBox.h>
+#include <wellport/quillan/ErrLog.h>
 
-#include "external/ProjectServices.h"
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
 namespace {
 
-// The word count of no line at all: ReadLine delivered none.
+// The word count of no line at all: the data text has no further line.
 constexpr int kNoLine = -1;
 
-// Splits the next line of a data text in memory in place and gives its
-// number of words. ReadLine trims a line as SplitLine does, so the splitter
-// gets the very line that SplitLine would give it, without the two copies.
-int SplitNextLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, DataLineSplitter& splitter) {
+// Splits the next line of the data text in place and gives its number of
+// words. ReadLineInPlace gives the line that ReadLine would give, trimmed, so
+// the splitter gets its words without a copy of the line.
+int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
     std::string_view line;
-    if (!ReadLineInPlace(stream, bytes, line)) return kNoLine;
+    if (!ReadLineInPlace(data, data.Bytes(), line)) return kNoLine;
     splitter.TokenizeText(line);
     return splitter.GetNumTokens();
 }
 
 }  // namespace
 
-int TavReaderLAS::SplitLine(GManyTokenSplitter& splitter, CString& line) {
-    line.Trim();
-    splitter.SetString(line);
-    splitter.SetDelimeter(' ', 1);
-    splitter.Tokenize();
-    return splitter.GetNumTokens();
-}
-
-int TavReaderLAS::ParseSample(std::istream& dataStream, int, int numCurves) {
-    // The data text in memory is split in place; any other stream goes
-    // through the line string.
-    int numWords = kNoLine;
-    if (MemoryStreamBuf* memory = MemoryBufferOf(dataStream)) {
-        numWords = SplitNextLineInPlace(dataStream, *memory, *m_splitter);
-    } else if (ReadLine(&dataStream, m_line)) {
-        numWords = SplitLine(*m_splitter, m_line);
-    }
-    if (numWords == kNoLine) return kSampleNoLine;
-    int result = kSampleGoOn;
+int TavReaderLAS::ParseSample(MemoryInStream& data, int numCurves) {
+    int numWords = SplitNextLine(data, *m_splitter);
+    if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
+    SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
-        !QueryForContinue(kQueryTooFewValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
-        result = kSampleStop;
+        !QueryForContinue(ToInt(Question::TooFewValues), nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
+        result = SampleResult::Stop;
     }
     if (numWords > numCurves) {
-        if (!QueryForContinue(kQueryTooManyValues, nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
-            result = kSampleStop;
+        if (!QueryForContinue(ToInt(Question::TooManyValues), nullptr, m_splitter->GetTokenAt(0), numCurves,
+                              numWords)) {
+            result = SampleResult::Stop;
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
     const auto& words = m_splitter->Words();
     for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
-    return result;
+    return ToInt(result);
 }
 
-int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurves) {
-    // The data text in memory is split in place; any other stream goes
-    // through the line string.
-    MemoryStreamBuf* const memory = MemoryBufferOf(dataStream);
-    auto nextLineWords = [&] {
-        if (memory) return SplitNextLineInPlace(dataStream, *memory, *m_splitter);
-        return ReadLine(&dataStream, m_line) ? SplitLine(*m_splitter, m_line) : kNoLine;
-    };
-    const int depthWords = nextLineWords();
-    if (depthWords == kNoLine) return kSampleNoLine;
+int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
+    const int depthWords = SplitNextLine(data, *m_splitter);
+    if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
     if (depthWords != 1) {
         TavSErrLogEx(GetFile()->GetFileName(),
                      "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
                      "probably too few values for the sample at depth %s.",
                      QuotedWord(m_splitter->GetTokenView(0)).GetString());
-        return kSampleStop;
+        return ToInt(SampleResult::Stop);
     }
     m_sample->AddText(m_splitter->GetTokenView(0));
 
     int numWords = 1;
     while (numWords < numCurves) {
-        const int lineWords = nextLineWords();
-        if (lineWords == kNoLine) return kSampleNoLine;
+        const int lineWords = SplitNextLine(data, *m_splitter);
+        if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
         numWords += lineWords;
         if (numWords > numCurves) {
             TavSErrLogEx(GetFile()->GetFileName(),
@@ -92,29 +72,29 @@ int TavReaderLAS::ParseWrappedSample(std::istream& dataStream, int, int numCurve
                          "this sample than expected, or the previous sample may have too few values.  Expected %d "
                          "values, found %d at depth %s.",
                          numCurves, numWords, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
-            return kSampleStop;
+            return ToInt(SampleResult::Stop);
         }
         for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
     }
-    return kSampleGoOn;
+    return ToInt(SampleResult::GoOn);
 }
 
 int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found) {
     const CString word = QuotedWord(nonNumber ? nonNumber : "");
     const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
-    switch (kind) {
-        case kQueryNonNumber:
+    switch (QuestionOf(kind)) {
+        case Question::NonNumber:
             message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
                            depthWord.GetString());
             break;
-        case kQueryTooFewValues:
+        case Question::TooFewValues:
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
                 expected, found, depthWord.GetString());
             break;
-        case kQueryTooManyValues:
+        case Question::TooManyValues:
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
@@ -123,5 +103,5 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
         default: break;
     }
     const CString caption = GetFile()->GetFileName();
-    return MessageBox(nullptr, message, caption, MB_YESNO | MB_ICONERROR) == IDYES ? 1 : 0;
+    return MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
 }

@@ -5,19 +5,21 @@
 #include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <cfloat>
 #include <cmath>
 
 namespace {
+// The object states: built, then sized (which the constructor always does).
+// Nothing in the library reads the state back.
 constexpr int kStateBuilt = 100;
 constexpr int kStateSized = 101;
 }  // namespace
 
 IMPLEMENT_DYNAMIC(TavLXSSample, GSafeObject)
 
-TavLXSSample::TavLXSSample(int numValues) : m_numValues(0) {
+TavLXSSample::TavLXSSample(int numValues) {
     SetObjState(kStateBuilt);
     SetNumValues(numValues);
 }
@@ -25,7 +27,6 @@ TavLXSSample::TavLXSSample(int numValues) : m_numValues(0) {
 TavLXSSample::~TavLXSSample() = default;
 
 void TavLXSSample::SetNumValues(int n) {
-    m_numValues = n;
     m_texts.Reserve(n);
     m_values.Reserve(n);
     SetObjState(kStateSized);
@@ -40,12 +41,12 @@ int TavLXSSample::ConvertTexts() {
         // A number beyond the range of the curves' 32-bit floats would be held
         // as an infinity; it is no number either.
         if (!ParseNumberWithExponent(&value, m_texts[i]) || !(std::fabs(value) <= FLT_MAX)) {
-            value = kNullValue;
+            value = TavPetrix::kNullValue;
             m_failed.push_back(i);
         }
         m_values.Append(value);
     }
-    return m_failed.empty() ? kSampleGoOn : kSampleNotANumber;
+    return ToInt(m_failed.empty() ? Conversion::AllNumbers : Conversion::NotANumber);
 }
 
 CString TavLXSSample::GetDepthText() const {

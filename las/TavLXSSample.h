@@ -4,8 +4,8 @@
 
 #include <wellport/Export.h>
 #include <wellport/platform/CString.h>
+#include <wellport/quillan/GSafeObject.h>
 
-#include "external/ProjectServices.h"
 #include "las/GDynamicArray.h"
 
 #include <vector>
@@ -16,13 +16,15 @@ public:
     explicit TavLXSSample(int numValues);
     ~TavLXSSample() override;
 
+    // Makes room for n words and values.
     void SetNumValues(int n);
     void AddText(const char* word);
     void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
-    // Converts every word: 0 when each is a number, -2 when any is not (a
-    // number beyond the range of a 32-bit float counts as none). A word that
-    // is no number gives the null value in its place, so that the values
-    // after it stand.
+    // Converts every word and gives the int of a Conversion (SampleCodes.h):
+    // AllNumbers when each is a number, NotANumber when any is not (a number
+    // beyond the range of a 32-bit float counts as none). A word that is no
+    // number gives the null value in its place, so that the values after it
+    // stand.
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
@@ -35,12 +37,11 @@ public:
     // The depth text of the latest sample whose first word was added: Clear
     // keeps the strings, so it outlives the sample.
     CString GetDepthText() const;
-    // After ConvertTexts returned -2, the nth word that is not a number.
+    // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();
 
 private:
-    int m_numValues;
     GDynamicArray<CString> m_texts;
     GDynamicArray<double> m_values;
     std::vector<int> m_failed;

@@ -5,10 +5,10 @@
 // back and every gap reads back as the file's null.
 #pragma once
 
+#include <wellport/petrix/TavPetrix.h>
+
 #include <cmath>
 #include <vector>
-
-class TavPetrix;
 
 class WrittenValues {
 public:
@@ -23,7 +23,8 @@ public:
     }
 
 private:
-    static constexpr float kGap = -999.25f;
+    // What a sample holds that no file filled.
+    static constexpr float kGap = TavPetrix::kNullValue;
 
     struct Curve {
         const float* data;

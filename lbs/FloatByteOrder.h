@@ -1,6 +1,7 @@
-// The byte order of the LBS float block: little-endian on every host. A
-// little-endian host moves the floats as memory holds them; a big-endian host
-// reverses the four bytes of each on the way in and out.
+// The byte order of the LBS data block: little-endian on every host, for its
+// floats and for the doubles of an irregular well's depths. A little-endian
+// host moves the values as memory holds them; a big-endian host reverses the
+// bytes of each on the way in and out.
 #pragma once
 
 #include <bit>
@@ -16,6 +17,11 @@ constexpr std::uint32_t SwapBytes(std::uint32_t value) {
     return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) | (value << 24);
 }
 
+constexpr std::uint64_t SwapBytes64(std::uint64_t value) {
+    return (static_cast<std::uint64_t>(SwapBytes(static_cast<std::uint32_t>(value))) << 32) |
+           SwapBytes(static_cast<std::uint32_t>(value >> 32));
+}
+
 // Reverses the byte order of each of count floats in place.
 inline void SwapFloatBytes(float* values, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -27,4 +33,16 @@ inline void SwapFloatBytes(float* values, std::size_t count) {
 // the same reversal serves both ways.
 inline void ConvertFloatBlockOrder(float* values, std::size_t count) {
     if constexpr (!kHostIsLittleEndian) SwapFloatBytes(values, count);
+}
+
+// Reverses the byte order of each of count doubles in place.
+inline void SwapDoubleBytes(double* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] = std::bit_cast<double>(SwapBytes64(std::bit_cast<std::uint64_t>(values[i])));
+    }
+}
+
+// Converts count doubles in place between the host's order and the block's.
+inline void ConvertDoubleBlockOrder(double* values, std::size_t count) {
+    if constexpr (!kHostIsLittleEndian) SwapDoubleBytes(values, count);
 }

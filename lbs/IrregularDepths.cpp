@@ -3,32 +3,19 @@
 #include "lbs/IrregularDepths.h"
 
 #include <wellport/lbs/TavReaderLBS.h>
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
 
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "lbs/FloatByteOrder.h"
 #include "readers/FileBlocks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace {
-
-constexpr std::uint64_t SwapBytes64(std::uint64_t value) {
-    return (static_cast<std::uint64_t>(SwapBytes(static_cast<std::uint32_t>(value))) << 32) |
-           SwapBytes(static_cast<std::uint32_t>(value >> 32));
-}
-
-// Between the host's order and the block's little-endian one; the same
-// reversal serves both ways.
-void ConvertDepthOrder(std::vector<double>& depths) {
-    if constexpr (!kHostIsLittleEndian) {
-        for (double& depth : depths) depth = std::bit_cast<double>(SwapBytes64(std::bit_cast<std::uint64_t>(depth)));
-    }
-}
 
 // The depths are those of the float depth column, in the column's order,
 // and rise from sample to sample once in memory's order.
@@ -45,7 +32,7 @@ bool DepthsFitTheColumn(const std::vector<double>& depths, const std::vector<flo
 
 void WriteIrregularDepths(CFile& file, const std::vector<double>& depths) {
     std::vector<double> stored = depths;
-    ConvertDepthOrder(stored);
+    ConvertDoubleBlockOrder(stored.data(), stored.size());
     WriteBlock(file, stored.data(), stored.size() * kIrregularDepthSize);
 }
 
@@ -53,7 +40,7 @@ bool ReadIrregularDepths(CFile& file, std::vector<double>& depths, std::size_t c
     depths.assign(count, 0.0);
     const std::uint64_t bytes = count * kIrregularDepthSize;
     if (ReadBlock(file, depths.data(), bytes) != bytes) return false;
-    ConvertDepthOrder(depths);
+    ConvertDoubleBlockOrder(depths.data(), depths.size());
     return true;
 }
 

@@ -2,8 +2,9 @@
 // after the ~B line, column k for the curve of index k, the depth first. Read
 // one curve or a slice of it with one seek and one read; written whole.
 #include <wellport/lbs/TavReaderLBS.h>
-#include "external/ProjectServices.h"
-#include "external/WellModel.h"
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
 
 #include "lbs/FloatByteOrder.h"
 #include "lbs/IrregularDepths.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float kNullSample = -999.25f;
 const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
 
 // Writes floats in the block's byte order; a host of the other order converts
@@ -67,7 +67,7 @@ int TavReaderLBS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     ConvertFloatBlockOrder(run, static_cast<std::size_t>(values));
     // The samples that the block does not cover, a partly read one included,
     // hold the null value.
-    std::fill(run + values, run + count, kNullSample);
+    std::fill(run + values, run + count, TavPetrix::kNullValue);
     // The file's samples run from the deepest; memory holds them rising, and
     // the covered ones are the deepest of the run.
     if (flipped) std::reverse(run, run + count);
@@ -114,17 +114,17 @@ int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
     // null differs from the -999.25 that marks a gap, gaps are written as the
     // well's null, which the header names.
     const float null = well.GetNull();
-    const bool gapsAsNull = null != kNullSample && std::isfinite(null);
+    const bool gapsAsNull = null != TavPetrix::kNullValue && std::isfinite(null);
     for (const TavLXSCurve* curve : SavedCurves(well)) {
         const std::size_t own = static_cast<std::size_t>(std::min(curve->GetNumSamples(), n));
         const float* values = curve->GetDataPointer();
-        if (gapsAsNull && std::find(values, values + own, kNullSample) != values + own) {
-            std::replace_copy(values, values + own, column.begin(), kNullSample, null);
+        if (gapsAsNull && std::find(values, values + own, TavPetrix::kNullValue) != values + own) {
+            std::replace_copy(values, values + own, column.begin(), TavPetrix::kNullValue, null);
             values = column.data();
         }
         WriteFloats(m_file, values, own);
         if (own == static_cast<std::size_t>(n)) continue;
-        std::fill(column.begin(), column.end(), gapsAsNull ? null : kNullSample);
+        std::fill(column.begin(), column.end(), gapsAsNull ? null : TavPetrix::kNullValue);
         WriteFloats(m_file, column.data(), static_cast<std::size_t>(n) - own);
     }
     if (irregular) WriteIrregularDepths(m_file, depths);

@@ -1,13 +1,10 @@
 // TavLXSCurve: an array of samples that starts as the null value.
 #include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <algorithm>
 
 const int TavLXSCurve::nSizeofValue = static_cast<int>(sizeof(float));
-
-namespace {
-constexpr float kNullValue = -999.25f;
-}
 
 TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char* mnemonic, const char* unit,
                          const char* valueText, const char* description)
@@ -19,13 +16,13 @@ TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char*
       m_valueText(valueText),
       m_description(description),
       m_values(std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(m_numSamples))) {
-    std::fill_n(m_values.get(), m_numSamples, kNullValue);
+    std::fill_n(m_values.get(), m_numSamples, TavPetrix::kNullValue);
 }
 
 TavLXSCurve::~TavLXSCurve() = default;
 
 float TavLXSCurve::GetValueAt(int i) const {
-    if (i < 0 || i >= m_numSamples) return kNullValue;
+    if (i < 0 || i >= m_numSamples) return TavPetrix::kNullValue;
     return m_values[static_cast<std::size_t>(i)];
 }
 
@@ -35,7 +32,7 @@ void TavLXSCurve::SetNumSamples(int numSamples) {
     auto values = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(numSamples));
     const int kept = std::min(numSamples, m_numSamples);
     std::copy_n(m_values.get(), kept, values.get());
-    std::fill_n(values.get() + kept, numSamples - kept, kNullValue);
+    std::fill_n(values.get() + kept, numSamples - kept, TavPetrix::kNullValue);
     m_values = std::move(values);
     m_numSamples = numSamples;
 }

@@ -1,11 +1,10 @@
 // TavLXSParam: a number keeps the shortest text that reads back as itself.
 #include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <charconv>
 
 namespace {
-
-constexpr double kNullValue = -999.25;
 
 CString ShortestText(double value) {
     char text[64];
@@ -20,7 +19,7 @@ TavLXSParam::TavLXSParam(const char* mnemonic, const char* unit, const char* val
       m_unit(unit),
       m_valueText(valueText),
       m_description(description),
-      m_value(kNullValue),
+      m_value(TavPetrix::kNullValue),
       m_type(TextParam) {}
 
 TavLXSParam::TavLXSParam(const char* mnemonic, const char* unit, double value, const char* description)

@@ -15,6 +15,12 @@ int CopyMessage(const CString& text, char* buffer, unsigned int maxLength) {
     return 1;
 }
 
+// strerror_r keeps no state between calls, unlike strerror, which may share
+// one buffer among threads. It comes in two forms: the GNU one returns the
+// text, the POSIX one fills the buffer and returns 0.
+[[maybe_unused]] const char* ErrorText(const char* text, const char*) { return text; }
+[[maybe_unused]] const char* ErrorText(int result, const char* buffer) { return result == 0 ? buffer : "unknown error"; }
+
 }  // namespace
 
 CException::~CException() = default;
@@ -94,7 +100,8 @@ int CFileException::GetErrorMessage(char* buffer, unsigned int maxLength, unsign
     CString text = CauseText(m_cause);
     if (m_lOsError > 0) {
         text += " (";
-        text += std::strerror(static_cast<int>(m_lOsError));
+        char buffer[256];
+        text += ErrorText(strerror_r(static_cast<int>(m_lOsError), buffer, sizeof buffer), buffer);
         text += ")";
     }
     if (!m_strFileName.IsEmpty()) text = m_strFileName + ": " + text;

@@ -30,7 +30,9 @@ std::string ReplacementName(const std::filesystem::path& target) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    return (target.parent_path() / ("." + target.filename().string() + ".wellport-" + suffix)).string();
+    std::string name = ".";
+    name.append(target.filename().string()).append(".wellport-").append(suffix);
+    return (target.parent_path() / name).string();
 }
 
 // The file a path leads to: a symbolic link's own target, so that saving

@@ -21,7 +21,8 @@ class CMakeBuild(build_ext):
                         "-DWELLPORT_BUILD_PYTHON=ON", "-DWELLPORT_BUILD_TESTS=OFF", "-DWELLPORT_BUILD_TOOLS=OFF",
                         f"-DPython3_EXECUTABLE={sys.executable}",
                         "-DCMAKE_BUILD_WITH_INSTALL_RPATH=ON", "-DCMAKE_INSTALL_RPATH=$ORIGIN"], check=True)
-        jobs = str(min(6, os.cpu_count() or 1))
+        # CMAKE_BUILD_PARALLEL_LEVEL chooses the build's jobs, as for any CMake build.
+        jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(min(6, os.cpu_count() or 1))
         subprocess.run(["cmake", "--build", str(build), "--target", "_wellport", "-j", jobs], check=True)
 
         target = Path(self.get_ext_fullpath(ext.name)).resolve()

@@ -1,8 +1,8 @@
 // Depth range resolution: a rising, step-aligned range with a unit and a
 // sample count, handed to the well with its STRT, STOP and STEP items.
 #include <wellport/readers/TavReaderLXS.h>
-#include "external/WellModel.h"
-#include "external/ProjectServices.h"
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "readers/FixedNumber.h"
@@ -45,7 +45,7 @@ std::string MemoryText(double bytes) {
 // front and agrees with what the load will create.
 int CountCurveLines(const char* header) {
     MemoryInStream stream(header, header + std::strlen(header));
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+    MemoryStreamBuf& bytes = stream.Bytes();
     int count = 0;
     char section = ' ';
     std::string_view line;
@@ -100,9 +100,9 @@ void TavReaderLXS::ForgetRangeLines() {
         m_rangeText[item].Empty();
         m_rangeGiven[item] = 0;
     }
-    m_start = kNullValue;
-    m_stop = kNullValue;
-    m_step = kNullValue;
+    m_start = TavPetrix::kNullValue;
+    m_stop = TavPetrix::kNullValue;
+    m_step = TavPetrix::kNullValue;
     m_rangeSet = 0;
 }
 

@@ -135,6 +135,8 @@ char* PutAligned(char* out, const char* text, const char* end, int width) {
 
 template <typename Number>
 char* PutShortest(char* out, Number value, int width) {
+    // Without a width the text goes straight to its place.
+    if (width <= 0) return ShortestDigits(out, sizeof(Number) == sizeof(float) ? kFloatShortestMaxChars : kShortestMaxChars, value);
     char digits[kShortestMaxChars];
     return PutAligned(out, digits, ShortestDigits(digits, sizeof digits, value), width);
 }

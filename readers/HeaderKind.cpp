@@ -66,7 +66,7 @@ void HeaderKind::TakeLine(std::string_view line) {
 HeaderKind KindOfHeaderText(const char* header) {
     HeaderKind kind;
     MemoryInStream stream(header, header + std::strlen(header));
-    MemoryStreamBuf& bytes = *MemoryBufferOf(stream);
+    MemoryStreamBuf& bytes = stream.Bytes();
     std::string_view line;
     while (ReadLineInPlace(stream, bytes, line)) kind.TakeLine(line);
     return kind;

@@ -2,8 +2,9 @@
 // turns item lines into well items and curves, then lets the subclass read
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include "external/WellModel.h"
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
@@ -195,7 +196,7 @@ double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
     double value = 0;
     if (!ParseNumber(&value, line.m_value)) {
         AddStringParameter(well, line);
-        return kNullValue;
+        return TavPetrix::kNullValue;
     }
     well.AddParameter(new TavLXSParam(line.m_mnemonic, line.m_unit, value, line.m_description));
     return value;

@@ -2,9 +2,9 @@
 // writes it at the start of the file in one write, then lets the subclass
 // append the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include "external/WellModel.h"
-
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavLXSCurve.h>
+#include <wellport/petrix/TavLXSParam.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
@@ -41,7 +41,7 @@ bool IsRangeItemName(const char* mnemonic) {
 // and is written as the null value.
 template <typename Number>
 void AppendNumber(std::string& header, Number value, bool exact) {
-    if (!std::isfinite(value)) value = static_cast<Number>(kNullValue);
+    if (!std::isfinite(value)) value = static_cast<Number>(TavPetrix::kNullValue);
     char buffer[kShortestMaxChars];
     header.append(buffer, exact ? PutShortestFixed(buffer, value, 0) : PutFixedAtLeast4(buffer, value, 0));
 }

@@ -9,7 +9,9 @@
 #include <istream>
 #include <string_view>
 
-// The stream's buffer when the stream reads memory, otherwise none.
+// The stream's buffer when the stream reads memory, otherwise none: how
+// TavReaderLXS::ReadLine, which takes any stream, picks its way. A reader that
+// made the stream itself has MemoryInStream::Bytes instead.
 WELLPORT_API MemoryStreamBuf* MemoryBufferOf(std::istream& stream);
 
 // TavReaderLXS::ReadLine for a stream over memory, bytes being its buffer:

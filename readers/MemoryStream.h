@@ -25,6 +25,9 @@ public:
         rdbuf(&m_buffer);
     }
 
+    // The buffer under the stream, for the readers that find lines in place.
+    MemoryStreamBuf& Bytes() { return m_buffer; }
+
 private:
     MemoryStreamBuf m_buffer;
 };

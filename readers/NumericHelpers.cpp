@@ -2,6 +2,7 @@
 // Conversions to int saturate and a NaN rounds to 0, so that no out-of-range
 // float-to-int conversion can happen.
 #include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <climits>
 #include <cmath>
@@ -20,7 +21,7 @@ int ApproxLessEqual(double a, double b) { return a <= b + kTolerance ? 1 : 0; }
 int ApproxEqual(double a, double b) { return ApproxLessEqual(a, b) && ApproxGreaterEqual(a, b) ? 1 : 0; }
 
 int IsNullValue(double x) {
-    return x > kNullValue - kTolerance && x < kNullValue + kTolerance ? 1 : 0;
+    return x > TavPetrix::kNullValue - kTolerance && x < TavPetrix::kNullValue + kTolerance ? 1 : 0;
 }
 
 int RoundHalfAway(double x) {

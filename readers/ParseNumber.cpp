@@ -4,7 +4,7 @@
 // std::from_chars, which is correctly rounded too and ignores the locale.
 #include "readers/ParseNumber.h"
 
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <charconv>
 #include <cmath>
@@ -81,7 +81,7 @@ int ParseLongNumber(double* value, const char* digits, bool negative, bool expon
 }
 
 int ReadNumber(double* value, const char* text, bool exponentAllowed) {
-    *value = kNullValue;
+    *value = TavPetrix::kNullValue;
     const char* p = text;
     while (*p == ' ' || *p == '\t') ++p;
     const bool negative = *p == '-';

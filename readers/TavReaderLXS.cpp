@@ -1,7 +1,7 @@
 // TavReaderLXS: construction, opening with its mode bits, and the message box.
 #include <wellport/readers/TavReaderLXS.h>
 #include <wellport/platform/MessageBox.h>
-#include <wellport/readers/NumericHelpers.h>
+#include <wellport/petrix/TavPetrix.h>
 
 #include <cerrno>
 
@@ -13,9 +13,9 @@ TavReaderLXS::TavReaderLXS()
       m_rangeRefused(0),
       m_binaryDataBlock(0),
       m_dataDefinedIndex(0),
-      m_declaredStart(kNullValue),
-      m_declaredStop(kNullValue),
-      m_declaredStep(kNullValue),
+      m_declaredStart(TavPetrix::kNullValue),
+      m_declaredStop(TavPetrix::kNullValue),
+      m_declaredStep(TavPetrix::kNullValue),
       m_suffixWell(nullptr) {
     ClearStuff();
 }
@@ -31,13 +31,13 @@ void TavReaderLXS::ClearStuff() {
     m_version1 = 0;
     m_numSamples = 0;
     m_fileSize = 0;
-    m_step = kNullValue;
-    m_stop = kNullValue;
-    m_start = kNullValue;
+    m_step = TavPetrix::kNullValue;
+    m_stop = TavPetrix::kNullValue;
+    m_start = TavPetrix::kNullValue;
     m_rangeRefused = 0;
-    m_declaredStart = kNullValue;
-    m_declaredStop = kNullValue;
-    m_declaredStep = kNullValue;
+    m_declaredStart = TavPetrix::kNullValue;
+    m_declaredStop = TavPetrix::kNullValue;
+    m_declaredStep = TavPetrix::kNullValue;
 }
 
 void TavReaderLXS::Open(const char* path, unsigned int flags) {
@@ -54,9 +54,9 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
         throw error;
     }
     m_fileSize = static_cast<unsigned long>(m_file.GetLength());
-    const unsigned int nibble = flags & 15u;
-    if (nibble == 0 || nibble == 2) m_mode = 16;
-    if (nibble == 1 || nibble == 2) m_mode |= 1;
+    const unsigned int access = flags & 15u;
+    if (access == CFile::modeRead || access == CFile::modeReadWrite) m_mode = kModeReadable;
+    if (access == CFile::modeWrite || access == CFile::modeReadWrite) m_mode |= kModeWritable;
 }
 
 BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException& error) {
@@ -75,7 +75,7 @@ BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException
     return m_file.OpenReplacement(path, &error);
 }
 
-void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, MB_OK, 0); }
+void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, kMalformedFileBox, 0); }
 
 int TavReaderLXS::DataGivesDepths() const { return 0; }
 

@@ -5,6 +5,8 @@
 #include "textrane/FieldSplitter.h"
 #include "textrane/LineReader.h"
 
+#include <wellport/petrix/TavPetrix.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
@@ -13,8 +15,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr double kNullValue = -999.25;
 
 // Each column becomes a curve of the well, whose bookkeeping costs far more
 // than the few bytes of a column's name in the file; beyond this many columns
@@ -122,7 +122,7 @@ private:
         }
         for (std::size_t column = 0; column < columns; ++column) {
             const std::string_view field = m_fields[column];
-            double value = kNullValue;
+            double value = TavPetrix::kNullValue;
             if (!field.empty()) {
                 const FieldNumber result = ReadFieldNumber(field, value);
                 if (result != FieldNumber::Number) {
@@ -134,7 +134,9 @@ private:
                 }
             }
             if (column == 0) {
-                if (value == kNullValue) Fail(CString("The depth is missing (the field is empty or -999.25)."));
+                if (value == TavPetrix::kNullValue) {
+                    Fail(CString("The depth is missing (the field is empty or -999.25)."));
+                }
                 m_table.depths.push_back(value);
                 m_table.rowLines.push_back(m_lines.GetLineNumber());
             }

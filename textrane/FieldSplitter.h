@@ -20,13 +20,10 @@ public:
     // field.
     std::size_t Split(std::string_view line, std::vector<std::string_view>& fields, std::size_t maxStored) const;
 
-    // The delimiter, or ' ' for runs of blanks.
-    char GetDelimiter() const { return m_delimiter; }
-
 private:
     explicit FieldSplitter(char delimiter) : m_delimiter(delimiter) {}
 
-    char m_delimiter;
+    char m_delimiter;  // ' ' for runs of blanks
 };
 
 // Blanks are spaces, tabs and the other white-space characters.

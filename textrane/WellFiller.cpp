@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kNullValue = -999.25;
 constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23, the band of the library's tolerant comparisons
 // Without a depth unit in the file, a step below this means metres, else feet.
 constexpr double kMetreStepLimit = 0.49;
@@ -101,7 +100,7 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     if (depthUnit.IsEmpty()) depthUnit = spacing.step < kMetreStepLimit - kTolerance ? "M" : "F";
     depthUnit = units.Spell(depthUnit);
 
-    auto nullItem = std::make_unique<TavLXSParam>("NULL", "", kNullValue, "");
+    auto nullItem = std::make_unique<TavLXSParam>("NULL", "", TavPetrix::kNullValue, "");
     const auto rangeItem = [&depthUnit](const char* mnemonic, double value) {
         return std::make_unique<TavLXSParam>(mnemonic, depthUnit, FourDecimals(value), "");
     };
@@ -131,7 +130,7 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     }
 
     // The well's range keeps full precision; its items hold four decimals.
-    well.SetNull(static_cast<float>(kNullValue));
+    well.SetNull(TavPetrix::kNullValue);
     well.AddParameter(nullItem.release());
     well.SetStart(spacing.start);
     well.AddParameter(startItem.release());
@@ -141,5 +140,9 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     well.AddParameter(stepItem.release());
     well.SetDepthUnit(depthUnit);
     well.SetNumSamples(rows);
+    // The first column holds the depths: it is the well's index curve, which
+    // a save writes once, as the index, under the name the file gave it.
+    const CString depthCurve = curves.front()->GetMnem();
     for (auto& curve : curves) well.AddCurve(curve.release());
+    if (well.GetIndexCurve() == nullptr) well.SetIndexCurve(depthCurve);
 }

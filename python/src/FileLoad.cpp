@@ -18,26 +18,17 @@
 namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
-constexpr float kUnfilledSample = -999.25f;
-
-// A LAS or LBS reader that also tells what its file's version section said.
-template <typename Reader>
-class VersionedReader : public Reader {
-public:
-    bool Version1() const { return this->m_version1 != 0; }
-    bool Wrapped() const { return this->IsWrapped() != 0; }
-};
 
 template <typename Reader>
 void LoadHeaderFile(const std::string& path, IndexChoice index, LoadedFile& loaded, bool& opened) {
-    VersionedReader<Reader> reader;
+    Reader reader;
     reader.SetDataDefinedIndex(index == IndexChoice::Data ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(*loaded.well);
     loaded.hasVersionSection = true;
-    loaded.version1 = reader.Version1();
-    loaded.wrapped = reader.Wrapped();
+    loaded.version1 = reader.IsVersion1() != 0;
+    loaded.wrapped = reader.IsWrapped() != 0;
 }
 
 void LoadColumnText(const std::string& path, LoadedFile& loaded, bool& opened) {
@@ -89,8 +80,8 @@ std::string LogText(const std::vector<LoadEvent>& events) {
     throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
 }
 
-// The header reader reports a malformed or unsupported header in a box with
-// an OK button; such a load is incomplete.
+// The header reader reports a malformed or unsupported header in its
+// malformed-file box; such a load is incomplete.
 void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
     const LoadEvent* notice = channels.FirstNotice();
     if (notice == nullptr) return;
@@ -105,7 +96,7 @@ void NullsToNaN(TavPetrix& well) {
         TavLXSCurve* curve = well.GetCurveAt(c);
         float* values = curve->GetDataPointer();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
-            if (values[i] == null || values[i] == kUnfilledSample) values[i] = nan;
+            if (values[i] == null || values[i] == TavPetrix::kNullValue) values[i] = nan;
         }
     }
 }

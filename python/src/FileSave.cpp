@@ -25,16 +25,16 @@ void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers) {
 
 }  // namespace
 
-void SaveFile(TavPetrix& well, const std::string& path, const std::string& target, std::optional<int> decimals) {
-    const auto kind = FileKindOf(target);
+void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals) {
+    const auto kind = FileKindOf(path);
     if (!kind || *kind == FileKind::ColumnText) {
-        throw WellportFailure(FailureKind::Unsupported, target + ": only LAS (.las) and LBS (.lbs) files are written");
+        throw WellportFailure(FailureKind::Unsupported, path + ": only LAS (.las) and LBS (.lbs) files are written");
     }
     // An LBS file's data hold no depths, so it could not give an irregular
     // well's depths back.
     if (*kind == FileKind::Lbs && well.IsIrregular()) {
         throw WellportFailure(FailureKind::Unsupported,
-                              target + ": the depths are not evenly spaced, which an LBS file cannot hold; write LAS");
+                              path + ": the depths are not evenly spaced, which an LBS file cannot hold; write LAS");
     }
     const bool exactNumbers = !decimals.has_value();
     try {
@@ -45,6 +45,6 @@ void SaveFile(TavPetrix& well, const std::string& path, const std::string& targe
         }
     } catch (const CFileException& error) {
         const int osError = error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;
-        throw OsFailure(osError, target, target + ": cannot write: " + CFileException::CauseText(error.m_cause));
+        throw OsFailure(osError, path, path + ": cannot write: " + CFileException::CauseText(error.m_cause));
     }
 }

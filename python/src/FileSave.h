@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
-// Writes the well to path, the kind told by target's extension (path may be
-// a temporary file beside target). decimals: none for exact numbers, 4 for
-// the classic four decimals. Raises OsFailure when the file cannot be
-// written and WellportFailure (unsupported) for a kind that is not written.
-// Runs without the interpreter's lock.
-void SaveFile(TavPetrix& well, const std::string& path, const std::string& target, std::optional<int> decimals);
+// Writes the well to path, the kind told by its extension, through the
+// writers' own replacement: a new file beside the target, renamed over it
+// only when complete (through a symbolic link, over the linked file), and
+// keeping an existing file's permissions; a file that may not be written is
+// refused. decimals: none for exact numbers, 4 for the classic four
+// decimals. Raises OsFailure when the file cannot be written and
+// WellportFailure (unsupported) for a kind that is not written. Runs without
+// the interpreter's lock.
+void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals);

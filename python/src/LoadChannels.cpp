@@ -29,7 +29,8 @@ const LoadEvent* LoadChannels::FirstNotice() const {
 }
 
 int LoadChannels::OnMessageBox(const char* text, unsigned int type) {
-    if ((type & MB_TYPEMASK) != MB_YESNO) {
+    // Besides the continue question a reader raises only its malformed-file box.
+    if (type != TavReaderLXS::kContinueQuestionBox) {
         m_events.push_back({LoadEvent::Kind::Notice, text, false});
         return IDOK;
     }

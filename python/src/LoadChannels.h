@@ -6,6 +6,7 @@
 
 #include <wellport/platform/MessageBox.h>
 #include <wellport/quillan/ErrLog.h>
+#include <wellport/readers/TavReaderLXS.h>
 
 #include <functional>
 #include <string>
@@ -13,8 +14,8 @@
 
 struct LoadEvent {
     enum class Kind {
-        Notice,    // a box with an OK button: the header reader found the file malformed
-        Question,  // a Yes/No box about a bad sample
+        Notice,    // the reader's kMalformedFileBox: it found the file malformed
+        Question,  // its kContinueQuestionBox about a bad sample
         LogEntry,  // an error-log entry: a data problem
     };
     Kind kind;

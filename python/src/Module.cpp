@@ -10,6 +10,7 @@
 #include "WellToPython.h"
 
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CFile.h>
 
 #include <pybind11/pybind11.h>
@@ -112,13 +113,11 @@ py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::ob
     return LoadedFileToPython(std::move(*loaded));
 }
 
-void Write(const py::dict& parts, const py::bytes& pathBytes, const py::bytes& targetBytes,
-           std::optional<int> decimals) {
+void Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
     const std::string path = pathBytes;
-    const std::string target = targetBytes;
     auto well = WellFromPython(parts);
     const py::gil_scoped_release unlocked;
-    SaveFile(*well, path, target, decimals);
+    SaveFile(*well, path, decimals);
 }
 
 // The library's own load of a LAS file (Open and Load into a well that is
@@ -139,11 +138,13 @@ void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
 
 PYBIND11_MODULE(_wellport, module) {
     module.doc() = "The compiled core of the wellport package; use the functions of wellport itself.";
+    // The library's null value, the default null of a well made in Python.
+    module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
     module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
                "Loads the file at path (bytes) and returns its parts as a dict.");
-    module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("target"), py::arg("decimals"),
-               "Writes the parts of a well to path (bytes), the kind told by target's extension.");
+    module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
+               "Writes the parts of a well to path (bytes), the kind told by its extension.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

@@ -2,9 +2,12 @@
 warnings of a read that goes on past a bad sample."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import warnings
+from pathlib import Path
 
 import pytest
 
@@ -34,27 +37,87 @@ def test_a_read_that_cannot_finish_raises(tmp_path, path, error, words):
     assert words in str(raised.value)
 
 
+NO_LINE_END_AFTER_DATA_MARK = (b"~V\n VERS. 2.0: x\n~W\n STRT.M 1: a\n STOP.M 2: b\n STEP.M 1: c\n NULL. -999.25: d\n"
+                              b"~C\n DEPT.M: e\n GR.: f\n~A")
+
+
+@pytest.mark.parametrize("name, content, error, words", [
+    ("empty.las", b"", wellport.HeaderError, "is not a LAS file"),
+    ("binary.las", bytes(range(256)) * 4, wellport.HeaderError, "is not a LAS file"),
+    ("no-line-end.las", NO_LINE_END_AFTER_DATA_MARK, wellport.HeaderError, "newline after '~A'"),
+    ("empty.lbs", b"", wellport.HeaderError, "is not an LBS file"),
+    ("binary.lbs", bytes(range(256)) * 4, wellport.HeaderError, "is not an LBS file"),
+    ("empty.csv", b"", wellport.DataError, "without a line naming the columns"),
+    ("names-only.csv", b"DEPTH,GR\n", wellport.DataError, "without a sample line"),
+])
+def test_a_file_that_is_not_a_well_raises_its_kind_of_error(tmp_path, name, content, error, words):
+    (tmp_path / name).write_bytes(content)
+    with pytest.raises(error, match=words) as raised:
+        wellport.read(tmp_path / name)
+    assert str(raised.value).startswith(str(tmp_path / name))
+
+
 def test_the_errors_are_kinds_of_wellport_error():
     for kind in (wellport.HeaderError, wellport.DataError, wellport.UnsupportedError):
         assert issubclass(kind, wellport.Error)
     assert issubclass(wellport.WellportWarning, Warning)
 
 
-def test_a_file_that_may_not_be_read_raises_permission_error(tmp_path):
-    denied = tmp_path / "denied.las"
-    denied.write_bytes(SHORT_LINE.read_bytes())
-    denied.chmod(0)
-    tmp_path.chmod(0o755)
-    # The superuser reads any file, so the read runs as an ordinary user.
-    code = ("import wellport, sys\n"
+ORDINARY_USER = 65534  # the superuser reads and writes any file, so the denied access runs as this user
+
+
+@pytest.fixture
+def open_folder():
+    """A folder that an ordinary user may reach and own, whoever runs the
+    tests (the folders of tmp_path are the superuser's alone)."""
+    folder = Path(tempfile.mkdtemp(prefix="wellport-permissions-"))
+    folder.chmod(0o755)
+    if os.geteuid() == 0:
+        os.chown(folder, ORDINARY_USER, ORDINARY_USER)
+    yield folder
+    folder.chmod(0o755)
+    shutil.rmtree(folder)
+
+
+def run_as_ordinary_user(code, folder):
+    user = ORDINARY_USER if os.geteuid() == 0 else None
+    # The child imports this very package, from any working folder.
+    environment = dict(os.environ, PYTHONPATH=str(Path(wellport.__file__).resolve().parents[1]))
+    if user is not None and subprocess.run([sys.executable, "-c", "import wellport"], user=user, cwd=folder,
+                                           env=environment, capture_output=True).returncode != 0:
+        pytest.skip("the ordinary user cannot import the package from where it is")
+    return subprocess.run([sys.executable, "-c", code], user=user, cwd=folder, env=environment,
+                          capture_output=True, text=True)
+
+
+# name, its mode, the folder's mode, the call
+@pytest.mark.parametrize("name, mode, folder_mode, call", [
+    ("denied.las", 0o000, 0o755, "wellport.read(path)"),
+    ("read-only.las", 0o444, 0o755, "wellport.write(wellport.read(source), path)"),
+    ("new.las", None, 0o555, "wellport.write(wellport.read(source), path)"),
+])
+def test_a_denied_file_raises_permission_error_and_stays_as_it_was(open_folder, name, mode, folder_mode, call):
+    path = open_folder / name
+    if mode is not None:
+        path.write_bytes(SHORT_LINE.read_bytes())
+        if os.geteuid() == 0:
+            os.chown(path, ORDINARY_USER, ORDINARY_USER)
+        path.chmod(mode)
+    open_folder.chmod(folder_mode)
+    code = ("import sys, wellport\n"
+            f"path, source = {str(path)!r}, {str(EXAMPLES / 'ashgrove-4-17.las')!r}\n"
             "try:\n"
-            f"    wellport.read({str(denied)!r})\n"
-            "except PermissionError:\n"
-            "    sys.exit(0)\n"
+            f"    {call}\n"
+            "except PermissionError as error:\n"
+            "    sys.exit(0 if path in str(error) else 2)\n"
             "sys.exit(1)\n")
-    user = 65534 if os.geteuid() == 0 else None
-    result = subprocess.run([sys.executable, "-c", code], user=user, env=os.environ.copy())
-    assert result.returncode == 0
+    result = run_as_ordinary_user(code, open_folder)
+    assert result.returncode == 0, result.stderr
+    open_folder.chmod(0o755)
+    assert sorted(os.listdir(open_folder)) == ([name] if mode is not None else [])
+    if mode is not None:
+        path.chmod(0o644)
+        assert path.read_bytes() == SHORT_LINE.read_bytes()
 
 
 @pytest.mark.parametrize("arguments, error", [

@@ -2,6 +2,9 @@
 the two ways of indexing, and DataFrames."""
 
 import math
+import subprocess
+import sys
+import warnings
 
 import numpy as np
 import pytest
@@ -39,6 +42,36 @@ def test_each_kind_reads_into_arrays(path, index, curves, samples, first, last, 
     assert well.messages == []
 
 
+# The same core plugs written with each separator, under each name that
+# reads as column text; the extension's case does not matter.
+CORE_ROWS = [("DEPTH", "CPOR", "RHOG"), ("M", "V/V", "G/C3"), ("812.0", "0.166", "2.660"), ("812.2", "0.178", "2.663"),
+             ("812.4", "-999.25", "2.669")]
+
+
+@pytest.mark.parametrize("name, separator", [
+    ("core.txt", " "), ("core.tsv", "\t"), ("core.asc", "  "), ("core.dat", " "), ("core.csv", ","), ("CORE.CSV", ","),
+    ("core.Txt", "\t"),
+])
+def test_column_text_reads_by_extension(tmp_path, name, separator):
+    path = tmp_path / name
+    path.write_text("".join(separator.join(row) + "\n" for row in CORE_ROWS))
+    well = wellport.read(path)
+    assert (well.index.mnemonic, well.depth_unit) == ("DEPTH", "M")
+    assert well.depth.tolist() == [812.0, 812.2, 812.4]
+    assert list(well.curves) == ["CPOR", "RHOG"]
+    assert well.curves["RHOG"].unit == "G/C3"
+    assert well["RHOG"].tolist() == np.array([2.660, 2.663, 2.669], dtype=np.float32).tolist()
+    assert well["CPOR"][1] == np.float32(0.178) and math.isnan(well["CPOR"][2])
+
+
+@pytest.mark.parametrize("name", ["UPPER.LAS", "upper.Lbs"])
+def test_the_extensions_case_does_not_matter(tmp_path, name):
+    source = FIXTURES / "ashgrove-4-17.lbs" if name.lower().endswith(".lbs") else EXAMPLES / "ashgrove-4-17.las"
+    (tmp_path / name).write_bytes(source.read_bytes())
+    well = wellport.read(tmp_path / name)
+    assert len(well.depth) == 41 and list(well.curves) == ["GR", "RHOB", "NPHI", "ILD", "DT"]
+
+
 def test_the_index_mnemonic_gives_the_depths():
     well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
     assert well["DEPT"] is well.depth
@@ -51,6 +84,7 @@ def test_the_index_mnemonic_gives_the_depths():
     (FIXTURES / "null-9999.las", "GR", [0, 3]),
     (FIXTURES / "null-9999.las", "RHOB", [1, 3]),
     (FIXTURES / "ashgrove-4-17.lbs", "NPHI", [7, 8]),
+    (EXAMPLES / "ashgrove-4-17-core.csv", "CPERM", [5]),  # an empty field
 ])
 def test_null_values_are_nan(path, mnemonic, null_samples):
     values = wellport.read(path)[mnemonic]
@@ -118,6 +152,30 @@ def test_the_data_index_keeps_the_files_depths():
     assert well["GR"].tolist() == [41, 42, 43, 44, 45]
 
 
+RANGE_LONGER = EXAMPLES / "problems" / "range-longer-than-data.las"
+RANGE_MESSAGE = ("The header's depth range (STRT 1500, STOP 1510, STEP 0.5) disagrees with the data section "
+                 "(1500 to 1501, step 0.5); the well takes its 3 samples from the data.")
+
+
+# A header whose STOP lies past the data's last depth: the data index takes
+# the data's samples and says so; the grid keeps the header's range, with
+# nulls where the data has no line.
+@pytest.mark.parametrize("index, samples, last, nulls, messages", [
+    ("data", 3, 1501.0, 0, [RANGE_MESSAGE]),
+    ("grid", 21, 1510.0, 18, []),
+])
+def test_the_index_choice_on_a_range_longer_than_the_data(index, samples, last, nulls, messages):
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        well = wellport.read(RANGE_LONGER, index=index)
+    assert len(well.depth) == samples and (well.depth[0], well.depth[-1]) == (1500.0, last)
+    assert np.all(np.diff(well.depth) == 0.5)
+    assert well["GR"][:3].tolist() == np.array([42.6971, 47.3, 45.2651], dtype=np.float32).tolist()
+    assert int(np.isnan(well["GR"]).sum()) == nulls
+    assert well.messages == messages
+    assert [str(w.message) for w in caught] == [f"{RANGE_LONGER}: {m}" for m in messages]
+
+
 def test_an_irregular_well_keeps_each_depth():
     well = wellport.read(FIXTURES / "irregular-step-zero.las")
     assert well.irregular
@@ -134,6 +192,16 @@ def test_df_is_indexed_by_depth_with_nan_nulls():
     assert all(str(dtype) == "float32" for dtype in frame.dtypes)
     assert frame["NPHI"].isna().to_numpy().nonzero()[0].tolist() == [7, 8]
     assert frame.attrs["units"]["RHOB"] == "G/C3"
+
+
+def test_pandas_and_dask_are_imported_only_when_used():
+    code = ("import sys, wellport\n"
+            f"well = wellport.read({str(EXAMPLES / 'ashgrove-4-17.las')!r})\n"
+            "before = [name for name in ('pandas', 'dask', 'distributed') if name in sys.modules]\n"
+            "well.df()\n"
+            "print(before, 'pandas' in sys.modules)\n")
+    result = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, check=True)
+    assert result.stdout.split("\n")[0] == "[] True"
 
 
 def test_arrays_outlive_the_well():

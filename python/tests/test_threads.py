@@ -1,5 +1,5 @@
-"""Reads from many threads at once: every result equals the one of a read
-on its own, and every thread gets its own messages and answers."""
+"""Reads and writes from many threads at once: every result equals the one
+of a call on its own, and every thread gets its own messages and answers."""
 
 import threading
 
@@ -15,6 +15,25 @@ THREADS = 8
 ROUNDS = 25
 
 
+def failures_in_threads(work):
+    """Runs work(number, failures) on THREADS threads at once and returns
+    the failures they noted, an exception of a thread among them."""
+    failures = []
+
+    def guarded(number):
+        try:
+            work(number, failures)
+        except Exception as error:  # reported with the thread
+            failures.append(f"thread {number}: {error!r}")
+
+    threads = [threading.Thread(target=guarded, args=(n,)) for n in range(THREADS)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    return failures
+
+
 def summary(well):
     return (well.depth.tolist(), {m: np.nan_to_num(c.data, nan=-1.0).tolist() for m, c in well.curves.items()},
             well.messages)
@@ -25,9 +44,8 @@ def summary(well):
 @pytest.mark.filterwarnings("ignore::wellport.WellportWarning")
 def test_parallel_reads_equal_single_reads_with_their_own_answers():
     expected = {path: summary(wellport.read(path)) for path in FILES}
-    failures = []
 
-    def work(number):
+    def work(number, failures):
         # Odd threads accept the questions of the file with two bad samples,
         # even threads refuse them: each must see only its own answers.
         accept = number % 2 == 1
@@ -37,25 +55,45 @@ def test_parallel_reads_equal_single_reads_with_their_own_answers():
             asked.append(message)
             return accept
 
-        try:
-            for _ in range(ROUNDS):
-                for path in FILES:
-                    if summary(wellport.read(path)) != expected[path]:
-                        failures.append(f"thread {number}: {path.name} differs")
-                asked.clear()
-                try:
-                    well = wellport.read(FIXTURES / "two-bad-samples.las", on_bad_sample=answer)
-                    outcome = len(well.messages)
-                except wellport.DataError:
-                    outcome = "stopped"
-                if outcome != (2 if accept else "stopped") or len(asked) != (2 if accept else 1):
-                    failures.append(f"thread {number}: answers {outcome}, asked {len(asked)}")
-        except Exception as error:  # reported below, with the thread
-            failures.append(f"thread {number}: {error!r}")
+        for _ in range(ROUNDS):
+            for path in FILES:
+                if summary(wellport.read(path)) != expected[path]:
+                    failures.append(f"thread {number}: {path.name} differs")
+            asked.clear()
+            try:
+                well = wellport.read(FIXTURES / "two-bad-samples.las", on_bad_sample=answer)
+                outcome = len(well.messages)
+            except wellport.DataError:
+                outcome = "stopped"
+            if outcome != (2 if accept else "stopped") or len(asked) != (2 if accept else 1):
+                failures.append(f"thread {number}: answers {outcome}, asked {len(asked)}")
 
-    threads = [threading.Thread(target=work, args=(n,)) for n in range(THREADS)]
-    for thread in threads:
-        thread.start()
-    for thread in threads:
-        thread.join()
-    assert failures == []
+    assert failures_in_threads(work) == []
+
+
+def test_parallel_writes_equal_single_writes(tmp_path):
+    wells = {path.name.replace(".", "-"): wellport.read(path) for path in FILES}
+    expected = {}
+    for name, well in wells.items():
+        for extension in ("las", "lbs"):
+            wellport.write(well, tmp_path / f"{name}.{extension}")
+            expected[name, extension] = (tmp_path / f"{name}.{extension}").read_bytes()
+
+    def work(number, failures):
+        for round_number in range(ROUNDS):
+            for (name, extension), content in expected.items():
+                # Each thread writes its own files, and half of the rounds also
+                # replace one file that every thread shares.
+                own = tmp_path / f"{name}-{number}.{extension}"
+                wellport.write(wells[name], own)
+                if own.read_bytes() != content:
+                    failures.append(f"thread {number}: {own.name} differs")
+                if round_number % 2 == 0:
+                    wellport.write(wells[name], tmp_path / f"shared.{extension}")
+
+    assert failures_in_threads(work) == []
+    # Whichever write came last, the shared files are whole.
+    for extension in ("las", "lbs"):
+        assert (tmp_path / f"shared.{extension}").read_bytes() in [
+            content for (_, kind), content in expected.items() if kind == extension]
+    assert not [path.name for path in tmp_path.iterdir() if path.name.startswith(".")]  # no file left half-written

@@ -1,6 +1,7 @@
 """Writing wells: DataFrames to LAS and LBS and back, wells read from files,
 and writes that fail without touching the target."""
 
+import math
 import os
 import subprocess
 import sys
@@ -41,6 +42,18 @@ def test_from_df_write_read_keeps_depths_values_and_items(tmp_path, extension):
     pd.testing.assert_frame_equal(back.df(), well.df())
 
 
+@pytest.mark.parametrize("extension", ["las", "lbs"])
+@pytest.mark.parametrize("null", [-999.25, -9999.0, 0.0])
+def test_from_df_writes_nan_as_the_null_it_is_given(tmp_path, extension, null):
+    frame = core_frame([0.155, np.nan, 0.171, np.nan])
+    path = tmp_path / f"core.{extension}"
+    wellport.write(wellport.Well.from_df(frame, depth_unit="M", null=null), path)
+    back = wellport.read(path)
+    assert back.null == null and back.header.well["NULL"].value == null
+    assert np.isnan(back["CPOR"]).nonzero()[0].tolist() == [1, 3]
+    assert not np.isnan(back["RHOG"]).any()
+
+
 @pytest.mark.parametrize("depths", [
     [812.0, 812.5, 813.0, 813.5],
     [1000.0, 1000.1524, 1000.3048, 1000.4572],
@@ -67,6 +80,49 @@ def test_exact_numbers_keep_every_digit(tmp_path, depths, extension):
     first = path.read_bytes()
     wellport.write(back, path)
     assert path.read_bytes() == first
+
+
+# decimals shapes the numbers of LAS text; LBS holds the floats themselves.
+@pytest.mark.parametrize("extension, decimals, line, values", [
+    ("las", None, "812.5    0.00004", [0.6261507, 0.00004]),
+    ("las", 4, "812.5000     0.0000", [0.6262, 0.0]),
+    ("lbs", None, None, [0.6261507, 0.00004]),
+    ("lbs", 4, None, [0.6261507, 0.00004]),
+])
+def test_decimals_choose_exact_or_four_decimal_numbers(tmp_path, extension, decimals, line, values):
+    frame = pd.DataFrame({"CPOR": np.array([0.6261507, 0.00004, np.nan], dtype=np.float32)},
+                         index=pd.Index([812.0, 812.5, 813.0], name="DEPT"))
+    path = tmp_path / f"core.{extension}"
+    wellport.write(wellport.Well.from_df(frame, depth_unit="M"), path, decimals=decimals)
+    back = wellport.read(path)
+    assert back["CPOR"][:2].tolist() == np.array(values, dtype=np.float32).tolist()
+    assert math.isnan(back["CPOR"][2])
+    if line is not None:
+        assert line in path.read_text().split("~A")[1]
+
+
+def test_a_write_replaces_the_target_whole(tmp_path):
+    target = tmp_path / "well.las"
+    wellport.write(wellport.read(EXAMPLES / "ashgrove-4-17.las"), target)
+    before = target.stat().st_ino
+    wellport.write(wellport.read(EXAMPLES / "corrie-11-v12.las"), target)
+    assert target.stat().st_ino != before  # a new file renamed over the old one, not the old one rewritten
+    assert len(wellport.read(target).depth) == 16
+    assert os.listdir(tmp_path) == ["well.las"]
+
+
+def test_a_write_through_a_link_replaces_the_linked_file(tmp_path):
+    (tmp_path / "wells").mkdir()
+    target = tmp_path / "wells" / "well.las"
+    target.write_bytes(b"what was there\n")
+    target.chmod(0o640)
+    link = tmp_path / "current.las"
+    link.symlink_to(target)
+    wellport.write(wellport.read(EXAMPLES / "corrie-11-v12.las"), link)
+    assert link.is_symlink() and link.resolve() == target
+    assert len(wellport.read(target).depth) == 16
+    assert target.stat().st_mode & 0o777 == 0o640
+    assert sorted(os.listdir(tmp_path)) == ["current.las", "wells"] and os.listdir(tmp_path / "wells") == ["well.las"]
 
 
 def test_an_irregular_well_writes_its_own_depths(tmp_path):

@@ -8,6 +8,8 @@ from typing import Any, Optional, Union, overload
 
 import numpy as np
 
+from ._wellport import NULL_VALUE
+
 Value = Union[str, float]
 
 # How far a depth may lie from its place on an even grid, as a share of the
@@ -166,7 +168,7 @@ class Well:
     __slots__ = ("depth", "curves", "index", "null", "depth_unit", "irregular", "header", "messages")
 
     def __init__(self, depth: Any, curves: Iterable[Curve] = (), *, depth_unit: str = "",
-                 null: float = -999.25, index: Optional[HeaderItem] = None, header: Optional[Header] = None,
+                 null: float = NULL_VALUE, index: Optional[HeaderItem] = None, header: Optional[Header] = None,
                  irregular: Optional[bool] = None, messages: Iterable[str] = ()) -> None:
         self.depth = np.asarray(depth, dtype=np.float64)
         self.curves: dict[str, Curve] = {curve.mnemonic: curve for curve in curves}
@@ -211,7 +213,7 @@ class Well:
         return frame
 
     @classmethod
-    def from_df(cls, df: Any, *, depth_unit: str, null: float = -999.25,
+    def from_df(cls, df: Any, *, depth_unit: str, null: float = NULL_VALUE,
                 well: Optional[Mapping[str, Any]] = None, parameters: Optional[Mapping[str, Any]] = None) -> "Well":
         """A well from a DataFrame whose index is the depth and whose columns
         are the curves.

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -100,5 +102,39 @@ TEST_F(DBLoaderTest, AnEmptyTableRecordsNothing) {
     auto well = MakeLoadedWell();
     DBLoader loader(*well);
     loader.LoadTable();
+    EXPECT_TRUE(LoadedNames().empty());
+}
+
+TEST_F(DBLoaderTest, LoadersOnManyThreadsAppendWhileTheHostCopiesTheList) {
+    constexpr int kThreads = 4;
+    constexpr int kLoads = 500;
+    std::vector<std::thread> loaders;
+    for (int t = 0; t < kThreads; ++t) {
+        loaders.emplace_back([] {
+            auto well = MakeLoadedWell();
+            CString name;
+            DBLoadField field(name, DBLoadField::InfoSection, "WELL");
+            DBLoader loader(*well);
+            loader.AddField(field);
+            for (int i = 0; i < kLoads; ++i) loader.LoadTable();
+        });
+    }
+    // Every copy taken meanwhile is whole: only complete names, never fewer
+    // than the copy before.
+    int previousCount = 0;
+    bool whole = true;
+    for (int copy = 0; copy < 200; ++copy) {
+        CStringList names;
+        DBLoader::CopyLoadedFields(names);
+        whole = whole && names.GetCount() >= previousCount;
+        previousCount = names.GetCount();
+        for (POSITION pos = names.GetHeadPosition(); pos != nullptr;) whole = whole && names.GetNext(pos) == "WELL";
+    }
+    for (std::thread& loader : loaders) loader.join();
+    EXPECT_TRUE(whole);
+    CStringList names;
+    DBLoader::CopyLoadedFields(names);
+    EXPECT_EQ(names.GetCount(), kThreads * kLoads);
+    DBLoader::ClearLoadedFields();
     EXPECT_TRUE(LoadedNames().empty());
 }

@@ -14,7 +14,7 @@ using namespace std::string_literals;
 
 DataText ReadInPieces(const std::string& data, std::size_t piece, std::size_t available) {
     std::size_t next = 0;
-    return ReadDataText(data.size(), [&](char* buffer, std::size_t count) {
+    return ReadDataTextInPieces(data.size(), [&](char* buffer, std::size_t count) {
         const std::size_t got = std::min({count, piece, available - next});
         std::memcpy(buffer, data.data() + next, got);
         next += got;

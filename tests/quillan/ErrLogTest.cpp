@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,7 +54,13 @@ TEST(ErrLog, SettingAHandlerReturnsThePreviousAndAnEmptyOneRestoresTheDefault) {
 }
 
 TEST(ErrLog, EachThreadsOwnHandlerReceivesItsEntriesAndTheRestGoToTheProcessWideOne) {
-    wptest::ErrLogRecorder shared;
+    // The process-wide handler is called from every thread at once.
+    std::mutex sharedMutex;
+    std::vector<std::string> shared;
+    const ErrLogHandler previous = TavSSetErrLogHandler([&](const char*, const char* message) {
+        const std::lock_guard<std::mutex> lock(sharedMutex);
+        shared.emplace_back(message);
+    });
     constexpr int kThreads = 4;
     std::vector<std::vector<std::string>> own(kThreads);
     std::vector<std::thread> threads;
@@ -65,8 +73,10 @@ TEST(ErrLog, EachThreadsOwnHandlerReceivesItsEntriesAndTheRestGoToTheProcessWide
         });
     }
     for (std::thread& thread : threads) thread.join();
+    TavSSetErrLogHandler(previous);
     for (int t = 0; t < kThreads; ++t) EXPECT_EQ(own[t], std::vector<std::string>(100, std::to_string(t)));
-    EXPECT_EQ(shared.entries.size(), static_cast<std::size_t>(kThreads));
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, (std::vector<std::string>{"after 0", "after 1", "after 2", "after 3"}));
 }
 
 TEST(ErrLog, AHandlerThatReplacesItselfRunsToItsEnd) {

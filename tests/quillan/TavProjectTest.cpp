@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,4 +86,31 @@ TEST(TavProject, UnknownCurvesAskedForOnManyThreadsAtOnceGiveOneRecordEach) {
     for (std::thread& thread : threads) thread.join();
     for (const TavDefaultCurve* curve : found) EXPECT_EQ(curve, found[0]);
     EXPECT_STREQ(found[0]->GetName(), "C7");
+}
+
+TEST(TavProject, TheProcessWideProjectIsReadOnManyThreadsWhileAnotherSetsIt) {
+    TavProject first;
+    TavProject second;
+    first.AddDefaultCurve("GR", "GAPI");
+    second.AddDefaultCurve("GR", "API");
+    SetActiveProject(&first);
+    std::atomic<bool> stop{false};
+    std::thread setter([&] {
+        for (int i = 0; !stop; ++i) SetActiveProject(i % 2 == 0 ? &second : &first);
+    });
+    std::vector<std::thread> readers;
+    std::atomic<int> others{0};
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int i = 0; i < 5000; ++i) {
+                const TavProject* active = GetActiveProject();
+                if (active != &first && active != &second) ++others;
+            }
+        });
+    }
+    for (std::thread& reader : readers) reader.join();
+    stop = true;
+    setter.join();
+    EXPECT_EQ(others, 0);
+    SetActiveProject(nullptr);
 }

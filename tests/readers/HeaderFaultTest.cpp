@@ -72,8 +72,8 @@ TEST_P(HeaderFaults, LoadAsTheFileMeans) {
     }
     EXPECT_EQ(Dump(well), c.well);
     EXPECT_EQ(boxes.Texts(), c.boxes);
-    // A header the reader refuses is told in a box with an OK button.
-    for (const auto& box : boxes.boxes) EXPECT_EQ(box.type, MB_OK) << box.text;
+    // A header the reader refuses is told in the malformed-file box.
+    for (const auto& box : boxes.boxes) EXPECT_EQ(box.type, TavReaderLXS::kMalformedFileBox) << box.text;
     EXPECT_EQ(log.Messages(), c.log);
     for (const auto& entry : log.entries) EXPECT_EQ(entry.source, c.fixture);
 }

@@ -76,8 +76,8 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
         const Located got = Locate(c.bytes);
         EXPECT_FALSE(got.found) << c.bytes;
         EXPECT_EQ(got.boxes, std::vector<std::string>{c.message}) << c.bytes;
-        // A malformed header is told in a box with an OK button, never asked.
-        EXPECT_EQ(got.boxTypes, std::vector<unsigned int>{MB_OK}) << c.bytes;
+        // A malformed header is told in the malformed-file box, never asked.
+        EXPECT_EQ(got.boxTypes, std::vector<unsigned int>{TavReaderLXS::kMalformedFileBox}) << c.bytes;
     }
 }
 

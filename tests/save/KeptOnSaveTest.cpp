@@ -1,8 +1,8 @@
-// Conversions that lose nothing: each file, read with the data-defined index
-// and saved with exact numbers, reloads with every depth, value, item (in its
-// section), curve value field and ~O line it had, through LAS alone and
-// through LBS; and a second save of the reloaded well repeats the first byte
-// for byte.
+// Conversions that lose nothing: each file, read with the data-defined index,
+// holds what its text says, and saved with exact numbers it reloads with every
+// depth, value, item (in its section), curve value field and ~O line it had,
+// through LAS alone and through LBS; and a second save of the reloaded well
+// repeats the first byte for byte.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/petrix/TavPetrix.h>
@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,85 @@ void ExpectSameWell(const TavPetrix& expected, const TavPetrix& actual, const st
     }
 }
 
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// What the fixture's text says, read by the plainest rules, against the well
+// loaded from it: each item of ~W and ~P in its section with its value (the
+// range items, which a save always writes first in ~W, take the data's), each
+// curve line's value field, the ~O lines (trimmed, as every header line is
+// read), and every data line's depth as a double and its numbers as floats,
+// in rising depth.
+void ExpectWhatTheTextSays(const std::string& text, const TavPetrix& well) {
+    std::istringstream lines(text);
+    std::string line;
+    char section = ' ';
+    std::string other;
+    int curve = 0;
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        if (line[0] == '~') {
+            section = static_cast<char>(std::toupper(static_cast<unsigned char>(line[1])));
+            continue;
+        }
+        if (section == 'A') {
+            std::istringstream words(line);
+            rows.emplace_back();
+            for (std::string word; words >> word;) rows.back().push_back(word);
+            continue;
+        }
+        if (section == 'O') {
+            other += Trimmed(line) + "\n";
+            continue;
+        }
+        if (section != 'W' && section != 'P' && section != 'C') continue;
+        const std::size_t dot = line.find('.');
+        const std::size_t colon = line.rfind(':');
+        const std::string mnemonic = Trimmed(line.substr(0, dot));
+        const std::size_t unitEnd = line.find_first_of(" \t", dot);
+        const std::string value = Trimmed(line.substr(unitEnd, colon - unitEnd));
+        SCOPED_TRACE(line);
+        if (section == 'C') {
+            ASSERT_LT(curve, well.GetNumCurves());
+            EXPECT_STREQ(well.GetCurveAt(curve++)->GetValueText(), value.c_str());
+            continue;
+        }
+        const TavLXSParam* item = nullptr;
+        for (int i = 0; i < well.GetNumItems() && !item; ++i) {
+            if (mnemonic == well.GetItemAt(i)->GetMnem()) item = well.GetItemAt(i);
+        }
+        ASSERT_NE(item, nullptr);
+        if (mnemonic == "STRT" || mnemonic == "STOP" || mnemonic == "STEP") continue;
+        EXPECT_EQ(item->IsWrittenInWellSection(), section == 'W');
+        if (item->GetType() == TavLXSParam::NumericParam) {
+            EXPECT_EQ(item->GetValue(), std::strtod(value.c_str(), nullptr));
+        } else {
+            EXPECT_EQ(ValueText(*item), value);
+        }
+    }
+    EXPECT_EQ(curve, well.GetNumCurves());
+    EXPECT_STREQ(well.GetOtherSection(), other.c_str());
+
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return std::strtod(a[0].c_str(), nullptr) < std::strtod(b[0].c_str(), nullptr);
+    });
+    std::vector<double> depths;
+    for (const auto& row : rows) depths.push_back(std::strtod(row[0].c_str(), nullptr));
+    EXPECT_EQ(well.GetDepths(), depths);
+    ASSERT_EQ(well.GetNumSamples(), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), static_cast<std::size_t>(well.GetNumCurves())) << "data line " << i;
+        for (std::size_t k = 0; k < rows[i].size(); ++k) {
+            EXPECT_EQ(well.GetCurveAt(static_cast<int>(k))->GetDataPointer()[i], std::strtof(rows[i][k].c_str(), nullptr))
+                << rows[i][0] << " column " << k;
+        }
+    }
+}
+
 class KeptOnSave : public ::testing::TestWithParam<const char*> {
 protected:
     TempDir dir;
@@ -117,6 +199,7 @@ TEST_P(KeptOnSave, LasAndLbsConversionsKeepEverythingAndRepeatTheirBytes) {
     TavPetrix original;
     Load<TavReaderLAS>(source, original);
     ASSERT_GT(original.GetNumSamples(), 0);
+    ExpectWhatTheTextSays(ReadAll(source), original);
 
     const std::string first = Save<TavReaderLAS>(dir.File("first.las"), original);
     TavPetrix reloaded;

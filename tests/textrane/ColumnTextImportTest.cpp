@@ -76,6 +76,8 @@ TEST(ColumnTextImport, FormatsThatLoad) {
         EXPECT_STREQ(well.GetDepthUnit(), c.depthUnit) << c.what;
         EXPECT_EQ(well.GetNull(), kNull) << c.what;
         ASSERT_EQ(well.GetNumCurves(), static_cast<int>(c.names.size())) << c.what;
+        ASSERT_NE(well.GetIndexCurve(), nullptr) << c.what;
+        EXPECT_EQ(well.GetIndexCurve(), well.GetCurveAt(0)) << c.what << ": the depth column is the index";
         const int samples = static_cast<int>(c.columns[0].size());
         EXPECT_EQ(well.GetNumSamples(), samples) << c.what;
         for (int i = 0; i < well.GetNumCurves(); ++i) {

@@ -19,14 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The converted well holds the source's range, null, curves and values, and
-// every item of the source with its value. (The depth curve is written from
-// the range under the name DEPT, whatever the source called it; the LAS
-// writer adds empty LOC and DATE items when the source has none.)
+// The converted well holds the source's range, depths, null, curves and
+// values (the index under its own name), and every item of the source with
+// its value. (The LAS writer adds empty LOC and DATE items when the source has
+// none.)
 void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
     EXPECT_EQ(converted.GetStart(), source.GetStart());
     EXPECT_EQ(converted.GetStop(), source.GetStop());
     EXPECT_EQ(converted.GetStep(), source.GetStep());
+    EXPECT_EQ(converted.IsIrregular(), source.IsIrregular());
+    EXPECT_EQ(converted.GetDepths(), source.GetDepths());
     EXPECT_STREQ(converted.GetDepthUnit(), source.GetDepthUnit());
     EXPECT_EQ(converted.GetNull(), source.GetNull());
     ASSERT_EQ(converted.GetNumSamples(), source.GetNumSamples());
@@ -35,9 +37,7 @@ void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
         const TavLXSCurve& expected = *source.GetCurveAt(c);
         const TavLXSCurve& actual = *converted.GetCurveAt(c);
         SCOPED_TRACE(expected.GetMnem());
-        if (c > 0) {
-            EXPECT_STREQ(actual.GetMnem(), expected.GetMnem());
-        }
+        EXPECT_STREQ(actual.GetMnem(), expected.GetMnem());
         EXPECT_STREQ(actual.GetUnit(), expected.GetUnit());
         ASSERT_EQ(actual.GetNumSamples(), expected.GetNumSamples());
         for (int i = 0; i < expected.GetNumSamples(); ++i) {
@@ -65,6 +65,7 @@ void ExpectSameWell(const TavPetrix& source, const TavPetrix& converted) {
 struct Direction {
     const char* example;
     const char* output;
+    Depths depths = Depths::HeaderGrid;  // how both wells are loaded to compare them
 };
 
 TEST(Convert, EveryDirectionKeepsTheValues) {
@@ -73,6 +74,9 @@ TEST(Convert, EveryDirectionKeepsTheValues) {
         {"bracken-2-9-wrapped.las", "out.lbs"}, {"bracken-2-9-wrapped.las", "out.LAS"},
         {"corrie-11-v12.las", "out.las"},       {"corrie-11-v12.las", "out.lbs"},
         {"ashgrove-4-17-core.csv", "out.las"},  {"ashgrove-4-17-core.csv", "out.lbs"},
+        // Core plugs at uneven depths: an irregular well, each plug at its own depth.
+        {"ashgrove-4-17-plugs.las", "out.las", Depths::FromData},
+        {"ashgrove-4-17-plugs.las", "out.lbs", Depths::FromData},
     };
     for (const Direction& direction : directions) {
         SCOPED_TRACE(std::string(direction.example) + " -> " + direction.output);
@@ -82,7 +86,9 @@ TEST(Convert, EveryDirectionKeepsTheValues) {
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
         EXPECT_NE(run.out.find(" -> " + output), std::string::npos);
-        ExpectSameWell(*LoadWithLibrary(Example(direction.example)), *LoadWithLibrary(output));
+        const auto source = LoadWithLibrary(Example(direction.example), direction.depths);
+        ASSERT_GT(source->GetNumSamples(), 0);
+        ExpectSameWell(*source, *LoadWithLibrary(output, direction.depths));
     }
 }
 

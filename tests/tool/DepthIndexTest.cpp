@@ -81,6 +81,9 @@ TEST(DepthIndex, HeaderRangeThatDisagreesIsShownByInfoAndReportedByCheck) {
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_EQ(check.out, "longer.las: log: " + entry + "\nlonger.las: not clean (1 problem)\n");
 
+    // From the data: one row per data line, each with its depth.
+    EXPECT_EQ(RunTool({"export", "longer.las"}, dir.path().string()).out, "DEPT,GR\n100,1\n100.5,2\n101,3\n");
+
     // On the header's grid the range is the header's, with null samples past the data.
     const ToolRun grid = RunTool({"info", "--grid", "longer.las"}, dir.path().string());
     EXPECT_NE(grid.out.find("  samples  21\n"), std::string::npos) << grid.out;

@@ -48,13 +48,31 @@ std::string Shortest(float value) {
 }
 
 TEST(Export, CsvReadsBackAsTheSameFloats) {
-    for (const char* example : {"ashgrove-4-17.las", "bracken-2-9-wrapped.las", "ashgrove-4-17-core.csv"}) {
+    const struct {
+        const char* example;
+        Depths depths;  // how the library loads the well to compare
+    } examples[] = {
+        {"ashgrove-4-17.las", Depths::HeaderGrid},
+        {"bracken-2-9-wrapped.las", Depths::HeaderGrid},
+        {"ashgrove-4-17-core.csv", Depths::HeaderGrid},
+        // Core plugs at uneven depths: one row per plug, at its own depth.
+        {"ashgrove-4-17-plugs.las", Depths::FromData},
+    };
+    for (const auto& [example, depths] : examples) {
         SCOPED_TRACE(example);
         const ToolRun run = RunTool({"export", Example(example)});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const auto well = LoadWithLibrary(Example(example));
+        const auto well = LoadWithLibrary(Example(example), depths);
         const auto rows = ParseCsv(run.out);
+        ASSERT_GT(well->GetNumSamples(), 0);
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(well->GetNumSamples()) + 1);
+        // Every row's depth is the well's depth as a double.
+        for (int i = 0; i < well->GetNumSamples(); ++i) {
+            const std::string& field = rows[static_cast<std::size_t>(i) + 1][0];
+            double read = 0;
+            std::from_chars(field.data(), field.data() + field.size(), read);
+            EXPECT_EQ(read, well->GetDepth(i)) << "row " << i << ": \"" << field << '"';
+        }
         ASSERT_EQ(rows[0].size(), static_cast<std::size_t>(well->GetNumCurves()));
         for (int c = 0; c < well->GetNumCurves(); ++c) {
             const TavLXSCurve& curve = *well->GetCurveAt(c);

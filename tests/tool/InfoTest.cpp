@@ -112,6 +112,28 @@ TEST(Info, MalformedHeaderShowsWhatWasReadWithTheMessage) {
     EXPECT_EQ(json::parse(json.out)[0]["messages"], json::parse(R"(["Couldn't find a '~A' section."])"));
 }
 
+// A .las file that is no LAS file, or one of version 3.0, is a failure with
+// the library's message, never a success that reports a kind.
+TEST(Info, AFileTheLibraryRefusesIsAFailure) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"DEPT GR\n1000 45\n", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
+        {"~V\n VERS. 3.0 :\n WRAP. NO :\n~Log_Data\n1 2\n", "LAS 3.0 files are not supported"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(message);
+        TempDir dir;
+        const std::string path = dir.Write("f.las", text);
+        const ToolRun run = RunTool({"info", path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "wellport: " + path + ": " + message + "\n");
+
+        const ToolRun json = RunTool({"info", "--json", path});
+        EXPECT_EQ(json.exitCode, 1);
+        EXPECT_EQ(json::parse(json.out)[0]["error"], message);
+    }
+}
+
 TEST(Info, UnknownKindIsAFailure) {
     TempDir dir;
     const std::string path = dir.Write("log.xyz", kSmallLas);

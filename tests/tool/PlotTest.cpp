@@ -304,6 +304,26 @@ TEST(Plot, TopAndBaseChooseTheWindow) {
     EXPECT_EQ(Count(PathData(svg).at(0), "L"), 5u);
 }
 
+// A window whose ends lie between samples: the curve runs to the data
+// area's top and bottom along the lines to the samples outside it, so a
+// straight ramp stays one straight line from edge to edge.
+TEST(Plot, TheCurveRunsToTheWindowsEdges) {
+    const auto rows = PlotRows(21, 1, [](int r, int) { return r * 10.0; });
+    const std::string svg = PlotOf(PlotLas({{"RAMP", "X"}}, rows), {"--top", "101.25", "--base", "103.75"});
+    const Area area = DataArea(Element(svg, "<g data-track=\"other\"", "svg"));
+    const auto paths = PathData(svg);
+    ASSERT_EQ(paths.size(), 1u);
+    const auto xs = PathXs(paths[0]);
+    const auto ys = PathYs(paths[0]);
+    ASSERT_EQ(ys.size(), 7u);  // the five samples inside and the two edges
+    EXPECT_EQ(ys.front(), area.y);
+    EXPECT_EQ(ys.back(), area.y + area.height);
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
+        const double along = (ys[i] - ys.front()) / (ys.back() - ys.front());
+        EXPECT_NEAR(xs[i], xs.front() + along * (xs.back() - xs.front()), 0.15) << i;
+    }
+}
+
 // Windows wider than doubles reach or narrower than they resolve have no
 // round depth step: they draw no ticks, and never a coordinate that is not a number.
 TEST(Plot, ExtremeWindowsDrawOnlyNumbers) {
@@ -426,6 +446,36 @@ TEST(Plot, ScalesFromTheValuesOfCurvesOfNoFamily) {
                 EXPECT_LE(x, area.x + area.width);
             }
         }
+    }
+}
+
+// A value beyond its scale gets a bar at the track's edge and a triangle
+// pointing out; runs on one side less than a triangle's height apart share
+// one mark, so a noisy curve is not lined with triangles. Here 200 samples
+// lie about 3.8 pixels apart: every other one of the first 50 beyond the
+// right end, one in the middle, and every other one of the last 50 beyond
+// the left end make three marks.
+TEST(Plot, ClippedRunsCloseTogetherShareOneMark) {
+    const auto rows = PlotRows(200, 1, [](int r, int) {
+        if (r < 50) return r % 2 ? 20.0 : 5.0;
+        if (r >= 150) return r % 2 ? -20.0 : 5.0;
+        return r == 100 ? 30.0 : 5.0;
+    });
+    const std::string svg = PlotOf(PlotLas({{"NOISE", "X"}}, rows), {"--scale", "NOISE=0:10"});
+    EXPECT_EQ(Legends(svg).at("NOISE").note, "51 clipped");
+    EXPECT_EQ(Count(svg, "<polygon "), 3u);
+}
+
+// In a narrow track a legend's note takes its short form before the unit is
+// shortened; in a wide one it is written out.
+TEST(Plot, ANarrowLegendKeepsTheUnitWhole) {
+    const auto rows = PlotRows(20, 1, [](int r, int) { return r % 4 ? 60.0 : 200.0; });
+    const std::vector<std::tuple<std::string, const char*>> cases = {{"300", "5 clip"}, {"600", "5 clipped"}};
+    for (const auto& [width, note] : cases) {
+        SCOPED_TRACE(width);
+        const std::string svg = PlotOf(PlotLas({{"GAMMACORRECTION", "GAPI"}}, rows), {"--width", width});
+        EXPECT_EQ(Legends(svg).at("GAMMACORRECTION").note, note);
+        EXPECT_NE(Element(svg, "<g data-curve=\"GAMMACORRECTION\"", "g").find("> GAPI</tspan>"), std::string::npos);
     }
 }
 
@@ -553,6 +603,41 @@ TEST(Plot, ManyCurvesFitThePage) {
     }
 }
 
+// Tracks are never narrower than a legend can be read in: a --width too
+// small for the tracks is refused with the least width that holds them; at
+// that width, the long mnemonic of an empty curve is shortened to fit, in
+// its legend and above its "no data", and a legend drops "log" before it
+// shortens a unit.
+TEST(Plot, APageTooNarrowForItsTracksIsRefused) {
+    const std::vector<PlotCurveSpec> curves = {
+        {"GR", "GAPI"}, {"ILD", "OHMM"}, {"RHOB", "G/C3"}, {"DT", "US/FT"}, {"EMPTYCURVEOFALONGNAME", "X"}};
+    const std::string las = PlotLas(curves, PlotRows(4, 5, [](int r, int c) { return c == 4 ? -999.25 : 50.0 + r; }));
+    TempDir dir;
+    const std::string path = dir.Write("log.las", las);
+    const ToolRun refused = RunTool({"plot", path, "-o", dir.File("log.svg"), "--width", "400"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.rfind("wellport: plot: a page 400 pixels wide has too little room for its 5 tracks; give "
+                                "--width 488 or more, or fewer curves with --curves\n",
+                                0),
+              0u)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("log.svg")));
+
+    const std::string svg = PlotOf(las, {"--width", "488"});
+    EXPECT_EQ(Attribute(svg.substr(svg.find("<svg")), "width"), 488);
+    const std::string track = Element(svg, "<g data-track=\"other\"", "svg");
+    EXPECT_EQ(DataArea(track).width, 80);
+    EXPECT_EQ(Legends(svg).at("EMPTYCURVEOFALONGNAME").note, "no data");
+    // The resistivity's unit stays whole; its grid shows that it is logarithmic.
+    EXPECT_EQ(Legends(svg).at("ILD").note, "");
+    EXPECT_NE(Element(svg, "<g data-curve=\"ILD\"", "g").find("> OHMM</tspan>"), std::string::npos);
+    // On the data area, the shortened mnemonic above "no data".
+    EXPECT_EQ(Count(track, "paint-order=\"stroke\""), 2u);
+    EXPECT_EQ(track.find(": no data"), std::string::npos);
+    EXPECT_EQ(track.find(">EMPTYCURVEOFALONGNAME<"), std::string::npos);
+    EXPECT_EQ(Count(track, "\xE2\x80\xA6"), 2u);
+}
+
 // The header block names the well, its company, field and UWI, and the
 // file, shortened in its middle so that its start and its name show.
 TEST(Plot, TheHeaderBlockNamesTheWellAndTheFile) {
@@ -574,6 +659,17 @@ TEST(Plot, TheHeaderBlockNamesTheWellAndTheFile) {
     EXPECT_NE(svg.find("> " + path.substr(0, 10)), std::string::npos);
     EXPECT_NE(svg.find("\xE2\x80\xA6"), std::string::npos);
     EXPECT_EQ(svg.find(" " + path + "</text>"), std::string::npos);
+}
+
+// Without a well name the title is the file's name, its folder left to the
+// file line below.
+TEST(Plot, WithoutAWellNameTheTitleIsTheFilesName) {
+    TempDir dir;
+    const std::string path = dir.Write("north-well-7.las",
+                                       PlotLas({{"CPOR", "V/V"}}, PlotRows(3, 1, [](int r, int) { return 0.1 * r; })));
+    ASSERT_EQ(RunTool({"plot", path, "-o", dir.File("log.svg")}).exitCode, 0);
+    const std::string svg = ReadAll(dir.File("log.svg"));
+    EXPECT_NE(svg.find("font-weight=\"bold\">north-well-7.las</text>"), std::string::npos);
 }
 
 // A template adds families, and tracks of their own after the standard
@@ -628,7 +724,13 @@ TEST(Plot, AnIrregularWellIsDrawnAtItsOwnDepths) {
         "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 1000 :\n STOP.M 1010 :\n STEP.M 0 :\n NULL. -999.25 :\n"
         "~C\n DEPT.M :\n CPOR.V/V :\n~A\n1000.0 0.12\n1000.3 0.15\n1001.9 0.22\n1006.5 0.05\n1010.0 0.19\n";
     const std::vector<double> depths = {1000.0, 1000.3, 1001.9, 1006.5, 1010.0};
-    const auto paths = PathData(PlotOf(las));
+    const std::string svg = PlotOf(las);
+    // Each sample a dot, those at the window's top and bottom whole: the dots
+    // are not cut at the data area's edge.
+    const std::string dots = Element(svg, "<g class=\"samples\"", "g");
+    EXPECT_EQ(Count(dots, "<circle "), depths.size());
+    EXPECT_EQ(dots.find("clip-path"), std::string::npos);
+    const auto paths = PathData(svg);
     ASSERT_EQ(paths.size(), 1u);
     const auto ys = PathYs(paths[0]);
     ASSERT_EQ(ys.size(), depths.size());

@@ -28,7 +28,8 @@ TEST(StandardStreams, DashIsStandardInputAndOutput) {
         {{"export", "-", "-o", "-"}, kSmallLas, "DEPT,GR,ILD\n100,10,2.5\n"},
         {{"export", "--format", "json", "-o", "-", "small.las"}, "", "{\n  \"depth\""},
         {{"plot", "-", "-o", "-"}, kSmallLas, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"},
-        {{"convert", "-", "out.lbs"}, kSmallLas, "- -> out.lbs (3 curves, 3 samples)\n"},
+        {{"convert", "-", "out.lbs"}, kSmallLas, "standard input -> out.lbs (3 curves, 3 samples)\n"},
+        {{"plot", "-", "-o", "out.svg"}, kSmallLas, "standard input -> out.svg (2 curves, depth 100 to 101 M)\n"},
         {{"check", "-"}, kSmallLas, "standard input: clean\n"},
     };
     for (const StreamCase& c : cases) {

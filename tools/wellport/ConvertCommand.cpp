@@ -70,7 +70,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     SafeOutput safe(output, options.force);
     SaveWell(*loaded.well, outputKind, safe, options.numbers);
     safe.Commit();
-    return input + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
+    return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
@@ -89,14 +89,10 @@ int RunSingle(const ConvertOptions& options) {
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
         throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
-    try {
+    return RunReportingFileErrors([&] {
         LoadMessages messages(InputName(input), options.policy);
         std::cout << ConvertFile(input, output, outputKind, options, messages) << '\n';
-    } catch (const ToolError& error) {
-        ReportProblem(error);
-        return kExitFileError;
-    }
-    return kExitSuccess;
+    });
 }
 
 int RunBatch(const ConvertOptions& options) {

@@ -131,7 +131,7 @@ int RunExport(const ExportOptions& options) {
     if (options.format == ExportFormat::Json && (options.units || options.nullText)) {
         throw UsageError("export: --units and --null apply to CSV only");
     }
-    try {
+    return RunReportingFileErrors([&] {
         const bool toStandardOutput = options.output.empty() || options.output == "-";
         if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
         LoadMessages messages(InputName(options.file), options.policy);
@@ -146,11 +146,7 @@ int RunExport(const ExportOptions& options) {
             output.Write(text);
             output.Commit();
         }
-    } catch (const ToolError& error) {
-        ReportProblem(error);
-        return kExitFileError;
-    }
-    return kExitSuccess;
+    });
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ bool LoadMessages::Declined() const {
 }
 
 int LoadMessages::OnMessageBox(const char* text, unsigned int type) {
-    if ((type & MB_TYPEMASK) != MB_YESNO) {
+    // Besides the continue question a reader raises only its malformed-file box.
+    if (type != TavReaderLXS::kContinueQuestionBox) {
         m_events.push_back({Event::Notice, text, false});
         EchoLine(text);
         return IDOK;

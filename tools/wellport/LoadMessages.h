@@ -9,6 +9,7 @@
 
 #include <wellport/platform/MessageBox.h>
 #include <wellport/quillan/ErrLog.h>
+#include <wellport/readers/TavReaderLXS.h>
 
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     QuestionPolicy Policy() const { return m_policy; }
     const std::vector<Event>& Events() const { return m_events; }
     const std::string& Echoed() const { return m_echoed; }
-    // The header reader reported the file malformed (a box with an OK button).
+    // The header reader reported the file malformed (its kMalformedFileBox).
     bool Malformed() const;
     // A question was answered No, which ends the load.
     bool Declined() const;

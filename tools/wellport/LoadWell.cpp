@@ -18,21 +18,14 @@ namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
-// A LAS or LBS reader that also tells what its file's version section said
-// and what its header gave as the range.
+// What the header of a LAS or LBS file said about its range.
 template <typename Reader>
-class VersionedReader : public Reader {
-public:
-    bool Version1() const { return this->m_version1 != 0; }
-    bool Wrapped() const { return this->IsWrapped() != 0; }
-    void TellRange(LoadedWell& loaded) const {
-        loaded.headerStart = this->GetDeclaredStart();
-        loaded.headerStop = this->GetDeclaredStop();
-        loaded.headerStep = this->GetDeclaredStep();
-        if constexpr (std::is_same_v<Reader, TavReaderLAS>)
-            loaded.headerDisagrees = this->HeaderDisagreesWithData() != 0;
-    }
-};
+void TellRange(const Reader& reader, LoadedWell& loaded) {
+    loaded.headerStart = reader.GetDeclaredStart();
+    loaded.headerStop = reader.GetDeclaredStop();
+    loaded.headerStep = reader.GetDeclaredStep();
+    if constexpr (std::is_same_v<Reader, TavReaderLAS>) loaded.headerDisagrees = reader.HeaderDisagreesWithData() != 0;
+}
 
 std::string AbandonedLoadMessage(const LoadMessages& messages) {
     if (!messages.Declined()) return "the load failed";
@@ -45,15 +38,15 @@ std::string AbandonedLoadMessage(const LoadMessages& messages) {
 
 template <typename Reader>
 void LoadHeaderFile(const std::string& path, LoadedWell& loaded, bool& opened, DepthIndexChoice index) {
-    VersionedReader<Reader> reader;
+    Reader reader;
     reader.SetDataDefinedIndex(index == DepthIndexChoice::FromData ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(*loaded.well);
     loaded.hasVersionSection = true;
-    loaded.version1 = reader.Version1();
-    loaded.wrapped = reader.Wrapped();
-    reader.TellRange(loaded);
+    loaded.version1 = reader.IsVersion1() != 0;
+    loaded.wrapped = reader.IsWrapped() != 0;
+    TellRange(reader, loaded);
 }
 
 void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {

@@ -111,7 +111,14 @@ void ArrangeOnPage(LogPlot& plot, LayoutRequest request, const PlotOptions& opti
             break;
         }
     }
-    plot.trackWidth = PageGeometry::TrackWidthFor(plot.layout.tracks.size(), width, options.width.has_value());
+    const std::size_t tracks = plot.layout.tracks.size();
+    const double least = PageGeometry::PageWidth(tracks, PageGeometry::kLeastTrack);
+    if (options.width && least > width) {
+        throw UsageError("plot: a page " + ShortestText(width) + " pixels wide has too little room for its " +
+                         std::to_string(tracks) + (tracks == 1 ? " track" : " tracks") + "; give --width " +
+                         ShortestText(std::ceil(least)) + " or more, or fewer curves with --curves");
+    }
+    plot.trackWidth = PageGeometry::TrackWidthFor(tracks, width, options.width.has_value());
 }
 
 int RunPlot(const PlotOptions& options) {
@@ -127,7 +134,7 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
-    try {
+    return RunReportingFileErrors([&] {
         const std::vector<CurveFamily> families =
             options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
         if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
@@ -157,20 +164,16 @@ int RunPlot(const PlotOptions& options) {
         const std::string svg = RenderLogPlot(plot);
         if (toStandardOutput) {
             std::cout << svg;
-            return kExitSuccess;
+            return;
         }
         SafeOutput output(options.output, options.force);
         output.Write(svg);
         output.Commit();
-        std::cout << options.file << " -> " << options.output << " (" << request.curves.size()
+        std::cout << InputName(options.file) << " -> " << options.output << " (" << request.curves.size()
                   << (request.curves.size() == 1 ? " curve" : " curves") << ", "
                   << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
                   << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";
-    } catch (const ToolError& error) {
-        ReportProblem(error);
-        return kExitFileError;
-    }
-    return kExitSuccess;
+    });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -25,6 +26,8 @@ constexpr double kGap = 6;
 constexpr double kLegendRow = 30;  // one curve's entry in a track's legend
 constexpr double kLegendPadding = 6;
 constexpr double kTrackPadding = 3;  // keeps a curve at the ends of its scale off the frame
+constexpr double kDotRadius = 2.2;   // an irregular well's sample
+static_assert(kDotRadius <= kTrackPadding, "a dot at the end of its scale stays inside its track");
 constexpr double kClipMarkWidth = 2.5;
 constexpr double kFontSize = 11;
 constexpr const char* kGridColor = "#d0d0d0";
@@ -138,7 +141,8 @@ std::string HeaderBlock(const LogPlot& plot, const Page& page) {
     const double left = PG::kMargin + 8;
     const double inner = page.width - 2 * PG::kMargin - 16;
     std::string wellName = ItemText(well, "WELL");
-    if (wellName.empty()) wellName = plot.fileName;
+    // Without a well name, the file's own name: the line below gives its folder.
+    if (wellName.empty()) wellName = std::filesystem::path(plot.fileName).filename().string();
     std::string svg =
         svg::Frame(PG::kMargin, PG::kMargin, page.width - 2 * PG::kMargin, page.legendTop - kGap - PG::kMargin);
     svg += svg::Text(left, PG::kMargin + 20, ShortenInTheMiddle(wellName, inner, 16), "start",
@@ -250,17 +254,29 @@ struct CurveDrawing {
     int clipped = 0;  // of those, the ones beyond the scale
 };
 
-// Bars along the track's edges where the curve runs beyond its scale.
+// Bars along the track's edges where the curve runs beyond its scale. Runs
+// on one side less than a triangle's height apart share one mark, so that a
+// noisy curve which often crosses its scale's end gets a bar, not a row of
+// triangles.
 class ClipMarks {
 public:
     ClipMarks(double left, double width, const std::string& color) : m_left(left), m_width(width), m_color(color) {}
 
-    // side: -1 beyond the left edge, 1 beyond the right, 0 inside the scale.
+    // side: -1 beyond the left edge, 1 beyond the right, 0 inside the scale
+    // or no value; samples come in order down the track.
     void At(int side, double y) {
-        if (side != m_side) Flush();
-        if (side != 0 && m_side != side) m_from = y;
-        m_side = side;
+        if (side == 0) {
+            m_open = false;
+            return;
+        }
+        const bool joins = m_side == side && (m_open || y - m_to <= kJoinedGap);
+        if (!joins) {
+            Flush();
+            m_side = side;
+            m_from = y;
+        }
         m_to = y;
+        m_open = true;
     }
     std::string Take() {
         Flush();
@@ -284,11 +300,14 @@ private:
         m_side = 0;
     }
 
+    static constexpr double kJoinedGap = 10;
+
     double m_left;
     double m_width;
     std::string m_color;
     std::string m_svg;
     int m_side = 0;
+    bool m_open = false;  // the last sample was beyond the scale on m_side
     double m_from = 0;
     double m_to = 0;
 };
@@ -313,8 +332,25 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
         d += svg::Number(px) + ' ' + svg::Number(py);
         penDown = true;
     };
+    // The line from the sample just outside the window to the one at its
+    // end, cut where it crosses the window's edge at edgeY: the curve runs
+    // to the edge of the data area rather than stopping short of it.
+    auto edge = [&](int outside, int inside, double edgeY) {
+        if (outside < 0 || outside >= depths.Count()) return;
+        const float outsideValue = curve.curve->GetValueAt(outside);
+        const float insideValue = curve.curve->GetValueAt(inside);
+        if (!HoldsValue(outsideValue, wellNull) || !HoldsValue(insideValue, wellNull)) return;
+        const double outsideY = Y(plot, page, depths.At(outside));
+        const double insideY = Y(plot, page, depths.At(inside));
+        const double t = (edgeY - insideY) / (outsideY - insideY);
+        if (!(t > 0 && t <= 1)) return;
+        const double outsideX = x(Across(curve.scale, outsideValue));
+        const double insideX = x(Across(curve.scale, insideValue));
+        point(insideX + (outsideX - insideX) * t, edgeY);
+    };
     const int rows = std::max(1, static_cast<int>(page.dataHeight));
     if (window.Count() <= 2 * rows) {
+        if (window.Count() > 0) edge(window.first - 1, window.first, page.dataTop);
         for (int i = window.first; i <= window.last; ++i) {
             const float value = curve.curve->GetValueAt(i);
             if (!HoldsValue(value, wellNull)) {
@@ -331,9 +367,11 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
             // An irregular well's samples are measurements at their own
             // depths, such as core plugs: each gets a dot.
             if (plot.well->IsIrregular()) {
-                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"2.2\"/>";
+                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"" +
+                        svg::Number(kDotRadius) + "\"/>";
             }
         }
+        if (window.Count() > 0) edge(window.last + 1, window.last, page.dataTop + page.dataHeight);
     } else {
         int row = -1;
         int inRow = 0;
@@ -374,7 +412,9 @@ CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& c
     drawing.svg = "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"1.3\"" + dash +
                   " clip-path=\"url(#" + clipId + ")\"/>\n";
     if (!dots.empty()) {
-        drawing.svg += "<g fill=\"" + curve.color + "\" clip-path=\"url(#" + clipId + ")\">" + dots + "</g>\n";
+        // Unclipped: a dot lies inside the track's padding across it, and a
+        // sample at the window's top or bottom shows whole.
+        drawing.svg += "<g class=\"samples\" fill=\"" + curve.color + "\">" + dots + "</g>\n";
     }
     drawing.svg += marks.Take();
     return drawing;
@@ -421,22 +461,39 @@ std::string DepthGridLines(const LogPlot& plot, const Page& page, double left, d
 }
 
 // One curve's entry in its track's legend: mnemonic and unit, and a note on
-// the right (log, clipped values, no data); below, the scale ends either
-// side of a line in the curve's colour and dashes.
+// the right (log, clipped values); below, the scale ends either side of a
+// line in the curve's colour and dashes, or "no data".
 std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, double left, double width, double top) {
     const double inner = width - 8;
-    std::string note;
-    if (drawing.values == 0) {
-        note = "no data";
-    } else {
-        if (curve.scale.logarithmic) note = "log";
-        if (drawing.clipped > 0) note += (note.empty() ? "" : ", ") + std::to_string(drawing.clipped) + " clipped";
-    }
-    const double noteWidth = note.empty() ? 0 : svg::TextWidth(note, 10) + 6;
-    const std::string mnemonic = ShortenInTheMiddle(curve.curve->GetMnem(), inner - noteWidth, kFontSize);
     std::string unit = curve.curve->GetUnit();
-    const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;  // bold
-    unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth - nameWidth - 4), 10);
+    const double fullNameWidth = svg::TextWidth(curve.curve->GetMnem(), kFontSize) * 1.08;  // bold
+    const double unitWidth = unit.empty() ? 0 : svg::TextWidth(unit, 10) + 4;
+    auto noteWidth = [](const std::string& text) { return text.empty() ? 0 : svg::TextWidth(text, 10) + 6; };
+    // The note's forms, longest first: "log, 12 clipped", "log, 12 clip",
+    // "log, clip", "clip" (a logarithmic track's grid shows its decades). A
+    // track takes the longest that leaves the mnemonic and the unit whole,
+    // else the longest that leaves the mnemonic whole.
+    std::vector<std::string> notes;
+    if (drawing.values > 0 && drawing.clipped == 0) {
+        notes = {curve.scale.logarithmic ? "log" : "", ""};
+    } else if (drawing.values > 0) {
+        const std::string log = curve.scale.logarithmic ? "log, " : "";
+        const std::string count = std::to_string(drawing.clipped);
+        notes = {log + count + " clipped", log + count + " clip", log + "clip", "clip"};
+    }
+    std::string note = notes.empty() ? "" : notes.back();
+    for (const double unitRoom : {unitWidth, 0.0}) {
+        const auto fits = std::find_if(notes.begin(), notes.end(), [&](const std::string& text) {
+            return fullNameWidth + unitRoom + noteWidth(text) <= inner;
+        });
+        if (fits != notes.end()) {
+            note = *fits;
+            break;
+        }
+    }
+    const std::string mnemonic = ShortenInTheMiddle(curve.curve->GetMnem(), inner - noteWidth(note), kFontSize);
+    const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;
+    unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth(note) - nameWidth - 4), 10);
 
     std::string svg = "<g data-curve=\"" + svg::Escape(curve.curve->GetMnem()) + "\">\n";
     svg += "<text x=\"" + svg::Number(left + 4) + "\" y=\"" + svg::Number(top + 12) +
@@ -444,19 +501,20 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
            svg::Escape(mnemonic) + "</tspan>";
     if (!unit.empty()) svg += "<tspan font-size=\"10\" fill=\"#555\"> " + svg::Escape(unit) + "</tspan>";
     svg += "</text>\n";
+    const std::string noteStyle = " class=\"note\" font-size=\"10\" font-style=\"italic\" fill=\"";
     if (!note.empty()) {
         svg += svg::Text(left + width - 4, top + 12, note, "end",
-                         std::string(" class=\"note\" font-size=\"10\" font-style=\"italic\" fill=\"") +
-                             (drawing.values == 0 || drawing.clipped > 0 ? "#a00" : "#555") + "\"");
+                         noteStyle + (drawing.clipped > 0 ? "#a00" : "#555") + "\"");
     }
-    if (drawing.values == 0) return svg + "</g>\n";
+    const double y = top + 25;
+    // A curve without values has no scale to show: its second line says so.
+    if (drawing.values == 0) return svg + svg::Text(left + 4, y, "no data", "start", noteStyle + "#a00\"") + "</g>\n";
     const std::string low = ScaleEndText(curve.scale.left);
     const std::string high = ScaleEndText(curve.scale.right);
-    const double y = top + 25;
     svg += svg::Text(left + 4, y, low, "start", " class=\"scale-left\" font-size=\"10\"");
     svg += svg::Text(left + width - 4, y, high, "end", " class=\"scale-right\" font-size=\"10\"");
-    const double from = left + 8 + svg::TextWidth(low, 10);
-    const double to = left + width - 8 - svg::TextWidth(high, 10);
+    const double from = left + 10 + svg::TextWidth(low, 10);
+    const double to = left + width - 10 - svg::TextWidth(high, 10);
     if (to > from) {
         svg += svg::Line(from, y - 4, to, y - 4, curve.color, 1.6,
                          curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"");
@@ -473,7 +531,8 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
     svg += ScaleGrid(track.curves.front().scale, page, left, width);
     svg += DepthGridLines(plot, page, left, width, steps);
     std::string legend = svg::Frame(left, page.legendTop, width, page.dataTop - page.legendTop);
-    std::string empty;
+    std::string empty;  // the words on the data area for curves without values
+    double emptyY = page.dataTop + 24;
     for (std::size_t c = 0; c < track.curves.size(); ++c) {
         const PlotCurve& curve = track.curves[c];
         const CurveDrawing drawing = DrawCurve(plot, page, curve, depths, window, left, width, clipId);
@@ -481,11 +540,22 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
         legend += LegendEntry(curve, drawing, left, width,
                               page.legendTop + kLegendPadding / 2 + kLegendRow * static_cast<double>(c));
         if (drawing.values == 0) {
-            const double y = page.dataTop + 24 + 16 * static_cast<double>(c);
-            empty +=
-                svg::Text(left + width / 2, y, std::string(curve.curve->GetMnem()) + ": no data", "middle",
-                          " fill=\"" + curve.color +
-                              "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" paint-order=\"stroke\"");
+            // "MNEM: no data", or in a track too narrow for that the
+            // mnemonic (shortened to fit) above "no data".
+            const std::string style = " fill=\"" + curve.color +
+                                      "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" "
+                                      "paint-order=\"stroke\" clip-path=\"url(#" + clipId + ")\"";
+            const std::string mnemonic = curve.curve->GetMnem();
+            const std::string words = mnemonic + ": no data";
+            if (svg::TextWidth(words, kFontSize) <= width - 8) {
+                empty += svg::Text(left + width / 2, emptyY, words, "middle", style);
+            } else {
+                empty += svg::Text(left + width / 2, emptyY, ShortenInTheMiddle(mnemonic, width - 8, kFontSize),
+                                   "middle", style);
+                emptyY += 14;
+                empty += svg::Text(left + width / 2, emptyY, "no data", "middle", style);
+            }
+            emptyY += 16;
         }
     }
     svg += empty;
@@ -498,7 +568,7 @@ std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& t
 double PageGeometry::TrackWidthFor(std::size_t tracks, double width, bool stretch) {
     if (tracks == 0) return kTrackWidth;
     const double room = (width - 2 * kMargin - kDepthTrackWidth) / static_cast<double>(tracks);
-    return std::max(40.0, stretch ? room : std::min(kTrackWidth, room));
+    return std::max(kLeastTrack, stretch ? room : std::min(kTrackWidth, room));
 }
 
 double PageGeometry::PageWidth(std::size_t tracks, double trackWidth) {

@@ -31,10 +31,12 @@ struct PageGeometry {
     static constexpr double kDepthTrackWidth = 64;
     static constexpr double kTrackWidth = 200;      // a track's width when the page has room
     static constexpr double kNarrowestTrack = 110;  // narrower tracks take more curves each
+    static constexpr double kLeastTrack = 80;       // the narrowest track whose legend can be read
     static constexpr double kDefaultWidth = 1400;   // the widest page by default
 
     // The width of each of tracks tracks: kTrackWidth, narrowed to fit the
-    // page into width; with stretch, exactly the width that fills it.
+    // page into width; with stretch, exactly the width that fills it; never
+    // less than kLeastTrack.
     static double TrackWidthFor(std::size_t tracks, double width, bool stretch);
     static double PageWidth(std::size_t tracks, double trackWidth);
 };

@@ -55,7 +55,7 @@ double TextWidth(const std::string& text, double fontSize) {
     for (char character : text) {
         const auto c = static_cast<unsigned char>(character);
         if ((c & 0xC0) == 0x80) continue;  // a continuation byte of a UTF-8 character
-        if (c == ' ' || c == '.' || c == ',' || c == ':' || c == 'i' || c == 'l' || c == '1' || c == '|') {
+        if (c == ' ' || c == '.' || c == ',' || c == ':' || c == 'i' || c == 'l' || c == '|') {
             ems += 0.33;
         } else if ((c >= 'A' && c <= 'Z') || c == 'm' || c == 'w' || c >= 0x80) {
             ems += 0.72;

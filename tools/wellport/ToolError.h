@@ -31,6 +31,19 @@ std::string ProblemLine(const std::string& file, const std::string& message);
 void ReportProblem(const std::string& file, const std::string& message);
 void ReportProblem(const ToolError& error);
 
+// The ending of a command's run: runs work and gives kExitSuccess when it
+// returns, or reports the ToolError it raised and gives kExitFileError.
+template <typename Work>
+int RunReportingFileErrors(Work&& work) {
+    try {
+        work();
+    } catch (const ToolError& error) {
+        ReportProblem(error);
+        return kExitFileError;
+    }
+    return kExitSuccess;
+}
+
 // A file exception's cause and the system's error text, without the file's
 // name, which the report names already.
 std::string FileErrorCause(const CFileException& error);

@@ -4,16 +4,15 @@
 
 #include <wellport/Export.h>
 #include <wellport/platform/CString.h>
-#include <wellport/quillan/GTokenizer.h>
 #include <wellport/readers/TavReaderLXS.h>
 
 #include <cstddef>
-#include <istream>
 #include <memory>
 #include <vector>
 
 class DataLineSplitter;
 class ExactColumns;
+class MemoryInStream;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
@@ -26,21 +25,26 @@ public:
     void Open(const char* path, unsigned int flags) override;
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
+    // 1 when the latest load, with the data-defined index, found the header's
+    // range in disagreement with the data (and logged it).
+    int HeaderDisagreesWithData() const { return m_headerDisagrees; }
 
 protected:
     void CheckSizeOfFile(int numCurves) override;
     int WriteDataBlock(TavPetrix& well) override;
-    // The layout test: 1 when the line of the first sample would be longer
-    // than 200 characters; a well without samples is written unwrapped.
+    // The layout test: 1 when the first sample's line, measured with every
+    // number in a field of at least 9 characters followed by a space, and CR
+    // LF, is longer than 200 characters; a well without samples is written
+    // unwrapped. The unwrapped layout writes fields of at least 10
+    // characters, so its lines are longer than the measure: with four
+    // decimals a depth and 18 values measure 192 and are written unwrapped
+    // in lines of 211 characters, while 19 values measure 202 and wrap.
     int WritesWrappedLayout(const TavPetrix& well) const override;
     // Every LAS sample begins with its depth.
     int DataGivesDepths() const override;
     // With the data-defined index: the depths that the data read gave become
     // the well's samples, a regular or an irregular index.
     void TakeIndexFromData(TavPetrix& well, int firstNewCurve) override;
-    // 1 when the latest load, with the data-defined index, found the header's
-    // range in disagreement with the data (and logged it).
-    int HeaderDisagreesWithData() const { return m_headerDisagrees; }
 
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
@@ -50,34 +54,50 @@ protected:
     std::unique_ptr<TavLXSSample> m_sample;
 
 private:
-    int SplitLine(GManyTokenSplitter& splitter, CString& line);
-    int ParseSample(std::istream& dataStream, int sampleIndex, int numCurves);
-    int ParseWrappedSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    // Read the next sample of the data text into the record: one line, or a
+    // depth line and value lines. The result is a code of SampleCodes.h.
+    int ParseSample(MemoryInStream& data, int numCurves);
+    int ParseWrappedSample(MemoryInStream& data, int numCurves);
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
+    // Reads the ~A section into the curve buffers, in the steps below.
     void ReadASCIIData(int numCurves);
+    // Drops the buffers, the record and the depths of an earlier read.
+    void ForgetDataRead();
+    // The bytes from the data's start to the end of the file (or of its
+    // decoded text), with the file placed at the data's start.
+    ULONGLONG FindDataLength();
+    // One buffer per curve, every slot null, and the record for the samples.
+    void MakeCurveBuffers(int numCurves);
+    // The data text as the sample loop reads it: up to its first NUL (logged),
+    // lines ended by line feeds, tabs as spaces, a line feed after the last
+    // line and a closing NUL; textLength its length without the NUL. None
+    // when the file ends before dataLength bytes.
+    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength);
+    // Places the samples on the header's grid, then logs the lines left
+    // unread and the samples not placed. The result is a code of SampleCodes.h.
+    int ReadSamplesOnGrid(MemoryInStream& data, int numCurves);
+    // Logs the samples outside the range and those that replaced an earlier one.
+    void ReportSamplesNotPlaced();
     // Reads the next sample into the record and converts its words, asking
     // about what does not fit; numValues is the count of its leading numbers
     // that have a curve buffer. The result is a code of SampleCodes.h.
-    int ReadSampleValues(std::istream& dataStream, int sampleIndex, int numCurves, int& numValues);
-    int ProcessSample(std::istream& dataStream, int sampleIndex, int numCurves);
+    int ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues);
+    int ProcessSample(MemoryInStream& data, int numCurves);
     // Marks a slot that a sample was placed on, counting the slots of the
     // range filled and the samples that fell on a slot filled before.
     void CountPlacedSample(int slot);
     // Logs the data lines left once every slot of the range is filled.
-    void ReportUnreadLines(std::istream& stream);
+    void ReportUnreadLines(MemoryInStream& data);
     // The data-defined index: reads every sample of the data text in file
     // order into the curve buffers, its depth into m_dataDepths, then puts
     // the samples in rising depth and finds the index they give. The result
     // is a code of SampleCodes.h.
-    int ReadSamplesInFileOrder(std::istream& dataStream, int numCurves, const char* text, std::size_t textLength);
+    int ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text, std::size_t textLength);
     void PutSamplesInRisingDepth();
     void ReportDisagreement(double firstDepth, double lastDepth);
 
-    // The line being parsed and its splitter, kept for the reader's life so
-    // that every sample reuses their storage instead of allocating its own.
-    // The splitter is one made for data lines, which finds the words of a
-    // line in one pass.
-    CString m_line;
+    // The splitter of data lines, kept for the reader's life so that every
+    // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
     // Samples of the latest data read that lay outside the buffers, and the
     // depth text of the first of them, reported once when the read ends.

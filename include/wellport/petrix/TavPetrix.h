@@ -13,6 +13,8 @@
 
 class PETRIX_API TavPetrix {
 public:
+    // The null value: an absent depth, range limit, header number or sample.
+    // Every part of the library takes it from here.
     static constexpr float kNullValue = -999.25f;
 
     TavPetrix();
@@ -49,7 +51,9 @@ public:
     TavLXSCurve* GetIndexCurve() const { return m_indexCurve.IsEmpty() ? nullptr : GetCurve(m_indexCurve); }
 
     // The lines of the ~O section (other information), each ended by a line
-    // feed, kept as the file gave them and written back by a save.
+    // feed, kept as the file gave them (trimmed of the white space around
+    // them, blank lines left out, as every header line is read) and written
+    // back by a save.
     void SetOtherSection(const char* text) { m_otherSection = text; }
     const char* GetOtherSection() const { return m_otherSection; }
 

@@ -1,12 +1,12 @@
 // Tolerant comparisons, the null-value test, rounding, snapping and sample counts.
 // Each comparison computes its bound (b +/- kTolerance) in double first, returns
-// 1 or 0, and yields 0 for any NaN.
+// 1 or 0, and yields 0 for any NaN. IsNullValue tests for the well model's
+// null value, TavPetrix::kNullValue.
 #pragma once
 
 #include <wellport/Export.h>
 
 constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23
-constexpr double kNullValue = -999.25;
 
 WELLPORT_API int ApproxGreater(double a, double b);
 WELLPORT_API int ApproxLess(double a, double b);

@@ -6,6 +6,7 @@
 #include <wellport/Export.h>
 #include <wellport/platform/CFile.h>
 #include <wellport/platform/CString.h>
+#include <wellport/platform/MessageBox.h>
 #include <wellport/readers/CLXSLine.h>
 #include <wellport/readers/TavFileReader.h>
 
@@ -23,6 +24,20 @@ public:
     TavReaderLXS(const TavReaderLXS&) = delete;
     TavReaderLXS& operator=(const TavReaderLXS&) = delete;
     ~TavReaderLXS() override;
+
+    // The message boxes of a load and of a save, which a host's handler
+    // (platform/MessageBox.h) tells apart by the type it is given; a reader
+    // raises these two and no others.
+    // The malformed-file box, with an OK button: the file is malformed or of
+    // a kind this library does not read (no LAS or LBS header, LAS 3.0, no
+    // end-of-header marker, a header cut by a NUL, a depth range that cannot
+    // be loaded); its text says which. The load keeps what it could read,
+    // often nothing.
+    static constexpr unsigned int kMalformedFileBox = MB_OK;
+    // The continue question, Yes and No with the error icon: a LAS data
+    // sample does not fit the curve definitions. Yes reads on; No ends the
+    // load with the user exception.
+    static constexpr unsigned int kContinueQuestionBox = MB_YESNO | MB_ICONERROR;
 
     // Opens the file with the platform's open flags; raises CFileException
     // (cause and errno, no file name) when it cannot be opened. A reader that
@@ -62,6 +77,17 @@ protected:
 public:
     unsigned long GetSize() const { return m_fileSize; }
 
+    // What the headers loaded so far said: 1 when a version item began with
+    // "1.", 1 when a WRAP item said YES.
+    int IsVersion1() const { return m_version1; }
+    int IsWrapped() const { return m_wrapped; }
+    // STRT, STOP and STEP as the header gave them, before the range is put in
+    // rising order or snapped; the null value for an item that is missing or
+    // not a number.
+    double GetDeclaredStart() const { return m_declaredStart; }
+    double GetDeclaredStop() const { return m_declaredStop; }
+    double GetDeclaredStep() const { return m_declaredStep; }
+
     // Exact numbers, a writing option, off by default. Off, a save writes
     // every data value with four decimals, and header numbers and depths
     // with four decimals or, where a value needs more to read back as
@@ -91,13 +117,6 @@ protected:
     int GetNumSamples() const { return m_numSamples; }
     CFile* GetFile() { return &m_file; }
     int IsFlipped() const { return m_flipped; }
-    int IsWrapped() const { return m_wrapped; }
-    // STRT, STOP and STEP as the header gave them, before the range is put in
-    // rising order or snapped; the null value for an item that is missing or
-    // not a number.
-    double GetDeclaredStart() const { return m_declaredStart; }
-    double GetDeclaredStop() const { return m_declaredStop; }
-    double GetDeclaredStep() const { return m_declaredStep; }
     void SetEndOfHeader(const char* marker) { m_endOfHeader = marker; }
     // Says that the data block is raw bytes, not text: the file is then never
     // read as UTF-16 text.
@@ -105,9 +124,15 @@ protected:
     // The whole file as UTF-8 text when it is UTF-16, which the header and
     // data offsets then count in; none when the file's bytes are its text.
     const std::string* GetDecodedText() const { return m_decodedText.get(); }
+    // The bits of m_mode that Open sets from the access mode of its flags:
+    // readable for CFile::modeRead and modeReadWrite, writable for
+    // CFile::modeWrite and modeReadWrite. Nothing in the library reads them;
+    // CheckMode offers them to subclasses.
+    static constexpr int kModeReadable = 16;
+    static constexpr int kModeWritable = 1;
     int CheckMode(int bits) const { return m_mode & bits; }
     void ClearStuff();
-    // Shows a malformed-file message in a box with an OK button.
+    // Shows a malformed-file message in a kMalformedFileBox.
     void InvalidFile(const char* message);
     // True when the data block may be read: the header was located (so
     // m_dataStart is valid) and its depth range was not refused.

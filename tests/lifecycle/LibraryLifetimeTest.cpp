@@ -1,4 +1,4 @@
-#include "ascii/LibraryLifetime.h"
+#include "lifecycle/LibraryLifetime.h"
 
 #include <gtest/gtest.h>
 
