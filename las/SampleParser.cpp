@@ -14,7 +14,7 @@
 
 namespace {
 
-// The word count of no line at all: ReadLine delivered none.
+// The word count of no line at all: the data text has no further line.
 constexpr int kNoLine = -1;
 
 // Splits the next line of the data text in place and gives its number of

@@ -1,7 +1,7 @@
-// ParseNumber: accumulates at most nine significant digits exactly in an
-// integer and divides by an exact power of ten, which gives the correctly
-// rounded value; longer numbers and exponent forms go to std::from_chars,
-// which is correctly rounded too and ignores the locale.
+// ParseNumber: accumulates the digits exactly in an integer, as long as a
+// double holds it exactly, and divides by an exact power of ten, which gives
+// the correctly rounded value; longer numbers and exponent forms go to
+// std::from_chars, which is correctly rounded too and ignores the locale.
 #include "readers/ParseNumber.h"
 
 #include <wellport/petrix/TavPetrix.h>
@@ -14,8 +14,12 @@
 
 namespace {
 
-// Once the accumulator exceeds this, further digits are not accumulated.
-constexpr std::int64_t kAccumulatorFull = 99999999;
+// Once the accumulator exceeds this, the largest integer up to which a
+// double holds every integer, the number takes the long path.
+constexpr std::int64_t kAccumulatorFull = std::int64_t{1} << 53;
+// A number of at most eight significant digits is divided by its power of ten
+// however many fraction digits it has (leading zeros of the fraction).
+constexpr std::int64_t kFewDigits = 99999999;
 
 // The powers of ten that a double holds exactly: the same values that
 // std::pow gives for them, without its cost for every number of a data block.
@@ -124,7 +128,13 @@ int ReadNumber(double* value, const char* text, bool exponentAllowed) {
         if (exponentEnd == nullptr) return 0;
         return ConvertExactly(digits, exponentEnd, negative, value) ? 1 : 0;
     }
-    *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(p - fraction));
+    // Beyond the exact powers of ten the quotient is correctly rounded no
+    // more; such a number of more digits is converted as a whole.
+    const std::int64_t fractionDigits = p - fraction;
+    if (accumulated > kFewDigits && fractionDigits >= static_cast<std::int64_t>(std::size(kExactPowersOfTen))) {
+        return ConvertExactly(digits, p, negative, value) ? 1 : 0;
+    }
+    *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
     return 1;
 }
 
