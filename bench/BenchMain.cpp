@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,13 @@ namespace {
 
 constexpr int kDefaultRuns = 5;
 constexpr double kMemoryAllowance = 16.0 * 1024 * 1024;
+// The allocator's threshold for memory of its own mapping, fixed at its
+// starting value: left to adapt, it rises after a large block is freed, and
+// whether a run's large blocks then reuse pages of the heap or take fresh
+// ones depends on what ran before, which moved a ratio by half its size from
+// one run to the next. Fixed, every run's large blocks are fresh, as in a
+// process that loads or saves one file.
+constexpr int kMappedBlockThreshold = 128 * 1024;
 
 struct Options {
     BenchConfig config;
@@ -151,6 +159,7 @@ std::optional<double> ChildPeak(const Options& options, const std::string& id, b
 }  // namespace
 
 int main(int argc, char** argv) {
+    ::mallopt(M_MMAP_THRESHOLD, kMappedBlockThreshold);
     Options options = ParseOptions(argc, argv);
     InstallQuietChannels();
     if (!options.peakOf.empty()) return MeasureOnePeak(options);
