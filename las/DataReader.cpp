@@ -7,10 +7,9 @@
 #include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include "las/DataText.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
-#include "readers/FileBlocks.h"
-#include "readers/LineEnds.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
@@ -23,14 +22,6 @@ namespace {
 
 // A line reported as an extra sample is longer than this.
 constexpr std::size_t kExtraSampleMinLength = 7;
-
-// Data words are separated by tabs as by spaces.
-void SpacesForTabs(char* text, std::size_t length) {
-    char* const end = text + length;
-    for (char* tab = text; (tab = static_cast<char*>(std::memchr(tab, '\t', static_cast<std::size_t>(end - tab))));) {
-        *tab++ = ' ';
-    }
-}
 
 // The buffer slot of a depth: the nearest step from the start, a fraction of
 // one half (less the tolerance) going up. False for a depth that lies outside
@@ -102,28 +93,27 @@ void TavReaderLAS::MakeCurveBuffers(int numCurves) {
 }
 
 std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength) {
-    // Room for a line feed after the data, so that a last line without one is
-    // read like every other, and for the closing NUL.
-    auto text = std::make_unique_for_overwrite<char[]>(dataLength + 2);
     CFile& file = *GetFile();
-    if (const std::string* decoded = GetDecodedText()) {
-        if (dataLength > 0) std::memcpy(text.get(), decoded->data() + m_dataStart, dataLength);
-    } else if (ReadBlock(file, text.get(), dataLength) < dataLength) {
-        return nullptr;
-    }
+    // A UTF-16 file's data are copied from its decoded text, any other
+    // file's read from the file.
+    const std::string* decoded = GetDecodedText();
+    std::size_t copied = 0;
+    const auto read = [&](char* buffer, std::size_t count) -> std::size_t {
+        if (!decoded) return file.Read(buffer, static_cast<UINT>(count));
+        std::memcpy(buffer, decoded->data() + m_dataStart + copied, count);
+        copied += count;
+        return count;
+    };
+    DataText data = ReadDataTextInPieces(static_cast<std::size_t>(dataLength), read);
+    if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
-    const void* nul = std::memchr(text.get(), '\0', dataLength);
-    textLength = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text.get()) : dataLength;
-    if (nul) {
+    if (data.nulAt) {
         TavSErrLogEx(file.GetFileName(),
                      "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     textLength);
+                     *data.nulAt);
     }
-    EndLinesWithLineFeeds(text.get(), textLength);
-    SpacesForTabs(text.get(), textLength);
-    if (textLength > 0 && text[textLength - 1] != '\n') text[textLength++] = '\n';
-    text[textLength] = '\0';
-    return text;
+    textLength = data.length;
+    return std::move(data.bytes);
 }
 
 int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {

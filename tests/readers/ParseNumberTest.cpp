@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <string>
 
 TEST(ParseNumber, ExampleTable) {
@@ -111,8 +113,10 @@ TEST(ParseNumber, DigitStringsBeyondTheDoubleRangeAreNoNumber) {
     EXPECT_EQ(value, 0.0);
 }
 
-// Eight significant digits are summed in a fast loop; the ninth fills the
-// accumulator and the rest of the rule takes over from the first digit.
+// The digits are summed in a fast loop while a double holds their integer
+// exactly (up to 2^53); beyond that, or with more fraction digits than the
+// exact powers of ten reach, the whole text is converted. Either way the
+// value is the correctly rounded one.
 TEST(ParseNumber, AccumulatorBoundary) {
     const struct {
         const char* text;
@@ -126,6 +130,11 @@ TEST(ParseNumber, AccumulatorBoundary) {
         {"0.00000000012345678", 12345678 / 1e17},
         {"00000000.99999999", 99999999 / 1e8},
         {"1234567.89", 123456789 / 1e2},
+        {"9007199254740992", 9007199254740992.0},
+        {"9007199254740993", 9007199254740993.0},
+        {"900719925474.0993", 900719925474.0993},
+        {"101000.0000", 101000},
+        {"0.0000000000000000000001234567890", 1.23456789e-22},
     };
     for (const auto& c : cases) {
         double value = 0;
@@ -135,6 +144,24 @@ TEST(ParseNumber, AccumulatorBoundary) {
     double value = 0;
     EXPECT_EQ(ParseNumber(&value, "12345.678901x"), 0);
     EXPECT_EQ(value, -999.25);
+}
+
+// Numbers of nine to seventeen significant digits, the point anywhere, read as
+// the correctly rounded conversion of their text.
+TEST(ParseNumber, LongDecimalsAreCorrectlyRounded) {
+    std::mt19937_64 random(20251222);
+    for (int i = 0; i < 200000; ++i) {
+        const int numDigits = 9 + static_cast<int>(random() % 9);
+        std::string text;
+        for (int d = 0; d < numDigits; ++d) text += static_cast<char>('0' + random() % 10);
+        text.insert(random() % (text.size() + 1), ".");
+        if (random() % 2) text.insert(0, "-");
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        double value = 0;
+        ASSERT_EQ(ParseNumber(&value, text.c_str()), 1) << text;
+        ASSERT_EQ(value, expected) << text;
+    }
 }
 
 // Every count of decimals divides by the same power of ten that std::pow
