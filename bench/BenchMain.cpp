@@ -15,6 +15,7 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,7 +121,8 @@ private:
     std::map<std::string, std::vector<double>> m_seconds;
 };
 
-void RegisterTimed(const std::string& name, const std::function<std::unique_ptr<BenchOperation>()>& make, int runs) {
+// One timed run, prepared and finished outside the timing.
+void RegisterTimed(const std::string& name, const std::function<std::unique_ptr<BenchOperation>()>& make) {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [make](benchmark::State& state) {
                                      auto operation = make();
@@ -129,7 +131,6 @@ void RegisterTimed(const std::string& name, const std::function<std::unique_ptr<
                                      operation->Finish();
                                  })
         ->Iterations(1)
-        ->Repetitions(runs)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -195,10 +196,18 @@ int main(int argc, char** argv) {
 
     int benchmarkArgc = static_cast<int>(options.benchmarkArguments.size());
     benchmark::Initialize(&benchmarkArgc, options.benchmarkArguments.data());
+    // The runs of an operation alternate with those of its floor, so that a
+    // change in the machine's load falls on both alike rather than on the one
+    // timed first.
     for (const BenchCase& benchCase : cases) {
-        RegisterTimed(benchCase.id, benchCase.makeOperation, options.runs);
-        RegisterTimed(benchCase.id + "/floor", benchCase.makeFloor, options.runs);
+        for (int run = 0; run < options.runs; ++run) {
+            RegisterTimed(benchCase.id, benchCase.makeOperation);
+            RegisterTimed(benchCase.id + "/floor", benchCase.makeFloor);
+        }
     }
+    // The data sets and the checked outputs are written back to the disk
+    // before the timing, not during its first rows.
+    ::sync();
     std::cerr << "timing " << options.runs << " runs of each operation and floor\n";
     MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

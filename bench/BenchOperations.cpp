@@ -150,13 +150,17 @@ private:
     std::vector<std::vector<float>> m_columns;
 };
 
+// The save's floor: the file composed in one buffer and replaced durably.
 class ReferenceSave : public BenchOperation {
 public:
     ReferenceSave(WellShape shape, std::string path, LasLayout layout)
         : m_shape(shape), m_path(std::move(path)), m_layout(layout) {}
 
     void Prepare() override { m_well = GenerateWell(m_shape); }
-    void Run() override { WriteLasReference(m_path, *m_well, m_layout); }
+    void Run() override {
+        const FileBytes file = ComposeLas(*m_well, m_layout);
+        ReplaceWholeFile(m_path, file.data.get(), file.size);
+    }
     void Finish() override { m_well.reset(); }
     BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
 
@@ -168,7 +172,7 @@ private:
 };
 
 // The exact save's floor: std::to_chars of every number straight into one
-// buffer, the column widths already known, and one write.
+// buffer, the column widths already known, and one durable replacement.
 class ReferenceExactSave : public BenchOperation {
 public:
     ReferenceExactSave(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
@@ -179,7 +183,7 @@ public:
     }
     void Run() override {
         const FileBytes file = ComposeExactLas(*m_well, m_widths);
-        WriteWholeFile(m_path, file.data.get(), file.size);
+        ReplaceWholeFile(m_path, file.data.get(), file.size);
     }
     void Finish() override { m_well.reset(); }
     BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
@@ -224,13 +228,13 @@ private:
     FileBytes m_bytes;
 };
 
-// One write of the bytes of the LBS file, composed beforehand.
+// One durable replacement with the bytes of the LBS file, composed beforehand.
 class RawWrite : public BenchOperation {
 public:
     RawWrite(WellShape shape, std::string path) : m_shape(shape), m_path(std::move(path)) {}
 
     void Prepare() override { m_bytes = ComposeLbs(*GenerateWell(m_shape)); }
-    void Run() override { WriteWholeFile(m_path, m_bytes.data.get(), m_bytes.size); }
+    void Run() override { ReplaceWholeFile(m_path, m_bytes.data.get(), m_bytes.size); }
     void Finish() override { m_bytes = {}; }
     BenchOutcome Outcome() const override { return {{}, m_path, {}}; }
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -53,14 +54,40 @@ FileBytes ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void WriteWholeFile(const std::string& path, const char* data, std::size_t size) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-    if (fd.get() < 0) Fail("cannot create", path);
+namespace {
+
+void WriteAll(int fd, const std::string& path, const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t put = ::write(fd.get(), data + done, size - done);
+        const ssize_t put = ::write(fd, data + done, size - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) Fail("cannot write", path);
         done += static_cast<std::size_t>(put);
     }
+}
+
+}  // namespace
+
+void WriteWholeFile(const std::string& path, const char* data, std::size_t size) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (fd.get() < 0) Fail("cannot create", path);
+    WriteAll(fd.get(), path, data, size);
+}
+
+void ReplaceWholeFile(const std::string& path, const char* data, std::size_t size) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string name = ".";
+    name.append(target.filename().string()).append(".new");
+    const std::string temporary = (folder / name).string();
+    {
+        Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+        if (fd.get() < 0) Fail("cannot create", temporary);
+        WriteAll(fd.get(), temporary, data, size);
+        if (::fsync(fd.get()) != 0) Fail("cannot sync", temporary);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("cannot rename over", path);
+    Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (folderFd.get() < 0) Fail("cannot open", folder.string());
+    if (::fsync(folderFd.get()) != 0) Fail("cannot sync", folder.string());
 }

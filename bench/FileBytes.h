@@ -16,3 +16,8 @@ FileBytes ReadWholeFile(const std::string& path);
 
 // Creates or truncates the file and writes the bytes with one write.
 void WriteWholeFile(const std::string& path, const char* data, std::size_t size);
+
+// Replaces the file durably, as a library save does: writes the bytes with one
+// write to a new file beside it, syncs that file, renames it over the target
+// and syncs the folder.
+void ReplaceWholeFile(const std::string& path, const char* data, std::size_t size);

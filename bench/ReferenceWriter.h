@@ -1,6 +1,7 @@
 // The reference writer: the floor for saving. It composes the whole file in
-// one buffer with std::to_chars and writes it at once. It also makes the
-// benchmark's input files, so they have the layout that a save produces.
+// one buffer with std::to_chars, which the floor writes at once (durably, as
+// a save does: ReplaceWholeFile). It also makes the benchmark's input files,
+// so they have the layout that a save produces.
 #pragma once
 
 #include "bench/FileBytes.h"
@@ -33,5 +34,5 @@ std::vector<int> ExactColumnWidths(const TavPetrix& well);
 // its column's width and followed by a space; the header numbers shortest too.
 FileBytes ComposeExactLas(const TavPetrix& well, const std::vector<int>& widths);
 
-// Composes the LAS file and writes it with one write.
+// Composes the LAS file and writes it with one plain write (the inputs).
 void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout layout);

@@ -31,6 +31,22 @@ std::string NumberText(double value) {
 
 std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) ? NumberText(value) : "none"; }
 
+// The line feeds of the text, counted in blocks short enough for a byte
+// counter (fifteen vector steps of sixteen bytes), which the compiler turns
+// into a few instructions per step; a count into a wide counter widens every
+// byte and costs several times as much.
+std::size_t CountLineFeeds(const char* text, std::size_t length) {
+    constexpr std::size_t kBlock = 240;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < length; at += kBlock) {
+        const std::size_t end = std::min(length, at + kBlock);
+        unsigned char inBlock = 0;
+        for (std::size_t i = at; i < end; ++i) inBlock += text[i] == '\n' ? 1 : 0;
+        count += inBlock;
+    }
+    return count;
+}
+
 }  // namespace
 
 int TavReaderLAS::DataGivesDepths() const { return 1; }
@@ -42,7 +58,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
     // buffers are made that long at once (pages that no sample reaches are
     // never touched) unless the memory allowed for samples is less, which
     // only lines short of most of their values can reach.
-    const auto lines = static_cast<std::size_t>(std::count(text, text + textLength, '\n'));
+    const std::size_t lines = CountLineFeeds(text, textLength);
     const double sampleBytes = static_cast<double>(std::max(numCurves, 1)) * sizeof(float);
     const double allowance = SampleFloatBytesAllowed();
     const auto mostSamples =

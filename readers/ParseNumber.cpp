@@ -80,6 +80,26 @@ int ParseLongNumber(double* value, const char* digits, bool negative, bool expon
     return ConvertExactly(digits, end, negative, value) ? 1 : 0;
 }
 
+// Adds the digits from p on to accumulated, two at a time, and gives the end
+// of them, or none once the accumulator is full. The accumulator only grows
+// with each digit, so it fills within a pair exactly when it would fill digit
+// by digit.
+const char* AccumulateDigits(const char* p, std::int64_t& accumulated) {
+    for (;;) {
+        const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+        if (first > 9) return p;
+        // p[0] is a digit, so the text goes on at least to p[1].
+        const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+        if (second > 9) {
+            accumulated = accumulated * 10 + first;
+            return accumulated > kAccumulatorFull ? nullptr : p + 1;
+        }
+        accumulated = accumulated * 100 + first * 10 + second;
+        if (accumulated > kAccumulatorFull) return nullptr;
+        p += 2;
+    }
+}
+
 int ReadNumber(double* value, const char* text, bool exponentAllowed) {
     *value = TavPetrix::kNullValue;
     const char* p = text;
@@ -88,21 +108,17 @@ int ReadNumber(double* value, const char* text, bool exponentAllowed) {
     if (*p == '+' || *p == '-') ++p;
     const char* digits = p;
 
-    // The usual number, whose digits never fill the accumulator, in two tight
-    // loops; one that fills it takes the whole rule from its first digit.
+    // The usual number, whose digits never fill the accumulator, is read here;
+    // one that fills it takes the whole rule from its first digit.
     std::int64_t accumulated = 0;
-    for (; IsDigit(*p); ++p) {
-        accumulated = accumulated * 10 + (*p - '0');
-        if (accumulated > kAccumulatorFull) return ParseLongNumber(value, digits, negative, exponentAllowed);
-    }
+    p = AccumulateDigits(digits, accumulated);
+    if (p == nullptr) return ParseLongNumber(value, digits, negative, exponentAllowed);
     bool anyDigit = p > digits;
     const char* fraction = p;
     if (*p == '.') {
-        fraction = ++p;
-        for (; IsDigit(*p); ++p) {
-            accumulated = accumulated * 10 + (*p - '0');
-            if (accumulated > kAccumulatorFull) return ParseLongNumber(value, digits, negative, exponentAllowed);
-        }
+        fraction = p + 1;
+        p = AccumulateDigits(fraction, accumulated);
+        if (p == nullptr) return ParseLongNumber(value, digits, negative, exponentAllowed);
         anyDigit = anyDigit || p > fraction;
     }
     // A sign or a point alone, or a sign and a point, is no number.
