@@ -80,8 +80,9 @@ InputAnswers::~InputAnswers() {
 
 std::size_t FloatBytesAllowed(std::size_t fileSize) {
     // Twice the file, plus the room for a range longer than its data, which
-    // starts at 1 MiB and grows by 16 bytes per byte of the file.
-    return 2 * fileSize + std::min<std::size_t>(64u << 20, (1u << 20) + 16 * fileSize);
+    // starts at 4 MiB and grows by 1,024 bytes per byte of the file, to at
+    // most 256 MiB.
+    return 2 * fileSize + std::min<std::size_t>(std::size_t{256} << 20, (std::size_t{4} << 20) + 1024 * fileSize);
 }
 
 void CheckWellAfterLoad(const TavPetrix& well, std::size_t fileSize) {

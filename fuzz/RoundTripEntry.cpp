@@ -118,37 +118,51 @@ bool Close(double expected, double got) {
     return std::fabs(expected - got) <= 1e-4 + 1e-6 * std::fabs(expected);
 }
 
-// The saved curves are the well's curves other than its depth curves, after
-// the writer's own depth curve.
+// The saved curves are the well's curves other than its index, after the
+// index curve that the writer writes first: the well's index curve when it
+// names one, else the curves named DEPT or DEPTH.
 std::vector<const TavLXSCurve*> SavedCurves(const TavPetrix& well) {
+    const TavLXSCurve* index = well.GetIndexCurve();
     std::vector<const TavLXSCurve*> curves;
     for (int i = 0; i < well.GetNumCurves(); ++i) {
-        if (!IsDepthName(well.GetCurveAt(i)->GetMnem())) curves.push_back(well.GetCurveAt(i));
+        const TavLXSCurve* curve = well.GetCurveAt(i);
+        if (index != nullptr ? curve != index : !IsDepthName(curve->GetMnem())) curves.push_back(curve);
     }
     return curves;
 }
 
-void CheckSamples(const std::vector<const TavLXSCurve*>& first, const TavPetrix& second, bool lbs, bool wrapped) {
+// The name under which the index is written: the index curve's own, else DEPT.
+std::string WrittenIndexName(const TavPetrix& well) {
+    const TavLXSCurve* index = well.GetIndexCurve();
+    return index != nullptr ? Written(index->GetMnem()) : std::string("DEPT");
+}
+
+// What a save writes for a loaded value: a gap (the -999.25 that marks a
+// sample no file filled) as the well's null where that differs; in text also
+// a NaN or an infinity, and in the unwrapped layout a value beyond +-1e20.
+float WrittenValue(float value, float null, bool lbs, bool wrapped) {
+    const float gap = TavPetrix::kNullValue;
+    const float writtenNull = std::isfinite(null) ? null : gap;
+    if (lbs) return value == gap && std::isfinite(null) ? null : value;
+    if (!std::isfinite(value) || value == gap) return writtenNull;
+    if (!wrapped && std::fabs(value) > 1e20) return writtenNull;
+    return value;
+}
+
+void CheckSamples(const std::vector<const TavLXSCurve*>& first, float null, const TavPetrix& second, bool lbs,
+                  bool wrapped) {
     const int n = second.GetNumSamples();
     for (int i = 0; i < n; ++i) {
-        // In text a NaN, and in the wrapped layout an infinity, is written as
-        // a word that is no number: the rest of its sample stays null.
-        bool rowCut = false;
         for (std::size_t c = 0; c < first.size(); ++c) {
             const TavLXSCurve& before = *first[c];
             const float got = second.GetCurveAt(static_cast<int>(c) + 1)->GetDataPointer()[i];
             const float value = i < before.GetNumSamples() ? before.GetDataPointer()[i] : TavPetrix::kNullValue;
+            const float expected = WrittenValue(value, null, lbs, wrapped);
             if (lbs) {
-                Require(std::memcmp(&value, &got, sizeof value) == 0, "round trip: an LBS sample changed");
-                continue;
+                Require(std::memcmp(&expected, &got, sizeof expected) == 0, "round trip: an LBS sample changed");
+            } else {
+                Require(Close(expected, got), "round trip: a LAS sample changed");
             }
-            if (rowCut) continue;
-            if (std::isnan(value) || (wrapped && std::isinf(value))) {
-                rowCut = true;
-                continue;
-            }
-            const float expected = !wrapped && std::fabs(value) > 1e20 ? TavPetrix::kNullValue : value;
-            Require(Close(expected, got), "round trip: a LAS sample changed");
         }
     }
 }
@@ -187,15 +201,22 @@ bool SameItem(const TavLXSParam& before, const TavLXSParam& after) {
     return a == b;
 }
 
-// Every item that its texts carry is found again, in the same order; the
-// second well may hold more (the range items, the LOC and DATE defaults).
+// Every item that its texts carry is found again, in the same order within
+// its section (a save writes each section's items together, so items of
+// sections that a file repeats or interleaves come back grouped); the second
+// well may hold more (the range items, the LOC and DATE defaults).
 void CheckItems(const std::vector<const TavLXSParam*>& first, const std::vector<const TavLXSParam*>& second) {
-    std::size_t at = 0;
-    for (const TavLXSParam* item : first) {
-        if (!ItemCarried(*item)) continue;
-        while (at < second.size() && !SameItem(*item, *second[at])) ++at;
-        Require(at < second.size(), "round trip: a header item was lost or changed");
-        ++at;
+    for (const bool wellSection : {true, false}) {
+        std::size_t at = 0;
+        for (const TavLXSParam* item : first) {
+            if (item->IsWrittenInWellSection() != wellSection || !ItemCarried(*item)) continue;
+            while (at < second.size() &&
+                   (second[at]->IsWrittenInWellSection() != wellSection || !SameItem(*item, *second[at]))) {
+                ++at;
+            }
+            Require(at < second.size(), "round trip: a header item was lost or changed");
+            ++at;
+        }
     }
 }
 
@@ -222,7 +243,7 @@ void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bo
 
     const std::vector<const TavLXSCurve*> saved = SavedCurves(first);
     Require(second.GetNumCurves() == static_cast<int>(saved.size()) + 1, "round trip: curves lost or added");
-    Require(IsDepthName(second.GetCurveAt(0)->GetMnem()), "round trip: the depth curve is not first");
+    Require(WrittenIndexName(first) == second.GetCurveAt(0)->GetMnem(), "round trip: the index curve is not first");
     for (std::size_t c = 0; c < saved.size(); ++c) {
         const TavLXSCurve& before = *saved[c];
         const TavLXSCurve& after = *second.GetCurveAt(static_cast<int>(c) + 1);
@@ -236,7 +257,7 @@ void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bo
         Require(after.GetIndex() == static_cast<int>(c) + 2, "round trip: a curve's index changed");
         Require(after.GetNumSamples() == second.GetNumSamples(), "round trip: a curve's length changed");
     }
-    CheckSamples(saved, second, lbs, wrapped);
+    CheckSamples(saved, first.GetNull(), second, lbs, wrapped);
     CheckItems(InfoItems(first), InfoItems(second));
     CheckItems(Parameters(first), Parameters(second));
 }

@@ -1,3 +1,5 @@
+// Reading the data text in pieces: each piece is searched for a NUL and gets
+// its line ends and tabs right after its read, while it is in the cache.
 #include "las/DataText.h"
 
 #include "readers/LineEnds.h"
