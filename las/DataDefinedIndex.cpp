@@ -41,7 +41,7 @@ std::size_t CountLineFeeds(const char* text, std::size_t length) {
     for (std::size_t at = 0; at < length; at += kBlock) {
         const std::size_t end = std::min(length, at + kBlock);
         unsigned char inBlock = 0;
-        for (std::size_t i = at; i < end; ++i) inBlock += text[i] == '\n' ? 1 : 0;
+        for (std::size_t i = at; i < end; ++i) inBlock = static_cast<unsigned char>(inBlock + (text[i] == '\n' ? 1 : 0));
         count += inBlock;
     }
     return count;

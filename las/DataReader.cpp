@@ -195,7 +195,7 @@ int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     if (numValues > 0) {
         if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
             for (int j = 0; j < numValues; ++j) {
-                m_curveBuffers[static_cast<std::size_t>(j)][slot] = m_sample->GetSampleValue(j);
+                m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = m_sample->GetSampleValue(j);
             }
             CountPlacedSample(slot);
         } else if (m_numDropped++ == 0) {

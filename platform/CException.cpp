@@ -100,8 +100,8 @@ int CFileException::GetErrorMessage(char* buffer, unsigned int maxLength, unsign
     CString text = CauseText(m_cause);
     if (m_lOsError > 0) {
         text += " (";
-        char buffer[256];
-        text += ErrorText(strerror_r(static_cast<int>(m_lOsError), buffer, sizeof buffer), buffer);
+        char osText[256];
+        text += ErrorText(strerror_r(static_cast<int>(m_lOsError), osText, sizeof osText), osText);
         text += ")";
     }
     if (!m_strFileName.IsEmpty()) text = m_strFileName + ": " + text;

@@ -21,7 +21,7 @@ public:
 
 class MemoryInStream : public std::istream {
 public:
-    MemoryInStream(const char* begin, const char* end) : std::istream(nullptr), m_buffer(begin, end) {
+    MemoryInStream(const char* first, const char* last) : std::istream(nullptr), m_buffer(first, last) {
         rdbuf(&m_buffer);
     }
 

@@ -127,7 +127,7 @@ private:
                 const FieldNumber result = ReadFieldNumber(field, value);
                 if (result != FieldNumber::Number) {
                     const CString& name = m_table.names[column];
-                    Fail(Format("Field %zu (%.*s), \"%.*s\", is %s.", column + 1, QuotedLength(name.GetLength()),
+                    Fail(Format("Field %zu (%.*s), \"%.*s\", is %s.", column + 1, QuotedLength(static_cast<std::size_t>(name.GetLength())),
                                 name.GetString(), QuotedLength(field.size()), field.data(),
                                 result == FieldNumber::OutOfRange ? "outside the range of a 32-bit float"
                                                                   : "not a number"));

@@ -227,8 +227,8 @@ TEST_P(FieldFile, LoadsAsItsDataSay) {
     if (row.well) row.well(well);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FieldFile, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row>& info) {
-    std::string name = fs::path(info.param.file).filename().string();
+INSTANTIATE_TEST_SUITE_P(Fixtures, FieldFile, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row>& row) {
+    std::string name = fs::path(row.param.file).filename().string();
     for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });

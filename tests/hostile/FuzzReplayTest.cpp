@@ -48,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                          Target{"header_lines", wpfuzz::FuzzHeaderLines},
                                          Target{"ascii_import", wpfuzz::FuzzAsciiImport},
                                          Target{"round_trip", wpfuzz::FuzzRoundTrip}),
-                         [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Target>& row) { return std::string(row.param.name); });
 
 }  // namespace

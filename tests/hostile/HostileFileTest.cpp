@@ -395,6 +395,6 @@ TEST_P(HostileFile, EndsAsStatedAndTouchesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileFile, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -117,7 +117,7 @@ NormalFile NormalLas(int curves, int samples, bool wrapped) {
         }
         text += "\n";
     }
-    return {text, static_cast<std::size_t>(curves) * samples * sizeof(float)};
+    return {text, static_cast<std::size_t>(curves) * static_cast<std::size_t>(samples) * sizeof(float)};
 }
 
 NormalFile NormalLbs(int curves, int samples) {
@@ -126,10 +126,13 @@ NormalFile NormalLbs(int curves, int samples) {
     std::string bytes = std::string(range) + Curves(curves) + "~B\n";
     std::vector<float> column(static_cast<std::size_t>(samples));
     for (int c = 0; c < curves; ++c) {
-        for (int i = 0; i < samples; ++i) column[static_cast<std::size_t>(i)] = c == 0 ? 1000 + 0.5f * i : c + i * 0.001f;
+        for (int i = 0; i < samples; ++i) {
+            const auto at = static_cast<float>(i);
+            column[static_cast<std::size_t>(i)] = c == 0 ? 1000 + 0.5f * at : static_cast<float>(c) + at * 0.001f;
+        }
         bytes.append(reinterpret_cast<const char*>(column.data()), column.size() * sizeof(float));
     }
-    return {bytes, static_cast<std::size_t>(curves) * samples * sizeof(float)};
+    return {bytes, static_cast<std::size_t>(curves) * static_cast<std::size_t>(samples) * sizeof(float)};
 }
 
 // A comma-separated file of the given columns (the depth included) and rows.
@@ -147,7 +150,7 @@ NormalFile NormalColumnText(int columns, int rows) {
         }
         text += "\n";
     }
-    return {text, static_cast<std::size_t>(columns) * rows * sizeof(float)};
+    return {text, static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows) * sizeof(float)};
 }
 
 TEST(MemoryProportion, NormalLoadPeakIsTheFilePlusTwiceItsFloatsPlusALittle) {

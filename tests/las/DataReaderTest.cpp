@@ -30,15 +30,15 @@ TEST_F(LasLoad, PlacesSamplesByDepthWhateverTheirOrderInTheFile) {
         "1001 12\n1000 10\n1002 14\n1000.5 11\n1001.5 13\n",
     };
     for (const char* data : orders) {
-        LasReader reader;
-        TavPetrix well;
+        LasReader caseReader;
+        TavPetrix caseWell;
         const std::string path = dir.Write("order.las", TwoCurves(data).Text());
-        reader.Open(path.c_str(), CFile::modeRead);
-        reader.Load(well);
-        EXPECT_EQ(reader.NumSamples(), 5);
-        EXPECT_EQ(Values(well, "DEPT"), (Floats{1000, 1000.5, 1001, 1001.5, 1002})) << data;
-        EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, 13, 14})) << data;
-        EXPECT_EQ(reader.Slot(1, 5), kNull);  // the spare slot past the stop depth
+        caseReader.Open(path.c_str(), CFile::modeRead);
+        caseReader.Load(caseWell);
+        EXPECT_EQ(caseReader.NumSamples(), 5);
+        EXPECT_EQ(Values(caseWell, "DEPT"), (Floats{1000, 1000.5, 1001, 1001.5, 1002})) << data;
+        EXPECT_EQ(Values(caseWell, "GR"), (Floats{10, 11, 12, 13, 14})) << data;
+        EXPECT_EQ(caseReader.Slot(1, 5), kNull);  // the spare slot past the stop depth
     }
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_TRUE(log.entries.empty());
@@ -61,21 +61,21 @@ TEST_F(LasLoad, SlotIsTheNearestStepAndAHalfStepLessTheToleranceGoesUp) {
         {"0", "2", "1", "0.4999998", 0},
     };
     for (const auto& c : cases) {
-        LasReader reader;
-        TavPetrix well;
+        LasReader caseReader;
+        TavPetrix caseWell;
         LasFile file = TwoCurves(std::string(c.depth) + " 7\n");
         file.start = c.start;
         file.stop = c.stop;
         file.step = c.step;
-        reader.Open(dir.Write("slot.las", file.Text()).c_str(), CFile::modeRead);
-        reader.Load(well);
-        const int numSamples = reader.NumSamples();
+        caseReader.Open(dir.Write("slot.las", file.Text()).c_str(), CFile::modeRead);
+        caseReader.Load(caseWell);
+        const int numSamples = caseReader.NumSamples();
         for (int k = 0; k <= numSamples; ++k) {
-            EXPECT_EQ(reader.Slot(1, k), k == c.slot ? 7.0f : kNull) << c.depth << " slot " << k;
+            EXPECT_EQ(caseReader.Slot(1, k), k == c.slot ? 7.0f : kNull) << c.depth << " slot " << k;
         }
         Floats expected(static_cast<std::size_t>(numSamples), kNull);
         if (c.slot < numSamples) expected[static_cast<std::size_t>(c.slot)] = 7;
-        EXPECT_EQ(Values(well, "GR"), expected) << c.depth;
+        EXPECT_EQ(Values(caseWell, "GR"), expected) << c.depth;
     }
     EXPECT_TRUE(log.entries.empty());
 }
@@ -96,12 +96,12 @@ TEST_F(LasLoad, DataEndingBeforeTheRangeLeavesTheRestNull) {
 TEST_F(LasLoad, LastLineWithoutALineFeedIsRead) {
     const char* endings[] = {"1002 14", "1002 14\r", "1002 14   "};
     for (const char* last : endings) {
-        LasReader reader;
-        TavPetrix well;
+        LasReader caseReader;
+        TavPetrix caseWell;
         const std::string path = dir.Write("end.las", TwoCurves(std::string("1000 10\r\n1001 12\r\n") + last).Text());
-        reader.Open(path.c_str(), CFile::modeRead);
-        reader.Load(well);
-        EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, 14})) << last;
+        caseReader.Open(path.c_str(), CFile::modeRead);
+        caseReader.Load(caseWell);
+        EXPECT_EQ(Values(caseWell, "GR"), (Floats{10, kNull, 12, kNull, 14})) << last;
     }
     EXPECT_TRUE(log.entries.empty());
 }
@@ -130,17 +130,17 @@ TEST_F(LasLoad, LineAfterTheLastSampleIsLoggedWhenLongerThanSevenCharacters) {
         {"\n\n", ""},
     };
     for (const auto& c : cases) {
-        wptest::ErrLogRecorder log;
-        LasReader reader;
-        TavPetrix well;
+        wptest::ErrLogRecorder caseLog;
+        LasReader caseReader;
+        TavPetrix caseWell;
         const std::string path = dir.Write("extra.las", TwoCurves(samples + c.after).Text());
-        reader.Open(path.c_str(), CFile::modeRead);
-        reader.Load(well);
-        EXPECT_EQ(Values(well, "GR"), (Floats{10, 11, 12, 13, 14})) << c.after;
-        EXPECT_EQ(reader.Slot(1, 5), kNull) << c.after;  // never stored, not even in the spare slot
+        caseReader.Open(path.c_str(), CFile::modeRead);
+        caseReader.Load(caseWell);
+        EXPECT_EQ(Values(caseWell, "GR"), (Floats{10, 11, 12, 13, 14})) << c.after;
+        EXPECT_EQ(caseReader.Slot(1, 5), kNull) << c.after;  // never stored, not even in the spare slot
         const std::vector<wptest::LogEntry> expected =
             c.logged.empty() ? std::vector<wptest::LogEntry>{} : std::vector<wptest::LogEntry>{{"extra.las", c.logged}};
-        EXPECT_EQ(log.entries, expected) << c.after;
+        EXPECT_EQ(caseLog.entries, expected) << c.after;
     }
 }
 

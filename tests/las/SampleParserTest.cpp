@@ -57,33 +57,33 @@ class SampleLoad : public LasLoad {
 protected:
     void Check(const Case& c, bool wrapped, const std::string& version = "2.0") {
         SCOPED_TRACE(c.data);
-        wptest::MessageBoxRecorder boxes;
-        wptest::ErrLogRecorder log;
-        boxes.answers = c.answers;
-        LasReader reader;
-        TavPetrix well;
+        wptest::MessageBoxRecorder caseBoxes;
+        wptest::ErrLogRecorder caseLog;
+        caseBoxes.answers = c.answers;
+        LasReader caseReader;
+        TavPetrix caseWell;
         LasFile file;
         file.version = version;
         file.wrapped = wrapped;
         file.data = c.data;
-        reader.Open(dir.Write("well.las", file.Text()).c_str(), CFile::modeRead);
+        caseReader.Open(dir.Write("well.las", file.Text()).c_str(), CFile::modeRead);
         bool ended = false;
         try {
-            reader.Load(well);
+            caseReader.Load(caseWell);
         } catch (const CUserException&) {
             ended = true;
         }
         EXPECT_EQ(ended, c.ends);
-        EXPECT_EQ(boxes.Texts(), c.questions);
-        for (const auto& box : boxes.boxes) {
+        EXPECT_EQ(caseBoxes.Texts(), c.questions);
+        for (const auto& box : caseBoxes.boxes) {
             EXPECT_EQ(box.caption, "well.las");
             EXPECT_EQ(box.type, MB_YESNO | MB_ICONERROR);
         }
-        EXPECT_TRUE(boxes.answers.empty()) << "a question expected was not asked";
-        EXPECT_EQ(log.Messages(), c.entries);
-        for (const auto& entry : log.entries) EXPECT_EQ(entry.source, "well.las");
+        EXPECT_TRUE(caseBoxes.answers.empty()) << "a question expected was not asked";
+        EXPECT_EQ(caseLog.Messages(), c.entries);
+        for (const auto& entry : caseLog.entries) EXPECT_EQ(entry.source, "well.las");
         for (int i = 0; i < 4; ++i) {
-            const Floats values = Values(well, kCurves[i]);
+            const Floats values = Values(caseWell, kCurves[i]);
             ASSERT_EQ(values.size(), 5u);
             if (c.ends) {
                 // A stopped load copies nothing into any curve.

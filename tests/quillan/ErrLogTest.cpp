@@ -66,7 +66,7 @@ TEST(ErrLog, EachThreadsOwnHandlerReceivesItsEntriesAndTheRestGoToTheProcessWide
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&own, t] {
-            TavSSetThreadErrLogHandler([&own, t](const char*, const char* message) { own[t].push_back(message); });
+            TavSSetThreadErrLogHandler([&own, t](const char*, const char* message) { own[static_cast<std::size_t>(t)].push_back(message); });
             for (int i = 0; i < 100; ++i) TavSErrLogEx("s", "%d", t);
             TavSSetThreadErrLogHandler(ErrLogHandler());
             TavSErrLogEx("s", "after %d", t);
@@ -74,7 +74,7 @@ TEST(ErrLog, EachThreadsOwnHandlerReceivesItsEntriesAndTheRestGoToTheProcessWide
     }
     for (std::thread& thread : threads) thread.join();
     TavSSetErrLogHandler(previous);
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(own[t], std::vector<std::string>(100, std::to_string(t)));
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(own[static_cast<std::size_t>(t)], std::vector<std::string>(100, std::to_string(t)));
     std::sort(shared.begin(), shared.end());
     EXPECT_EQ(shared, (std::vector<std::string>{"after 0", "after 1", "after 2", "after 3"}));
 }

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "tests/regression/files/decreasing-depth.lbs",
                     "tests/regression/files/decreasing-semicolon-units.csv",
                     "tests/regression/files/tab-separated-no-units.txt"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        std::string name = fs::path(info.param).filename().string();
+    [](const testing::TestParamInfo<const char*>& row) {
+        std::string name = fs::path(row.param).filename().string();
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });

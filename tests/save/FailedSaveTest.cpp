@@ -194,7 +194,7 @@ TEST_P(FailedSave, KeepsThePreviousFileAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Constraints, FailedSave, testing::ValuesIn(kConstraints),
-                         [](const testing::TestParamInfo<Constraint>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Constraint>& row) { return std::string(row.param.name); });
 
 TEST(SaveReplacement, ASaveOverAnExistingFileReplacesItWholeAndKeepsItsPermissionsAndLinks) {
     const wptest::TempDir dir;

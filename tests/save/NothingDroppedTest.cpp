@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
              "~W",
              {"STRT. -999.2500:START DEPTH", "STOP. -999.2500:STOP DEPTH", "STEP. -999.2500:STEP",
               "NULL. -999.2500:NULL VALUE", "WELL. NO RANGE:WELL", "LOC. :LOCATION", "DATE. :LOG DATE"}}),
-    [](const ::testing::TestParamInfo<Kept>& info) {
-        std::string name = std::string(info.param.file) + "_" + (info.param.section + 1);
+    [](const ::testing::TestParamInfo<Kept>& row) {
+        std::string name = std::string(row.param.file) + "_" + (row.param.section + 1);
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });

@@ -82,10 +82,10 @@ TEST(ColumnTextImport, FormatsThatLoad) {
         EXPECT_EQ(well.GetNumSamples(), samples) << c.what;
         for (int i = 0; i < well.GetNumCurves(); ++i) {
             const TavLXSCurve& curve = *well.GetCurveAt(i);
-            EXPECT_STREQ(curve.GetMnem(), c.names[i].c_str()) << c.what;
-            EXPECT_STREQ(curve.GetUnit(), c.units[i].c_str()) << c.what << " column " << i;
+            EXPECT_STREQ(curve.GetMnem(), c.names[static_cast<std::size_t>(i)].c_str()) << c.what;
+            EXPECT_STREQ(curve.GetUnit(), c.units[static_cast<std::size_t>(i)].c_str()) << c.what << " column " << i;
             EXPECT_EQ(curve.GetIndex(), i + 1) << c.what;
-            EXPECT_EQ(Samples(curve), c.columns[i]) << c.what << " column " << i;
+            EXPECT_EQ(Samples(curve), c.columns[static_cast<std::size_t>(i)]) << c.what << " column " << i;
         }
     }
 }

@@ -76,9 +76,9 @@ TEST(Export, CsvReadsBackAsTheSameFloats) {
         ASSERT_EQ(rows[0].size(), static_cast<std::size_t>(well->GetNumCurves()));
         for (int c = 0; c < well->GetNumCurves(); ++c) {
             const TavLXSCurve& curve = *well->GetCurveAt(c);
-            EXPECT_EQ(rows[0][c], curve.GetMnem());
+            EXPECT_EQ(rows[0][static_cast<std::size_t>(c)], curve.GetMnem());
             for (int i = 0; i < curve.GetNumSamples(); ++i) {
-                const std::string& field = rows[i + 1][c];
+                const std::string& field = rows[static_cast<std::size_t>(i) + 1][static_cast<std::size_t>(c)];
                 const float value = curve.GetValueAt(i);
                 if (value == -999.25f) {
                     EXPECT_EQ(field, "") << curve.GetMnem() << " sample " << i;
@@ -129,17 +129,18 @@ TEST(Export, JsonReadsBackAsTheSameWell) {
     int nulls = 0;
     for (int c = 0; c < well->GetNumCurves(); ++c) {
         const TavLXSCurve& curve = *well->GetCurveAt(c);
-        EXPECT_EQ(curves[c]["mnemonic"], curve.GetMnem());
-        EXPECT_EQ(curves[c]["unit"], curve.GetUnit());
-        EXPECT_EQ(curves[c]["description"], curve.GetDesc());
-        const json& values = curves[c]["values"];
+        const json& saved = curves[static_cast<std::size_t>(c)];
+        EXPECT_EQ(saved["mnemonic"], curve.GetMnem());
+        EXPECT_EQ(saved["unit"], curve.GetUnit());
+        EXPECT_EQ(saved["description"], curve.GetDesc());
+        const json& values = saved["values"];
         ASSERT_EQ(values.size(), static_cast<std::size_t>(curve.GetNumSamples()));
         for (int i = 0; i < curve.GetNumSamples(); ++i) {
             if (curve.GetValueAt(i) == -999.25f) {
-                EXPECT_TRUE(values[i].is_null());
+                EXPECT_TRUE(values[static_cast<std::size_t>(i)].is_null());
                 ++nulls;
             } else {
-                EXPECT_EQ(static_cast<float>(values[i].get<double>()), curve.GetValueAt(i));
+                EXPECT_EQ(static_cast<float>(values[static_cast<std::size_t>(i)].get<double>()), curve.GetValueAt(i));
             }
         }
     }

@@ -95,9 +95,9 @@ TEST(Info, MissingFileFailsWithTheSystemsReasonAndTheOthersAreShown) {
     EXPECT_EQ(run.err, "wellport: missing.las: cannot open: file not found (No such file or directory)\n");
     EXPECT_NE(run.out.find("samples  3"), std::string::npos);
 
-    const ToolRun json = RunTool({"info", "--json", "missing.las"});
-    EXPECT_EQ(json.exitCode, 1);
-    EXPECT_EQ(json::parse(json.out)[0]["error"], "cannot open: file not found (No such file or directory)");
+    const ToolRun jsonRun = RunTool({"info", "--json", "missing.las"});
+    EXPECT_EQ(jsonRun.exitCode, 1);
+    EXPECT_EQ(json::parse(jsonRun.out)[0]["error"], "cannot open: file not found (No such file or directory)");
 }
 
 TEST(Info, MalformedHeaderShowsWhatWasReadWithTheMessage) {
@@ -108,8 +108,8 @@ TEST(Info, MalformedHeaderShowsWhatWasReadWithTheMessage) {
     EXPECT_EQ(run.err, "wellport: " + path + ": Couldn't find a '~A' section.\n");
     EXPECT_NE(run.out.find("samples  0"), std::string::npos);
 
-    const ToolRun json = RunTool({"info", "--json", path});
-    EXPECT_EQ(json::parse(json.out)[0]["messages"], json::parse(R"(["Couldn't find a '~A' section."])"));
+    const ToolRun jsonRun = RunTool({"info", "--json", path});
+    EXPECT_EQ(json::parse(jsonRun.out)[0]["messages"], json::parse(R"(["Couldn't find a '~A' section."])"));
 }
 
 // A .las file that is no LAS file, or one of version 3.0, is a failure with
@@ -128,9 +128,9 @@ TEST(Info, AFileTheLibraryRefusesIsAFailure) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "wellport: " + path + ": " + message + "\n");
 
-        const ToolRun json = RunTool({"info", "--json", path});
-        EXPECT_EQ(json.exitCode, 1);
-        EXPECT_EQ(json::parse(json.out)[0]["error"], message);
+        const ToolRun jsonRun = RunTool({"info", "--json", path});
+        EXPECT_EQ(jsonRun.exitCode, 1);
+        EXPECT_EQ(json::parse(jsonRun.out)[0]["error"], message);
     }
 }
 

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BatchCase{"ConvertContinuing",
                               {"convert", "--to", "las", "--out-dir", "OUT", "--on-bad-sample", "continue"}},
                     BatchCase{"Check", {"check"}}),
-    [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
 
 TEST(ParallelBatchJobs, ZeroJobsIsAUsageError) {
     const ToolRun run = RunTool({"check", "--jobs", "0", Example("ashgrove-4-17.las")});
