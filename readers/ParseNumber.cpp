@@ -158,15 +158,15 @@ int ParseWordWithExponent(double* value, std::string_view word, std::string& cop
     const char* point = nullptr;
     for (; p != end; ++p) {
         if (IsDigit(*p)) {
+            if (++numDigits > kInPlaceDigits) break;
             accumulated = accumulated * 10 + (*p - '0');
-            ++numDigits;
         } else if (*p == '.' && point == nullptr) {
             point = p;
         } else {
             break;
         }
     }
-    if (p == end && numDigits > 0 && numDigits <= kInPlaceDigits) {
+    if (p == end && numDigits > 0) {
         const std::int64_t fractionDigits = point ? end - point - 1 : 0;
         *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
         return 1;
