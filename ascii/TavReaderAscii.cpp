@@ -2,14 +2,14 @@
 // well and the active project's default curves to the column-text importer.
 #include <wellport/ascii/TavReaderAscii.h>
 
-#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
 #include <wellport/platform/CFile.h>
 #include <wellport/platform/CStringArray.h>
-#include <wellport/quillan/TavProject.h>
-#include <wellport/textrane/Textrane.h>
 
 #include "ascii/CurveNameSort.h"
+#include "external/AsciiImport.h"
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 
 TavReaderAscii::TavReaderAscii() = default;
 

@@ -1,11 +1,10 @@
 // DBLoadField: finds the first synonym present in the field's section of a
 // well and copies the item into the host variable when its type fits.
 #include <wellport/dbload/DBLoadField.h>
-#include <wellport/petrix/TavLXSParam.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "ascii/StaticOrder.h"
 #include "dbload/NumericFieldString.h"
-#include "lifecycle/StaticOrder.h"
+#include "external/WellModel.h"
 
 namespace {
 

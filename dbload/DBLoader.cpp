@@ -3,7 +3,7 @@
 #include <wellport/dbload/DBLoader.h>
 #include <wellport/dbload/DBLoadField.h>
 
-#include "lifecycle/StaticOrder.h"
+#include "ascii/StaticOrder.h"
 
 #include <mutex>
 

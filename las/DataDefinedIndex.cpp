@@ -3,11 +3,10 @@
 // samples are then put in rising depth, and their depths give the well a
 // regular or an irregular index in place of the header's grid.
 #include <wellport/las/TavReaderLAS.h>
-#include <wellport/petrix/TavLXSParam.h>
-#include <wellport/petrix/TavPetrix.h>
-#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 #include "las/DepthIndex.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"

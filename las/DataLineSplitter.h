@@ -6,7 +6,8 @@
 #pragma once
 
 #include <wellport/Export.h>
-#include <wellport/quillan/GTokenizer.h>
+
+#include "external/ProjectServices.h"
 
 #include <string_view>
 #include <vector>

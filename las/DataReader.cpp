@@ -1,12 +1,11 @@
 // The LAS data reader: reads the ~A section into one float buffer per curve,
 // placing every sample by its depth, and copies the buffers into the curves.
 #include <wellport/las/TavReaderLAS.h>
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
-#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 #include "las/DataText.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"

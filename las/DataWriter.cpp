@@ -4,8 +4,8 @@
 // Lines are composed straight into a block of memory and written a block of
 // whole lines at a time.
 #include <wellport/las/TavReaderLAS.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "external/WellModel.h"
 #include "las/ExactColumns.h"
 #include "las/WrittenValues.h"
 #include "readers/FileBlocks.h"

@@ -1,10 +1,10 @@
 // ExactColumns: one pass of shortest formatting into a growing text.
 #include "las/ExactColumns.h"
 
+#include "external/WellModel.h"
 #include "las/WrittenValues.h"
 #include "readers/FixedNumber.h"
 
-#include <wellport/petrix/TavPetrix.h>
 
 #include <algorithm>
 #include <cmath>

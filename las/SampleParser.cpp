@@ -3,8 +3,8 @@
 // or logging what does not fit the curve definitions.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/platform/MessageBox.h>
-#include <wellport/quillan/ErrLog.h>
 
+#include "external/ProjectServices.h"
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"

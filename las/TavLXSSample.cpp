@@ -2,10 +2,10 @@
 // number parser.
 #include "las/TavLXSSample.h"
 
+#include "external/WellModel.h"
 #include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
-#include <wellport/petrix/TavPetrix.h>
 
 #include <cfloat>
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include <wellport/Export.h>
 #include <wellport/platform/CString.h>
-#include <wellport/quillan/GSafeObject.h>
 
+#include "external/ProjectServices.h"
 #include "las/GDynamicArray.h"
 
 #include <string>

@@ -1,9 +1,8 @@
 // WrittenValues: the saved curves' arrays and the null value that marks gaps.
 #include "las/WrittenValues.h"
 
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "external/WellModel.h"
 #include "readers/SavedCurves.h"
 
 WrittenValues::WrittenValues(const TavPetrix& well)

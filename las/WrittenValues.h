@@ -5,10 +5,11 @@
 // back and every gap reads back as the file's null.
 #pragma once
 
-#include <wellport/petrix/TavPetrix.h>
 
 #include <cmath>
 #include <vector>
+
+#include "external/WellModel.h"
 
 class WrittenValues {
 public:

@@ -4,11 +4,10 @@
 
 #include <wellport/lbs/TavReaderLBS.h>
 
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavPetrix.h>
-#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 #include "lbs/FloatByteOrder.h"
 #include "readers/FileBlocks.h"
 

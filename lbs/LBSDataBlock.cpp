@@ -2,10 +2,9 @@
 // after the ~B line, column k for the curve of index k, the depth first. Read
 // one curve or a slice of it with one seek and one read; written whole.
 #include <wellport/lbs/TavReaderLBS.h>
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavPetrix.h>
-#include <wellport/quillan/ErrLog.h>
 
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 #include "lbs/FloatByteOrder.h"
 #include "lbs/IrregularDepths.h"
 #include "readers/FileBlocks.h"

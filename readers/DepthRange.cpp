@@ -1,10 +1,10 @@
 // Depth range resolution: a rising, step-aligned range with a unit and a
 // sample count, handed to the well with its STRT, STOP and STEP items.
 #include <wellport/readers/TavReaderLXS.h>
-#include <wellport/petrix/TavPetrix.h>
-#include <wellport/quillan/ErrLog.h>
 #include <wellport/readers/NumericHelpers.h>
 
+#include "external/ProjectServices.h"
+#include "external/WellModel.h"
 #include "readers/FixedNumber.h"
 #include "readers/MemoryLine.h"
 #include "readers/ParseNumber.h"

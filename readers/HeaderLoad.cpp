@@ -2,10 +2,8 @@
 // turns item lines into well items and curves, then lets the subclass read
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavLXSParam.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "external/WellModel.h"
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
 #include "readers/MemoryStream.h"

@@ -2,10 +2,8 @@
 // writes it at the start of the file in one write, then lets the subclass
 // append the data block.
 #include <wellport/readers/TavReaderLXS.h>
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavLXSParam.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "external/WellModel.h"
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
 #include "readers/SaveReplacement.h"

@@ -2,7 +2,8 @@
 // Conversions to int saturate and a NaN rounds to 0, so that no out-of-range
 // float-to-int conversion can happen.
 #include <wellport/readers/NumericHelpers.h>
-#include <wellport/petrix/TavPetrix.h>
+
+#include "external/WellModel.h"
 
 #include <climits>
 #include <cmath>

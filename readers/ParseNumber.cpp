@@ -4,7 +4,8 @@
 // std::from_chars, which is correctly rounded too and ignores the locale.
 #include "readers/ParseNumber.h"
 
-#include <wellport/petrix/TavPetrix.h>
+#include "external/WellModel.h"
+
 
 #include <charconv>
 #include <cmath>

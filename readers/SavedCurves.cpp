@@ -1,9 +1,8 @@
 // The curves that a save writes: the well's curves without its index.
 #include "readers/SavedCurves.h"
 
-#include <wellport/petrix/TavLXSCurve.h>
-#include <wellport/petrix/TavPetrix.h>
 
+#include "external/WellModel.h"
 #include "readers/DepthCurveName.h"
 
 std::vector<const TavLXSCurve*> SavedCurves(const TavPetrix& well) {

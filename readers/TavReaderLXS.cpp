@@ -1,7 +1,8 @@
 // TavReaderLXS: construction, opening with its mode bits, and the message box.
 #include <wellport/readers/TavReaderLXS.h>
 #include <wellport/platform/MessageBox.h>
-#include <wellport/petrix/TavPetrix.h>
+
+#include "external/WellModel.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "lifecycle/LibraryLifetime.h"
+#include "ascii/LibraryLifetime.h"
 
 #include <gtest/gtest.h>
 

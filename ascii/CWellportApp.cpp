@@ -1,11 +1,11 @@
 // The library's application object, which starts and stops the column-text
 // import library, and the static object that ties both to the library's load
 // and unload.
-#include "lifecycle/CWellportApp.h"
+#include "ascii/CWellportApp.h"
 
-#include <wellport/textrane/Textrane.h>
 
-#include "lifecycle/LibraryLifetime.h"
+#include "ascii/LibraryLifetime.h"
+#include "external/AsciiImport.h"
 
 CWellportApp::CWellportApp() : CWinApp(nullptr) {}
 
