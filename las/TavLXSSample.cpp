@@ -32,7 +32,10 @@ void TavLXSSample::SetNumValues(int n) {
     SetObjState(kStateSized);
 }
 
-void TavLXSSample::AddText(const char* word) { m_texts.AppendSlot() = word; }
+void TavLXSSample::AddText(std::string_view word) {
+    if (m_texts.GetSize() == 0) m_depthText = word;
+    m_texts.AppendSlot() = word;
+}
 
 int TavLXSSample::ConvertTexts() {
     m_failed.clear();
@@ -40,7 +43,7 @@ int TavLXSSample::ConvertTexts() {
         double value = 0;
         // A number beyond the range of the curves' 32-bit floats would be held
         // as an infinity; it is no number either.
-        if (!ParseNumberWithExponent(&value, m_texts[i]) || !(std::fabs(value) <= FLT_MAX)) {
+        if (!ParseWordWithExponent(&value, m_texts[i], m_longWord) || !(std::fabs(value) <= FLT_MAX)) {
             value = TavPetrix::kNullValue;
             m_failed.push_back(i);
         }
@@ -49,12 +52,10 @@ int TavLXSSample::ConvertTexts() {
     return ToInt(m_failed.empty() ? Conversion::AllNumbers : Conversion::NotANumber);
 }
 
-CString TavLXSSample::GetDepthText() const {
-    return m_texts.GetCapacity() > 0 ? m_texts[0] : CString();
-}
+CString TavLXSSample::GetDepthText() const { return CString(m_depthText); }
 
 CString TavLXSSample::GetFailedText(int n) const {
-    return n >= 0 && n < GetNumFailed() ? m_texts[GetFailedPosition(n)] : CString();
+    return n >= 0 && n < GetNumFailed() ? CString(m_texts[GetFailedPosition(n)]) : CString();
 }
 
 void TavLXSSample::Clear() {

@@ -1,5 +1,7 @@
 // TavLXSSample: the words and numbers of one LAS data sample, one record
-// reused for every sample of a load.
+// reused for every sample of a load. The record keeps no copy of a word: it
+// holds where the word lies, so a word's text must outlive the sample (the
+// LAS reader's words lie in its data text, which outlives the load's samples).
 #pragma once
 
 #include <wellport/Export.h>
@@ -8,6 +10,8 @@
 #include "external/ProjectServices.h"
 #include "las/GDynamicArray.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 class WELLPORT_API TavLXSSample : public GSafeObject {
@@ -18,8 +22,8 @@ public:
 
     // Makes room for n words and values.
     void SetNumValues(int n);
-    void AddText(const char* word);
-    void AddText(std::string_view word) { m_texts.AppendSlot().str().assign(word); }
+    void AddText(const char* word) { AddText(word ? std::string_view(word) : std::string_view()); }
+    void AddText(std::string_view word);
     // Converts every word and gives the int of a Conversion (SampleCodes.h):
     // AllNumbers when each is a number, NotANumber when any is not (a number
     // beyond the range of a 32-bit float counts as none). A word that is no
@@ -35,14 +39,16 @@ public:
     // The first value, the depth, as the double it was written as.
     double GetDepth() const { return m_values[0]; }
     // The depth text of the latest sample whose first word was added: Clear
-    // keeps the strings, so it outlives the sample.
+    // keeps it, so it outlives the sample.
     CString GetDepthText() const;
     // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();
 
 private:
-    GDynamicArray<CString> m_texts;
+    GDynamicArray<std::string_view> m_texts;
+    std::string_view m_depthText;
     GDynamicArray<double> m_values;
     std::vector<int> m_failed;
+    std::string m_longWord;  // the parser's copy of a word that is no plain decimal
 };

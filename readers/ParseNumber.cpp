@@ -144,3 +144,34 @@ int ReadNumber(double* value, const char* text, bool exponentAllowed) {
 int ParseNumber(double* value, const char* text) { return ReadNumber(value, text, false); }
 
 int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber(value, text, true); }
+
+int ParseWordWithExponent(double* value, std::string_view word, std::string& copy) {
+    // The usual data word, a sign, digits and a point, needs no end mark:
+    // at most 15 digits never fill the accumulator, and the value is the
+    // quotient ReadNumber gives.
+    constexpr std::size_t kInPlaceDigits = 15;
+    const char* p = word.data();
+    const char* const end = p + word.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    std::int64_t accumulated = 0;
+    std::size_t numDigits = 0;
+    const char* point = nullptr;
+    for (; p != end; ++p) {
+        if (IsDigit(*p)) {
+            if (++numDigits > kInPlaceDigits) break;
+            accumulated = accumulated * 10 + (*p - '0');
+        } else if (*p == '.' && point == nullptr) {
+            point = p;
+        } else {
+            break;
+        }
+    }
+    if (p == end && numDigits > 0) {
+        const std::int64_t fractionDigits = point ? end - point - 1 : 0;
+        *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
+        return 1;
+    }
+    copy.assign(word);
+    return ReadNumber(value, copy.c_str(), true);
+}

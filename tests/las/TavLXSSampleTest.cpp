@@ -1,9 +1,15 @@
 // The sample record and its growable array.
 #include "las/GDynamicArray.h"
 #include "las/TavLXSSample.h"
+#include "readers/ParseNumber.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -60,6 +66,27 @@ TEST(TavLXSSample, DepthTextOutlivesClearUntilTheNextSampleReplacesIt) {
     EXPECT_STREQ(sample.GetDepthText(), "1001");
     EXPECT_EQ(sample.ConvertTexts(), 0);
     EXPECT_EQ(sample.GetNumValues(), 1);  // only the words after Clear
+}
+
+// A word is read where it lies, cut from a longer line: each gives the very
+// double, or the same refusal, that the number parser gives the word alone.
+TEST(TavLXSSample, ReadsAWordInItsLineAsTheParserReadsItAlone) {
+    const char* const words[] = {"1000.5", "-0.0000", "+.25", "1.", ".5", "-12345.6789", "123456789012345",
+                                 "1234567890123456", "0.000000000000001", "0.0000000000000001", "00000000000000012.5",
+                                 "9007199254740993", "1.5E+03", "2e5", "\t7", "1.2.3", "-", ".", "+-1", "abc",
+                                 "3.5e38", "1e400"};
+    for (const char* word : words) {
+        const std::string line = std::string(word) + "5 9";
+        TavLXSSample sample(1);
+        sample.AddText(std::string_view(line).substr(0, std::string_view(word).size()));
+        const int conversion = sample.ConvertTexts();
+        double alone = 0;
+        const bool number = ParseNumberWithExponent(&alone, word) && std::fabs(alone) <= FLT_MAX;
+        EXPECT_EQ(conversion, number ? 0 : -2) << word;
+        const double expected = number ? alone : -999.25;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sample.GetDepth()), std::bit_cast<std::uint64_t>(expected)) << word;
+        EXPECT_STREQ(sample.GetDepthText(), word);
+    }
 }
 
 TEST(TavLXSSample, NamesItsOwnRunTimeClassOverGSafeObjectAndIsSizedOnceBuilt) {
