@@ -32,11 +32,6 @@ void TavLXSSample::SetNumValues(int n) {
     SetObjState(kStateSized);
 }
 
-void TavLXSSample::AddText(std::string_view word) {
-    if (m_texts.GetSize() == 0) m_depthText = word;
-    m_texts.AppendSlot() = word;
-}
-
 int TavLXSSample::ConvertTexts() {
     m_failed.clear();
     for (int i = 0; i < m_texts.GetSize(); ++i) {

@@ -23,7 +23,10 @@ public:
     // Makes room for n words and values.
     void SetNumValues(int n);
     void AddText(const char* word) { AddText(word ? std::string_view(word) : std::string_view()); }
-    void AddText(std::string_view word);
+    void AddText(std::string_view word) {
+        if (m_texts.GetSize() == 0) m_depthText = word;
+        m_texts.AppendSlot() = word;
+    }
     // Converts every word and gives the int of a Conversion (SampleCodes.h):
     // AllNumbers when each is a number, NotANumber when any is not (a number
     // beyond the range of a 32-bit float counts as none). A word that is no

@@ -147,30 +147,32 @@ int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber
 
 int ParseWordWithExponent(double* value, std::string_view word, std::string& copy) {
     // The usual data word, a sign, digits and a point, needs no end mark:
-    // at most 15 digits never fill the accumulator, and the value is the
-    // quotient ReadNumber gives.
-    constexpr std::size_t kInPlaceDigits = 15;
-    const char* p = word.data();
-    const char* const end = p + word.size();
-    const bool negative = p != end && *p == '-';
-    if (p != end && (*p == '+' || *p == '-')) ++p;
-    std::int64_t accumulated = 0;
-    std::size_t numDigits = 0;
-    const char* point = nullptr;
-    for (; p != end; ++p) {
-        if (IsDigit(*p)) {
-            if (++numDigits > kInPlaceDigits) break;
-            accumulated = accumulated * 10 + (*p - '0');
-        } else if (*p == '.' && point == nullptr) {
-            point = p;
-        } else {
-            break;
+    // a word of at most 15 bytes has at most 15 digits, which never fill the
+    // accumulator, and the value is the quotient ReadNumber gives.
+    constexpr std::size_t kInPlaceLength = 15;
+    if (word.size() <= kInPlaceLength) {
+        const char* p = word.data();
+        const char* const end = p + word.size();
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        std::int64_t accumulated = 0;
+        const auto accumulate = [&]() {
+            const char* const first = p;
+            for (unsigned digit = 0; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
+                accumulated = accumulated * 10 + digit;
+            }
+            return p - first;
+        };
+        const std::int64_t integerDigits = accumulate();
+        std::int64_t fractionDigits = 0;
+        if (p != end && *p == '.') {
+            ++p;
+            fractionDigits = accumulate();
         }
-    }
-    if (p == end && numDigits > 0) {
-        const std::int64_t fractionDigits = point ? end - point - 1 : 0;
-        *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
-        return 1;
+        if (p == end && integerDigits + fractionDigits > 0) {
+            *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
+            return 1;
+        }
     }
     copy.assign(word);
     return ReadNumber(value, copy.c_str(), true);

@@ -17,6 +17,6 @@ WELLPORT_API int ParseNumber(double* value, const char* text);
 // data word, and the STRT, STOP, STEP and NULL items.
 WELLPORT_API int ParseNumberWithExponent(double* value, const char* text);
 // ParseNumberWithExponent of a word that need not end the text it lies in:
-// a plain decimal of at most 15 digits is read in place, any other word from
+// a plain decimal of at most 15 bytes is read in place, any other word from
 // a copy in copy.
 int ParseWordWithExponent(double* value, std::string_view word, std::string& copy);
