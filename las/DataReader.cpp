@@ -209,9 +209,9 @@ void TavReaderLAS::CountPlacedSample(int slot) {
     // The spare slot past the stop depth is never copied into a curve, so
     // what lands there counts for nothing.
     if (slot >= GetNumSamples()) return;
-    auto filled = m_slotFilled[static_cast<std::size_t>(slot)];
-    if (!filled) {
-        filled = true;
+    const std::size_t at = static_cast<std::size_t>(slot);
+    if (!m_slotFilled[at]) {
+        m_slotFilled[at] = true;
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = QuotedWord(m_sample->GetDepthText().GetString());

@@ -4,9 +4,14 @@
 // bytes of each on the way in and out.
 #pragma once
 
+#include "readers/FileBlocks.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big,
               "the float block is converted for little- and big-endian hosts only");
@@ -45,4 +50,28 @@ inline void SwapDoubleBytes(double* values, std::size_t count) {
 // Converts count doubles in place between the host's order and the block's.
 inline void ConvertDoubleBlockOrder(double* values, std::size_t count) {
     if constexpr (!kHostIsLittleEndian) SwapDoubleBytes(values, count);
+}
+
+// Writes count floats or doubles in the block's byte order. A little-endian
+// host writes them as memory holds them; a host of the other order converts
+// them in pieces through a buffer of its own, so that the values stay as they are.
+template <typename Value>
+void WriteInBlockOrder(CFile& file, const Value* values, std::size_t count) {
+    static_assert(std::is_same_v<Value, float> || std::is_same_v<Value, double>);
+    if constexpr (kHostIsLittleEndian) {
+        WriteBlock(file, values, count * sizeof(Value));
+    } else {
+        constexpr std::size_t kPiece = 16384;
+        std::vector<Value> piece(std::min(count, kPiece));
+        for (std::size_t done = 0; done < count; done += piece.size()) {
+            const std::size_t n = std::min(piece.size(), count - done);
+            std::copy(values + done, values + done + n, piece.begin());
+            if constexpr (std::is_same_v<Value, float>) {
+                ConvertFloatBlockOrder(piece.data(), n);
+            } else {
+                ConvertDoubleBlockOrder(piece.data(), n);
+            }
+            WriteBlock(file, piece.data(), n * sizeof(Value));
+        }
+    }
 }

@@ -30,9 +30,8 @@ bool DepthsFitTheColumn(const std::vector<double>& depths, const std::vector<flo
 }  // namespace
 
 void WriteIrregularDepths(CFile& file, const std::vector<double>& depths) {
-    std::vector<double> stored = depths;
-    ConvertDoubleBlockOrder(stored.data(), stored.size());
-    WriteBlock(file, stored.data(), stored.size() * kIrregularDepthSize);
+    static_assert(sizeof(double) == kIrregularDepthSize);
+    WriteInBlockOrder(file, depths.data(), depths.size());
 }
 
 bool ReadIrregularDepths(CFile& file, std::vector<double>& depths, std::size_t count) {

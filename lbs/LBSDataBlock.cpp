@@ -19,23 +19,6 @@ namespace {
 
 const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
 
-// Writes floats in the block's byte order; a host of the other order converts
-// them in pieces through a buffer of its own, as the well's values stay as they are.
-void WriteFloats(CFile& file, const float* values, std::size_t count) {
-    if constexpr (kHostIsLittleEndian) {
-        WriteBlock(file, values, count * kValueSize);
-    } else {
-        constexpr std::size_t kPiece = 16384;
-        std::vector<float> piece(std::min(count, kPiece));
-        for (std::size_t done = 0; done < count; done += piece.size()) {
-            const std::size_t n = std::min(piece.size(), count - done);
-            std::copy(values + done, values + done + n, piece.begin());
-            ConvertFloatBlockOrder(piece.data(), n);
-            WriteBlock(file, piece.data(), n * kValueSize);
-        }
-    }
-}
-
 }  // namespace
 
 unsigned long TavReaderLBS::SeekToCurveDataAt(int index, int numSamples) {
@@ -106,7 +89,7 @@ int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
         column[i] = static_cast<float>(irregular ? depths[i] : depth);
         depth += well.GetStep();
     }
-    WriteFloats(m_file, column.data(), column.size());
+    WriteInBlockOrder(m_file, column.data(), column.size());
 
     // A curve with fewer samples than the block's columns is completed with
     // the null value; nothing is read beyond its samples. Where the well's
@@ -121,10 +104,10 @@ int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
             std::replace_copy(values, values + own, column.begin(), TavPetrix::kNullValue, null);
             values = column.data();
         }
-        WriteFloats(m_file, values, own);
+        WriteInBlockOrder(m_file, values, own);
         if (own == static_cast<std::size_t>(n)) continue;
         std::fill(column.begin(), column.end(), gapsAsNull ? null : TavPetrix::kNullValue);
-        WriteFloats(m_file, column.data(), static_cast<std::size_t>(n) - own);
+        WriteInBlockOrder(m_file, column.data(), static_cast<std::size_t>(n) - own);
     }
     if (irregular) WriteIrregularDepths(m_file, depths);
     return 0;

@@ -77,30 +77,34 @@ int IntegerLength(std::uint64_t n) {
     return length;
 }
 
+// Right-aligns a text of the given length in width: writes the leading
+// blanks and returns where the text goes.
+char* PadLeft(char* out, int length, int width) {
+    if (length >= width) return out;
+    std::memset(out, ' ', static_cast<std::size_t>(width - length));
+    return out + (width - length);
+}
+
+char* PutAligned(char* out, const char* text, const char* end, int width) {
+    const int length = static_cast<int>(end - text);
+    out = PadLeft(out, length, width);
+    std::memcpy(out, text, static_cast<std::size_t>(length));
+    return out + length;
+}
+
 }  // namespace
 
 char* PutFixed4(char* out, double value, int width) {
     if (!(value < kDirectLimit && value > -kDirectLimit)) {
         char text[kFixed4MaxChars];
-        const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
-        const int length = static_cast<int>(end - text);
-        if (length < width) {
-            std::memset(out, ' ', static_cast<std::size_t>(width - length));
-            out += width - length;
-        }
-        std::memcpy(out, text, static_cast<std::size_t>(length));
-        return out + length;
+        return PutAligned(out, text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr, width);
     }
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const std::uint64_t scaled = ScaledMagnitude(bits);
     const std::uint64_t integer = scaled / kDecimalScale;
     const unsigned fraction = static_cast<unsigned>(scaled % kDecimalScale);
-    const int length = (negative ? 1 : 0) + IntegerLength(integer) + 5;
-    if (length < width) {
-        std::memset(out, ' ', static_cast<std::size_t>(width - length));
-        out += width - length;
-    }
+    out = PadLeft(out, (negative ? 1 : 0) + IntegerLength(integer) + 5, width);
     if (negative) *out++ = '-';
     out = PutInteger(out, integer);
     *out++ = '.';
@@ -121,16 +125,6 @@ char* ShortestDigits(char* digits, std::size_t room, Number value) {
 int DecimalsOf(const char* begin, const char* end) {
     const char* point = static_cast<const char*>(std::memchr(begin, '.', static_cast<std::size_t>(end - begin)));
     return point == nullptr ? 0 : static_cast<int>(end - point - 1);
-}
-
-char* PutAligned(char* out, const char* text, const char* end, int width) {
-    const int length = static_cast<int>(end - text);
-    if (length < width) {
-        std::memset(out, ' ', static_cast<std::size_t>(width - length));
-        out += width - length;
-    }
-    std::memcpy(out, text, static_cast<std::size_t>(length));
-    return out + length;
 }
 
 template <typename Number>

@@ -51,7 +51,7 @@ private:
 // section they came from, so that a save writes them back there.
 void TagItemSection(TavPetrix& well, int first, char section) {
     TavLXSParam::ItemSection tag = TavLXSParam::FiledByType;
-    if (section == 'W' || section == 'w') tag = TavLXSParam::WellSection;
+    if (IsWellSection(section)) tag = TavLXSParam::WellSection;
     if (section == 'P' || section == 'p') tag = TavLXSParam::ParameterSection;
     for (int i = first; i < well.GetNumItems(); ++i) well.GetItemAt(i)->SetSection(tag);
 }
@@ -149,12 +149,9 @@ void TavReaderLXS::Load(TavPetrix& well) {
     }
 }
 
-// Mnemonics and the WRAP flag are read in any case: files write vers, Wrap, yes.
+// The version was taken from the survey of the whole header before its lines
+// were read (Load). The WRAP flag is read in any case: files write Wrap, yes.
 void TavReaderLXS::GatherVersionInfo(CLXSLine& line) {
-    if (line.m_mnemonic.CompareNoCase("VERS") == 0) {
-        const CString& version = line.m_value.IsEmpty() ? line.m_unit : line.m_value;
-        if (version.Left(2) == "1.") m_version1 = 1;
-    }
     if (line.m_mnemonic.CompareNoCase("WRAP") == 0 && line.m_value.CompareNoCase("YES") == 0) m_wrapped = 1;
 }
 

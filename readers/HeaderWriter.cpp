@@ -122,7 +122,7 @@ void AppendOtherSection(std::string& header, const char* text) {
 int TavReaderLXS::WritesWrappedLayout(const TavPetrix&) const { return 0; }
 
 void TavReaderLXS::Save(TavPetrix& well) {
-    SaveReplacement replacement(m_file, CheckMode(1) != 0);
+    SaveReplacement replacement(m_file, CheckMode(kModeWritable) != 0);
     // The layout is known before the header is written, so the WRAP line is
     // right from the start; WriteDataBlock's own report of it is not needed.
     const int wrapped = WritesWrappedLayout(well);

@@ -126,8 +126,8 @@ protected:
     const std::string* GetDecodedText() const { return m_decodedText.get(); }
     // The bits of m_mode that Open sets from the access mode of its flags:
     // readable for CFile::modeRead and modeReadWrite, writable for
-    // CFile::modeWrite and modeReadWrite. Nothing in the library reads them;
-    // CheckMode offers them to subclasses.
+    // CFile::modeWrite and modeReadWrite. A save asks for the writable bit;
+    // CheckMode offers both to subclasses.
     static constexpr int kModeReadable = 16;
     static constexpr int kModeWritable = 1;
     int CheckMode(int bits) const { return m_mode & bits; }
