@@ -1,13 +1,9 @@
-// Opening and loading through TavReaderLAS, TavReaderLBS or TavReaderAscii,
-// with the platform's exceptions turned into the module's failures.
+// Loading a file for the Python module: the shared load by kind, with the
+// platform's exceptions turned into the module's failures.
 #include "FileLoad.h"
 #include "Failures.h"
 
-#include <wellport/ascii/TavReaderAscii.h>
-#include <wellport/las/TavReaderLAS.h>
-#include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CException.h>
-#include <wellport/platform/CFile.h>
 
 #include <cerrno>
 #include <cmath>
@@ -16,27 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
-
-template <typename Reader>
-void LoadHeaderFile(const std::string& path, IndexChoice index, LoadedFile& loaded, bool& opened) {
-    Reader reader;
-    reader.SetDataDefinedIndex(index == IndexChoice::Data ? 1 : 0);
-    reader.Open(path.c_str(), kReadFlags);
-    opened = true;
-    reader.Load(*loaded.well);
-    loaded.hasVersionSection = true;
-    loaded.version1 = reader.IsVersion1() != 0;
-    loaded.wrapped = reader.IsWrapped() != 0;
-}
-
-void LoadColumnText(const std::string& path, LoadedFile& loaded, bool& opened) {
-    TavReaderAscii reader;
-    reader.Open(path.c_str(), kReadFlags);
-    opened = true;
-    reader.Load(*loaded.well);
-}
 
 int ErrnoOf(const CFileException& error) {
     if (error.m_lOsError > 0 && error.m_lOsError <= std::numeric_limits<int>::max()) {
@@ -105,20 +80,16 @@ void NullsToNaN(TavPetrix& well) {
 
 LoadedFile LoadFile(const std::string& path, IndexChoice index, const QuestionAnswerer& answerer) {
     RequireNotFolder(path);
-    const auto kind = FileKindOf(path);
-    if (!kind) throw WellportFailure(FailureKind::Unsupported, UnknownKindMessage(path));
-
     LoadedFile loaded;
-    loaded.kind = *kind;
+    loaded.kind = FileKindOf(path);
+    if (loaded.kind == FileKind::Unknown) {
+        throw WellportFailure(FailureKind::Unsupported, path + ": " + UnknownKindMessage());
+    }
     loaded.well = std::make_unique<TavPetrix>();
     LoadChannels channels(answerer);
     bool opened = false;
     try {
-        switch (loaded.kind) {
-            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, index, loaded, opened); break;
-            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, index, loaded, opened); break;
-            case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
-        }
+        loaded.header = LoadByKind(path, loaded.kind, index == IndexChoice::Data, *loaded.well, opened);
     } catch (const CFileException& error) {
         RaiseFileFailure(path, error, opened);
     } catch (const CUserException&) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FileKind.h"
+#include "LoadByKind.h"
 #include "LoadChannels.h"
 
 #include <wellport/petrix/TavPetrix.h>
@@ -18,15 +19,13 @@ enum class IndexChoice {
 };
 
 struct LoadedFile {
-    FileKind kind = FileKind::Las;
+    FileKind kind = FileKind::Unknown;
     std::unique_ptr<TavPetrix> well;
     // The depth of every sample.
     std::vector<double> depth;
     bool irregular = false;
-    // What the version section said; only LAS and LBS files have one.
-    bool hasVersionSection = false;
-    bool version1 = false;
-    bool wrapped = false;
+    // What the header said of the file and its range.
+    HeaderFacts header;
     std::vector<LoadEvent> events;
 };
 

@@ -26,19 +26,19 @@ void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers) {
 }  // namespace
 
 void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals) {
-    const auto kind = FileKindOf(path);
-    if (!kind || *kind == FileKind::ColumnText) {
+    const FileKind kind = FileKindOf(path);
+    if (kind == FileKind::Unknown || kind == FileKind::ColumnText) {
         throw WellportFailure(FailureKind::Unsupported, path + ": only LAS (.las) and LBS (.lbs) files are written");
     }
     // An LBS file's data hold no depths, so it could not give an irregular
     // well's depths back.
-    if (*kind == FileKind::Lbs && well.IsIrregular()) {
+    if (kind == FileKind::Lbs && well.IsIrregular()) {
         throw WellportFailure(FailureKind::Unsupported,
                               path + ": the depths are not evenly spaced, which an LBS file cannot hold; write LAS");
     }
     const bool exactNumbers = !decimals.has_value();
     try {
-        if (*kind == FileKind::Lbs) {
+        if (kind == FileKind::Lbs) {
             SaveAs<TavReaderLBS>(well, path, exactNumbers);
         } else {
             SaveAs<TavReaderLAS>(well, path, exactNumbers);

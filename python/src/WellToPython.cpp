@@ -16,6 +16,7 @@ const char* KindName(FileKind kind) {
         case FileKind::Las: return "las";
         case FileKind::Lbs: return "lbs";
         case FileKind::ColumnText: return "text";
+        case FileKind::Unknown: break;
     }
     return "las";
 }
@@ -58,9 +59,9 @@ bool IsRangeItem(const TavLXSParam& item) {
 py::dict HeaderToPython(const LoadedFile& loaded) {
     const TavPetrix& well = *loaded.well;
     py::list version;
-    if (loaded.hasVersionSection) {
-        version.append(py::make_tuple("VERS", "", loaded.version1 ? 1.2 : 2.0, ""));
-        version.append(py::make_tuple("WRAP", "", loaded.wrapped ? "YES" : "NO", ""));
+    if (loaded.header.hasVersionSection) {
+        version.append(py::make_tuple("VERS", "", loaded.header.version1 ? 1.2 : 2.0, ""));
+        version.append(py::make_tuple("WRAP", "", loaded.header.wrapped ? "YES" : "NO", ""));
     }
     py::list wellItems;
     py::list parameters;

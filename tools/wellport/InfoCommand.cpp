@@ -29,10 +29,10 @@ struct InfoOptions {
 
 std::string KindText(const LoadedWell& loaded) {
     std::string text = FileKindName(loaded.kind);
-    if (loaded.hasVersionSection) {
-        text += loaded.version1 ? " 1.x" : " 2.0";
+    if (loaded.header.hasVersionSection) {
+        text += loaded.header.version1 ? " 1.x" : " 2.0";
         // LBS data are a float block, never wrapped.
-        if (loaded.kind == FileKind::Las) text += loaded.wrapped ? ", wrapped" : ", unwrapped";
+        if (loaded.kind == FileKind::Las) text += loaded.header.wrapped ? ", wrapped" : ", unwrapped";
     }
     return text;
 }
@@ -51,8 +51,8 @@ std::string HeaderNumberText(double value) {
 
 // The header's range as the file gives it, when the data disagree with it.
 std::string HeaderRangeText(const LoadedWell& loaded) {
-    return "STRT " + HeaderNumberText(loaded.headerStart) + ", STOP " + HeaderNumberText(loaded.headerStop) +
-           ", STEP " + HeaderNumberText(loaded.headerStep) + ": disagrees with the data";
+    return "STRT " + HeaderNumberText(loaded.header.start) + ", STOP " + HeaderNumberText(loaded.header.stop) +
+           ", STEP " + HeaderNumberText(loaded.header.step) + ": disagrees with the data";
 }
 
 nlohmann::ordered_json HeaderNumberJson(double value) {
@@ -73,7 +73,7 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded) {
     const TavPetrix& well = *loaded.well;
     TextTable summary({"kind", KindText(loaded)});
     summary.AddRow({"depth", DepthText(well)});
-    if (loaded.headerDisagrees) summary.AddRow({"header", HeaderRangeText(loaded)});
+    if (loaded.header.disagreesWithData) summary.AddRow({"header", HeaderRangeText(loaded)});
     summary.AddRow({"null", ShortestText(well.GetNull())});
     summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
 
@@ -118,13 +118,13 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
     nlohmann::ordered_json version = nullptr;
     nlohmann::ordered_json wrapped = nullptr;
     nlohmann::ordered_json headerRange = nullptr;
-    if (loaded.hasVersionSection) {
-        version = loaded.version1 ? "1.x" : "2.0";
-        wrapped = loaded.wrapped;
-        headerRange = {{"start", HeaderNumberJson(loaded.headerStart)},
-                       {"stop", HeaderNumberJson(loaded.headerStop)},
-                       {"step", HeaderNumberJson(loaded.headerStep)},
-                       {"agrees", !loaded.headerDisagrees}};
+    if (loaded.header.hasVersionSection) {
+        version = loaded.header.version1 ? "1.x" : "2.0";
+        wrapped = loaded.header.wrapped;
+        headerRange = {{"start", HeaderNumberJson(loaded.header.start)},
+                       {"stop", HeaderNumberJson(loaded.header.stop)},
+                       {"step", HeaderNumberJson(loaded.header.step)},
+                       {"agrees", !loaded.header.disagreesWithData}};
     }
     return {{"file", path},
             {"kind", FileKindName(loaded.kind)},

@@ -1,31 +1,15 @@
-// Opening and loading through TavReaderLAS, TavReaderLBS or TavReaderAscii,
-// with the platform's exceptions turned into the tool's messages.
+// Loading a file for the tool: the shared load by kind, with the platform's
+// exceptions turned into the tool's messages.
 #include "LoadWell.h"
 #include "StandardInput.h"
 #include "ToolError.h"
 
-#include <wellport/ascii/TavReaderAscii.h>
-#include <wellport/las/TavReaderLAS.h>
-#include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CException.h>
-#include <wellport/platform/CFile.h>
 
 #include <filesystem>
 #include <new>
-#include <type_traits>
 
 namespace {
-
-constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
-
-// What the header of a LAS or LBS file said about its range.
-template <typename Reader>
-void TellRange(const Reader& reader, LoadedWell& loaded) {
-    loaded.headerStart = reader.GetDeclaredStart();
-    loaded.headerStop = reader.GetDeclaredStop();
-    loaded.headerStep = reader.GetDeclaredStep();
-    if constexpr (std::is_same_v<Reader, TavReaderLAS>) loaded.headerDisagrees = reader.HeaderDisagreesWithData() != 0;
-}
 
 std::string AbandonedLoadMessage(const LoadMessages& messages) {
     if (!messages.Declined()) return "the load failed";
@@ -34,26 +18,6 @@ std::string AbandonedLoadMessage(const LoadMessages& messages) {
         text += " (--on-bad-sample stop; use --on-bad-sample continue or ask to accept such samples)";
     }
     return text;
-}
-
-template <typename Reader>
-void LoadHeaderFile(const std::string& path, LoadedWell& loaded, bool& opened, DepthIndexChoice index) {
-    Reader reader;
-    reader.SetDataDefinedIndex(index == DepthIndexChoice::FromData ? 1 : 0);
-    reader.Open(path.c_str(), kReadFlags);
-    opened = true;
-    reader.Load(*loaded.well);
-    loaded.hasVersionSection = true;
-    loaded.version1 = reader.IsVersion1() != 0;
-    loaded.wrapped = reader.IsWrapped() != 0;
-    TellRange(reader, loaded);
-}
-
-void LoadColumnText(const std::string& path, LoadedWell& loaded, bool& opened) {
-    TavReaderAscii reader;
-    reader.Open(path.c_str(), kReadFlags);
-    opened = true;
-    reader.Load(*loaded.well);
 }
 
 }  // namespace
@@ -75,15 +39,11 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
     }
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);
+    if (loaded.kind == FileKind::Unknown) throw ToolError(path, UnknownKindMessage());
     loaded.well = std::make_unique<TavPetrix>();
     bool opened = false;
     try {
-        switch (loaded.kind) {
-            case FileKind::Las: LoadHeaderFile<TavReaderLAS>(path, loaded, opened, index); break;
-            case FileKind::Lbs: LoadHeaderFile<TavReaderLBS>(path, loaded, opened, index); break;
-            case FileKind::ColumnText: LoadColumnText(path, loaded, opened); break;
-            case FileKind::Unknown: throw ToolError(path, UnknownKindMessage());
-        }
+        loaded.header = LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened);
     } catch (const CFileException& error) {
         throw ToolError(path, std::string(opened ? "cannot read: " : "cannot open: ") + FileErrorCause(error));
     } catch (const CUserException&) {

@@ -3,6 +3,7 @@
 
 #include "DepthIndexChoice.h"
 #include "FileKind.h"
+#include "LoadByKind.h"
 #include "LoadMessages.h"
 
 #include <wellport/petrix/TavPetrix.h>
@@ -13,16 +14,8 @@
 struct LoadedWell {
     FileKind kind = FileKind::Unknown;
     std::unique_ptr<TavPetrix> well;
-    // What the version section said; only LAS and LBS files have one.
-    bool hasVersionSection = false;
-    bool version1 = false;
-    bool wrapped = false;
-    // A LAS load from the data found the header's range in disagreement with
-    // the data; the header's STRT, STOP and STEP as the file gives them.
-    bool headerDisagrees = false;
-    double headerStart = 0;
-    double headerStop = 0;
-    double headerStep = 0;
+    // What the header said of the file and its range.
+    HeaderFacts header;
 };
 
 // Loads the file at path while messages collects what the load raises.

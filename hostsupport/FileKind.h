@@ -1,4 +1,5 @@
-// The kinds of file the tool reads and writes, told apart by their extension.
+// The kinds of file the tool and the Python module read and write, told apart
+// by their extension.
 #pragma once
 
 #include <string>

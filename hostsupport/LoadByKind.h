@@ -1,0 +1,32 @@
+// Opening and loading a file with the reader its kind calls for, as the tool
+// and the Python module both do; each turns the platform's exceptions into
+// its own errors.
+#pragma once
+
+#include "FileKind.h"
+
+#include <string>
+
+class TavPetrix;
+
+// What the header of a LAS or LBS file said of itself; a column-text file has
+// no version section, and all of it stays false and zero.
+struct HeaderFacts {
+    bool hasVersionSection = false;
+    bool version1 = false;
+    bool wrapped = false;
+    // A LAS load from the data found the header's range in disagreement with
+    // the data; the header's STRT, STOP and STEP as the file gives them.
+    bool disagreesWithData = false;
+    double start = 0;
+    double stop = 0;
+    double step = 0;
+};
+
+// Loads the file at path, of kind (never FileKind::Unknown), into well, its
+// samples from the data's depths when dataDefinedIndex is set. Raises what the
+// reader raises (CFileException, CUserException); opened tells whether the
+// file was open by then, so that a caller can say "cannot open" or "cannot
+// read".
+HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
+                       bool& opened);
