@@ -55,6 +55,22 @@ int RowCount(const TavPetrix& well) {
 // double depths, which every sample has, rather than from its 32-bit floats.
 bool IsIndexColumn(const TavLXSCurve& curve) { return curve.GetIndex() == 1; }
 
+// The depths of the rows, worked out once for the whole export: the well's
+// depth of every sample, and beyond its samples (a curve longer than the
+// well) what the well gives for such a row.
+class RowDepths {
+public:
+    explicit RowDepths(const TavPetrix& well) : m_well(well), m_depths(well.GetDepths()) {}
+    double At(int row) const {
+        const auto i = static_cast<std::size_t>(row);
+        return i < m_depths.size() ? m_depths[i] : m_well.GetDepth(row);
+    }
+
+private:
+    const TavPetrix& m_well;
+    std::vector<double> m_depths;
+};
+
 // The depth curve first, then the others in file order.
 std::vector<const TavLXSCurve*> ColumnOrder(const TavPetrix& well) {
     std::vector<const TavLXSCurve*> columns;
@@ -85,11 +101,12 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
     const std::string nullField = options.nullText ? CsvField(*options.nullText) : std::string();
     const float wellNull = well.GetNull();
     const int rows = RowCount(well);
+    const RowDepths depths(well);
     for (int row = 0; row < rows; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0) text += ',';
             if (IsIndexColumn(*columns[c])) {
-                text += ShortestText(well.GetDepth(row));
+                text += ShortestText(depths.At(row));
                 continue;
             }
             const float value = columns[c]->GetValueAt(row);
@@ -102,12 +119,13 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
 
 std::string JsonExportText(const TavPetrix& well) {
     const float wellNull = well.GetNull();
+    const RowDepths depths(well);
     auto curves = nlohmann::ordered_json::array();
     for (const TavLXSCurve* curve : ColumnOrder(well)) {
         auto values = nlohmann::ordered_json::array();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
             if (IsIndexColumn(*curve)) {
-                values.push_back(NumberJson(well.GetDepth(i)));
+                values.push_back(NumberJson(depths.At(i)));
                 continue;
             }
             const float value = curve->GetValueAt(i);
