@@ -3,6 +3,7 @@
 
 #include "las/DataLineSplitter.h"
 #include "las/ExactColumns.h"
+#include "las/KeptDoubles.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

@@ -1,0 +1,46 @@
+// FloatDigits: a count of significant digits decides the usual word; any
+// other goes through the shortest text of its float.
+#include "readers/FloatDigits.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Six significant decimal digits survive a trip through a normal float and
+// back, and no two such numbers share a float.
+constexpr int kDigitsEveryFloatHolds = FLT_DIG;
+
+// Whether the word has at most that many significant digits: leading zeros,
+// the point and trailing zeros of the mantissa do not count.
+bool HasFewDigits(std::string_view text) {
+    int digits = 0;
+    int trailingZeros = 0;
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (c == '0' && digits == 0) continue;
+        ++digits;
+        trailingZeros = c == '0' ? trailingZeros + 1 : 0;
+        if (digits - trailingZeros > kDigitsEveryFloatHolds) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+double DoubleOfShortestFloat(float value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double read = value;
+    std::from_chars(text, written.ptr, read);
+    return read;
+}
+
+bool FloatKeepsNumber(double value, std::string_view text) {
+    // Below the normal floats the float keeps fewer digits than six.
+    if (std::fabs(value) >= FLT_MIN && HasFewDigits(text)) return true;
+    if (value == 0) return true;
+    return DoubleOfShortestFloat(static_cast<float>(value)) == value;
+}
