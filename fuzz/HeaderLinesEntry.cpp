@@ -16,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+
 namespace wpfuzz {
 namespace {
 

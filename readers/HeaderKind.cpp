@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::SplitField;
+using wellport::detail::ReadLineInPlace;
+
 namespace {
 
 // Only the start of a line tells its section or its version; longer lines of

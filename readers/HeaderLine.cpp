@@ -51,6 +51,8 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
 
 }  // namespace
 
+namespace wellport::detail {
+
 MemoryStreamBuf* MemoryBufferOf(std::istream& stream) {
     std::streambuf* source = stream.rdbuf();
     return source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
@@ -78,6 +80,12 @@ void SplitField(CString& field, CString& rest, char delimiter) {
     field = rest.Left(at);
     rest = rest.Mid(at + 1);
 }
+
+}  // namespace wellport::detail
+
+using wellport::detail::MemoryBufferOf;
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::SplitField;
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     // The header and the LAS data are read from memory, where a line is found

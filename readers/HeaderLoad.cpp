@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+
 namespace {
 
 // A value that starts with a zero before another digit, such as the API

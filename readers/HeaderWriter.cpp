@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::PutShortestFixed;
+using wellport::detail::PutFixedAtLeast4;
+using wellport::detail::kShortestMaxChars;
+
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";

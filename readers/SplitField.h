@@ -5,7 +5,10 @@
 // no state between calls.
 #pragma once
 
-#include <wellport/Export.h>
 #include <wellport/platform/CString.h>
 
-WELLPORT_API void SplitField(CString& field, CString& rest, char delimiter);
+namespace wellport::detail {
+
+void SplitField(CString& field, CString& rest, char delimiter);
+
+}  // namespace wellport::detail
