@@ -17,6 +17,9 @@
 #include <string_view>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+
 namespace wpfuzz {
 namespace {
 

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::ItemLineFields;
+using wellport::detail::SplitItemLine;
+using wellport::detail::ReadLineInPlace;
+
 namespace {
 
 // Only the start of a line tells its section or its version; longer lines of

@@ -50,6 +50,8 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
 
 }  // namespace
 
+namespace wellport::detail {
+
 MemoryStreamBuf* MemoryBufferOf(std::istream& stream) {
     std::streambuf* source = stream.rdbuf();
     return source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
@@ -60,6 +62,21 @@ int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_vi
     while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine(stream, bytes);
     return !stream.eof() && !stream.fail() ? 1 : 0;
 }
+
+void TakeItemFields(CLXSLine& line, const ItemLineFields& fields) {
+    line.m_mnemonic.str().assign(fields.mnemonic);
+    line.m_unit.str().assign(fields.unit);
+    line.m_value.str().assign(fields.value);
+    line.m_description.str().assign(fields.description);
+}
+
+}  // namespace wellport::detail
+
+using wellport::detail::ItemLineFields;
+using wellport::detail::MemoryBufferOf;
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::SplitItemLine;
+using wellport::detail::TakeItemFields;
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     // The header and the LAS data are read from memory, where a line is found
@@ -80,11 +97,5 @@ int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     return !stream->eof() && !stream->fail() ? 1 : 0;
 }
 
-void TakeItemFields(CLXSLine& line, const ItemLineFields& fields) {
-    line.m_mnemonic.str().assign(fields.mnemonic);
-    line.m_unit.str().assign(fields.unit);
-    line.m_value.str().assign(fields.value);
-    line.m_description.str().assign(fields.description);
-}
 
 void TavReaderLXS::ParseLine(CLXSLine* line, const char* text) { TakeItemFields(*line, SplitItemLine(text)); }

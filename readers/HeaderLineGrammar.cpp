@@ -6,6 +6,9 @@
 
 namespace {
 
+using wellport::detail::ItemLineFields;
+using wellport::detail::ValueEndColon;
+
 constexpr std::size_t npos = std::string_view::npos;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -41,6 +44,8 @@ void SplitValue(std::string_view tail, ItemLineFields& fields) {
 }
 
 }  // namespace
+
+namespace wellport::detail {
 
 std::size_t ValueEndColon(std::string_view text) {
     std::size_t separator = npos;
@@ -80,3 +85,5 @@ ItemLineFields SplitItemLine(std::string_view line) {
     fields.description = Trimmed(rest.substr(end + 1));
     return fields;
 }
+
+}  // namespace wellport::detail

@@ -4,10 +4,12 @@
 // reads back differently.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <cstddef>
 #include <string_view>
+
+class CLXSLine;
+
+namespace wellport::detail {
 
 // The fields of one item line, each a trimmed view into the line's text.
 struct ItemLineFields {
@@ -29,7 +31,7 @@ struct ItemLineFields {
 // The value runs from the unit's blank to the colon that ValueEndColon
 // picks, and the description is the rest of the line. A line without a '.'
 // is cut the same way from its start, with an empty mnemonic.
-WELLPORT_API ItemLineFields SplitItemLine(std::string_view line);
+ItemLineFields SplitItemLine(std::string_view line);
 
 // Where the value ends in the text that follows the unit's blank: at the last
 // ':' that has a blank (or the start of that text) before it, the separator
@@ -38,9 +40,9 @@ WELLPORT_API ItemLineFields SplitItemLine(std::string_view line);
 // So "13/12/1986 11:37:00 : LOG DATE" and "2020-02-18 08:05:59:DATE" keep
 // their times, and "Sub-sea TVD: True vertical depth" after " : " stays one
 // description.
-WELLPORT_API std::size_t ValueEndColon(std::string_view text);
-
-class CLXSLine;
+std::size_t ValueEndColon(std::string_view text);
 
 // Puts the fields into a line record, every one of its four fields overwritten.
-WELLPORT_API void TakeItemFields(CLXSLine& line, const ItemLineFields& fields);
+void TakeItemFields(CLXSLine& line, const ItemLineFields& fields);
+
+}  // namespace wellport::detail

@@ -19,6 +19,12 @@
 #include <utility>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+using wellport::detail::ItemLineFields;
+using wellport::detail::SplitItemLine;
+using wellport::detail::TakeItemFields;
+
 namespace {
 
 // A value that starts with a zero before another digit, such as the API

@@ -16,6 +16,11 @@
 #include <string_view>
 #include <vector>
 
+using wellport::detail::PutShortestFixed;
+using wellport::detail::PutFixedAtLeast4;
+using wellport::detail::kShortestMaxChars;
+using wellport::detail::ValueEndColon;
+
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";

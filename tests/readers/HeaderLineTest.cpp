@@ -7,6 +7,9 @@
 #include <sstream>
 #include <tuple>
 
+using wellport::detail::MemoryBufferOf;
+using wellport::detail::ReadLineInPlace;
+
 namespace {
 
 struct Fields {
