@@ -19,6 +19,10 @@
 #include <cmath>
 #include <cstring>
 
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::DataText;
+using wellport::detail::ReadDataTextInPieces;
+
 namespace {
 
 // A line reported as an extra sample is longer than this.

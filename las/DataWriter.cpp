@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::PutFixed4;
+using wellport::detail::AppendFixed;
+using wellport::detail::PutFixedAtLeast4;
+using wellport::detail::kFloatFixed4MaxChars;
+using wellport::detail::kShortestMaxChars;
+
 namespace {
 
 // The layout test: a first sample's line longer than this, measured with

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+using wellport::detail::PutShortestFixed;
+using wellport::detail::kShortestMaxChars;
+using wellport::detail::kFloatShortestMaxChars;
+
 namespace {
 
 // Most values take a few characters more than their four bytes.

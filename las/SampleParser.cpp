@@ -12,6 +12,8 @@
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
+using wellport::detail::ReadLineInPlace;
+
 namespace {
 
 // The word count of no line at all: the data text has no further line.

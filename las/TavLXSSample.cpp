@@ -11,6 +11,9 @@
 #include <cfloat>
 #include <cmath>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseWordWithExponent;
+
 namespace {
 // The object states: built, then sized (which the constructor always does).
 // Nothing in the library reads the state back.

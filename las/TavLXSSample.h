@@ -4,7 +4,6 @@
 // LAS reader's words lie in its data text, which outlives the load's samples).
 #pragma once
 
-#include <wellport/Export.h>
 #include <wellport/platform/CString.h>
 
 #include "external/ProjectServices.h"
@@ -14,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-class WELLPORT_API TavLXSSample : public GSafeObject {
+class TavLXSSample : public GSafeObject {
     DECLARE_DYNAMIC(TavLXSSample)
 public:
     explicit TavLXSSample(int numValues);

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+using wellport::kTolerance;
+
 namespace {
 
 // The depths are those of the float depth column, in the column's order,

@@ -16,6 +16,12 @@
 #include <string>
 #include <utility>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+using wellport::detail::AppendFixed;
+using wellport::detail::ReadLineInPlace;
+using wellport::kTolerance;
+
 namespace {
 
 // Room for the floats of a range that is much longer than the data in the

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string_view>
 
+using wellport::detail::EndLinesWithLineFeeds;
+
 namespace {
 
 // Serves text in memory, the decoded text of a UTF-16 file, as a scan source.
