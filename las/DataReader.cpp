@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 
+using wellport::detail::DoubleOfShortestFloat;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextInPieces;
@@ -201,7 +202,7 @@ int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
-        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+        if (SlotOfDepth(m_sample->GetDepth(), GetStart(), GetStep(), GetNumSamples(), slot)) {
             for (int j = 0; j < numValues; ++j) {
                 m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = m_sample->GetSampleValue(j);
             }

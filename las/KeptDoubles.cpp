@@ -5,6 +5,8 @@
 #include "readers/FloatDigits.h"
 #include "las/TavLXSSample.h"
 
+using wellport::detail::DoubleOfShortestFloat;
+
 void KeptDoubles::Reset(int numCurves, std::size_t slots) {
     m_buffers.clear();
     m_buffers.resize(static_cast<std::size_t>(numCurves > 0 ? numCurves : 0));

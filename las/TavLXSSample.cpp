@@ -11,6 +11,8 @@
 #include <cfloat>
 #include <cmath>
 
+using wellport::detail::FloatKeepsNumber;
+
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseWordWithExponent;
 

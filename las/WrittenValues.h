@@ -35,7 +35,7 @@ public:
             static_cast<float>(from.doubles[i]) == value) {
             return from.doubles[i];
         }
-        return from.doubles ? DoubleOfShortestFloat(value) : value;
+        return from.doubles ? wellport::detail::DoubleOfShortestFloat(value) : value;
     }
 
 private:

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::DoubleOfShortestFloat;
+
 namespace {
 
 const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
