@@ -9,6 +9,7 @@
 #include "lbs/IrregularDepths.h"
 #include "readers/FileBlocks.h"
 #include "readers/FloatDigits.h"
+#include "readers/LoadProblem.h"
 #include "readers/SavedCurves.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include <vector>
 
 using wellport::detail::DoubleOfShortestFloat;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -51,10 +54,11 @@ void ReportDigitsLost(const CFile& file, const TavPetrix& well, const std::vecto
     if (names.empty()) return;
     char depth[64];
     const auto written = std::to_chars(depth, depth + sizeof depth, well.GetDepth(first));
-    TavSErrLogEx(file.GetFileName(),
-                 "The LBS data block holds 32-bit floats, which do not keep every digit of the curves %s, the first "
-                 "at depth %.*s; their values are written as the nearest floats.",
-                 names.c_str(), static_cast<int>(written.ptr - depth), depth);
+    const std::string_view depthText(depth, static_cast<std::size_t>(written.ptr - depth));
+    LogLoadProblem(TavLoadEvent::DigitsLostInLbs, file.GetFileName(), ProblemFacts().Depth(depthText),
+                   "The LBS data block holds 32-bit floats, which do not keep every digit of the curves %s, the first "
+                   "at depth %.*s; their values are written as the nearest floats.",
+                   names.c_str(), static_cast<int>(depthText.size()), depthText.data());
 }
 
 }  // namespace
@@ -110,9 +114,9 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
     const std::uint64_t length = m_file.GetLength();
     const std::uint64_t present = (length - std::min<std::uint64_t>(m_dataStart, length)) / kValueSize;
     if (present >= expected) return;
-    TavSErrLogEx(m_file.GetFileName(),
-                 "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
-                 "are loaded as the null value.",
+    LogLoadProblem(TavLoadEvent::DataBlockShort, m_file.GetFileName(), {},
+                   "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
+                   "are loaded as the null value.",
                  static_cast<unsigned long long>(expected - present), static_cast<unsigned long long>(expected));
 }
 

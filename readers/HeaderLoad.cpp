@@ -120,7 +120,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     const HeaderKind kind = KindOfHeaderText(m_header ? m_header.get() : "");
     if (kind.IsVersion3()) {
         // LAS 3.0 sections and items mean other things; nothing of it is loaded.
-        InvalidFile(kVersion3NotSupported);
+        ReportFileProblem(TavLoadEvent::UnsupportedVersion, kVersion3NotSupported);
         m_header.reset();
     }
     // The version sets the field order of the well section even when the
