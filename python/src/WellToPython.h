@@ -13,5 +13,8 @@
 // curves, in file order), null, depth_unit, irregular, header (a dict of
 // section name to a list of (mnemonic, unit, value, description), value a
 // str or a float), other (the ~O text) and messages (a list of (kind, text),
-// kind "notice", "question" or "log"). Needs the interpreter's lock.
+// kind "notice", "question" or "log"), header_range ((start, stop, step,
+// agrees), each number None when absent and agrees None when the data were
+// not read; None for column text) and header_only. Needs the interpreter's
+// lock.
 pybind11::dict LoadedFileToPython(LoadedFile loaded);

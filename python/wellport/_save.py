@@ -4,17 +4,18 @@ file beside the target and rename it over the target only when it is whole."""
 from __future__ import annotations
 
 import os
-from typing import Any, Optional
+from typing import Any, Optional, Union
 
 import numpy as np
 
 from . import _wellport
-from ._well import Well
+from ._well import Well, _item_value
 
 
 def _parts(well: Well) -> dict[str, Any]:
-    items = [("well", item.mnemonic, item.unit, item.value, item.description) for item in well.header.well]
-    items += [("parameters", item.mnemonic, item.unit, item.value, item.description)
+    items = [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
+             for item in well.header.well]
+    items += [("parameters", item.mnemonic, item.unit, _item_value(item.value), item.description)
               for item in well.header.parameters]
     return {
         "depth": np.ascontiguousarray(well.depth, dtype=np.float64),
@@ -29,7 +30,7 @@ def _parts(well: Well) -> dict[str, Any]:
     }
 
 
-def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int] = None) -> None:
+def write(well: Well, path: Union[str, os.PathLike[str]], *, decimals: Optional[int] = None) -> None:
     """Writes the well as LAS (.las, version 2.0) or LBS (.lbs), told by the
     extension of path.
 
