@@ -6,10 +6,12 @@
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
+#include "las/DataLineNumbers.h"
 #include "las/DataText.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
@@ -20,6 +22,9 @@
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::DataLineNumbers;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -54,6 +59,15 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
     if (!text) return;  // a short read loads no samples
     MemoryInStream stream(text.get(), text.get() + textLength);
+    // The line numbers point into the text, so they go with it.
+    struct LineNumbersOfText {
+        TavReaderLAS& reader;
+        ~LineNumbersOfText() {
+            reader.m_lineNumbers.reset();
+            reader.m_sampleLineAt = nullptr;
+        }
+    } lineNumbersOfText{*this};
+    m_lineNumbers = std::make_unique<DataLineNumbers>(text.get(), DataFirstLine());
     const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
                                              : ReadSamplesOnGrid(stream, numCurves);
     if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
@@ -67,7 +81,13 @@ void TavReaderLAS::ForgetDataRead() {
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
+    m_lineNumbers.reset();
+    m_sampleLineAt = nullptr;
 }
+
+int TavReaderLAS::SampleLine() { return LineOf(m_sampleLineAt); }
+
+int TavReaderLAS::LineOf(const char* at) { return m_lineNumbers && at ? m_lineNumbers->LineAt(at) : 0; }
 
 ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
@@ -111,9 +131,9 @@ std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::si
     if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {
-        TavSErrLogEx(file.GetFileName(),
-                     "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     *data.nulAt);
+        LogLoadProblem(TavLoadEvent::NulInData, file.GetFileName(), {},
+                       "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
+                       *data.nulAt);
     }
     textLength = data.length;
     return std::move(data.bytes);
@@ -144,15 +164,18 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
 void TavReaderLAS::ReportSamplesNotPlaced() {
     CFile& file = *GetFile();
     if (m_numDropped > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
-                     m_numDropped, m_firstDroppedDepth.GetString());
+        LogLoadProblem(
+            TavLoadEvent::SamplesOutsideRange, file.GetFileName(),
+            ProblemFacts().Line(m_firstDroppedLine).Depth(m_firstDroppedDepth.str()).Count(m_numDropped),
+            "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
+            m_numDropped, m_firstDroppedDepth.GetString());
     }
     if (m_numRepeated > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
-                     "depth %s.",
-                     m_numRepeated, m_firstRepeatedDepth.GetString());
+        LogLoadProblem(TavLoadEvent::RepeatedDepths, file.GetFileName(),
+                       ProblemFacts().Line(m_firstRepeatedLine).Depth(m_firstRepeatedDepth.str()).Count(m_numRepeated),
+                       "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
+                       "depth %s.",
+                       m_numRepeated, m_firstRepeatedDepth.GetString());
     }
 }
 
@@ -161,12 +184,14 @@ void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
     std::string_view line;
     if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
+    const int firstLine = LineOf(line.data());
     int unread = 1;
     while (ReadLineInPlace(data, bytes, line)) ++unread;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
-                 "were not read: %d in all, the first at depth %s.",
-                 unread, firstWord.GetString());
+    LogLoadProblem(TavLoadEvent::LinesAfterRange, GetFile()->GetFileName(),
+                   ProblemFacts().Line(firstLine).Depth(firstWord.str()).Count(unread),
+                   "There is an extra sample in this LAS file! The data lines after the last sample of the depth "
+                   "range were not read: %d in all, the first at depth %s.",
+                   unread, firstWord.GetString());
 }
 
 int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
@@ -203,6 +228,7 @@ int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
             CountPlacedSample(slot);
         } else if (m_numDropped++ == 0) {
             m_firstDroppedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+            m_firstDroppedLine = SampleLine();
         }
     }
     m_sample->Clear();
@@ -219,6 +245,7 @@ void TavReaderLAS::CountPlacedSample(int slot) {
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+        m_firstRepeatedLine = SampleLine();
     }
 }
 

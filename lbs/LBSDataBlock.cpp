@@ -8,12 +8,15 @@
 #include "lbs/FloatByteOrder.h"
 #include "lbs/IrregularDepths.h"
 #include "readers/FileBlocks.h"
+#include "readers/LoadProblem.h"
 #include "readers/SavedCurves.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+using wellport::detail::LogLoadProblem;
 
 namespace {
 
@@ -72,9 +75,9 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
     const std::uint64_t length = m_file.GetLength();
     const std::uint64_t present = (length - std::min<std::uint64_t>(m_dataStart, length)) / kValueSize;
     if (present >= expected) return;
-    TavSErrLogEx(m_file.GetFileName(),
-                 "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
-                 "are loaded as the null value.",
+    LogLoadProblem(TavLoadEvent::DataBlockShort, m_file.GetFileName(), {},
+                   "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
+                   "are loaded as the null value.",
                  static_cast<unsigned long long>(expected - present), static_cast<unsigned long long>(expected));
 }
 
