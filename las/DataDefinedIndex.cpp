@@ -8,6 +8,7 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/DepthIndex.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/LoadProblem.h"
@@ -69,6 +70,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
     m_curveBuffers.clear();
     for (int i = 0; i < numCurves; ++i) m_curveBuffers.push_back(std::make_unique_for_overwrite<float[]>(mostSamples));
     m_numCurveBuffers = numCurves;
+    m_keptDoubles->Reset(numCurves, mostSamples);
     m_dataDepths.reserve(mostSamples);
 
     std::size_t count = 0;
@@ -101,6 +103,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
                 for (int j = numValues; j < numCurves; ++j) {
                     m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
                 }
+                m_keptDoubles->Place(*m_sample, numValues, count, count + 1, m_curveBuffers);
                 ++count;
             }
         }
@@ -128,6 +131,9 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     if (depths.back() < depths.front()) {
         std::reverse(depths.begin(), depths.end());
         for (auto& buffer : m_curveBuffers) std::reverse(buffer.get(), buffer.get() + count);
+        for (auto& buffer : m_keptDoubles->Buffers()) {
+            if (buffer) std::reverse(buffer.get(), buffer.get() + count);
+        }
     }
     std::size_t numBreaks = 0;
     std::size_t firstBreak = 0;
@@ -155,6 +161,13 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     for (auto& buffer : m_curveBuffers) {
         for (std::size_t i = 0; i < count; ++i) column[i] = buffer[order[i]];
         std::copy(column.begin(), column.end(), buffer.get());
+    }
+    std::vector<double> doubles;
+    for (auto& buffer : m_keptDoubles->Buffers()) {
+        if (!buffer) continue;
+        doubles.resize(count);
+        for (std::size_t i = 0; i < count; ++i) doubles[i] = buffer[order[i]];
+        std::copy(doubles.begin(), doubles.end(), buffer.get());
     }
 }
 

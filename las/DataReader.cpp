@@ -8,6 +8,8 @@
 #include "external/WellModel.h"
 #include "las/DataLineNumbers.h"
 #include "las/DataText.h"
+#include "readers/FloatDigits.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 
+using wellport::detail::DoubleOfShortestFloat;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextInPieces;
@@ -78,6 +81,7 @@ void TavReaderLAS::ForgetDataRead() {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    if (m_keptDoubles) m_keptDoubles->Reset(0, 0);
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
@@ -112,6 +116,8 @@ void TavReaderLAS::MakeCurveBuffers(int numCurves) {
     m_numCurveBuffers = numCurves;
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
+    if (!m_keptDoubles) m_keptDoubles = std::make_unique<KeptDoubles>();
+    m_keptDoubles->Reset(numCurves, slots);
     m_numDropped = 0;
 }
 
@@ -221,10 +227,12 @@ int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
-        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+        if (SlotOfDepth(m_sample->GetDepth(), GetStart(), GetStep(), GetNumSamples(), slot)) {
             for (int j = 0; j < numValues; ++j) {
                 m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = m_sample->GetSampleValue(j);
             }
+            const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
+            m_keptDoubles->Place(*m_sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
             CountPlacedSample(slot);
         } else if (m_numDropped++ == 0) {
             m_firstDroppedDepth = QuotedWord(m_sample->GetDepthText().GetString());
@@ -262,4 +270,17 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     return count;
 }
 
-int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) {
+    const int read = ReadCurveValues(curve, 0, curve.GetNumSamples());
+    const double* kept = m_keptDoubles ? m_keptDoubles->Of(curve.GetIndex() - 1) : nullptr;
+    if (!kept) return read;
+    // Past the samples read the curve keeps its floats.
+    const std::size_t count = static_cast<std::size_t>(curve.GetNumSamples());
+    auto doubles = std::make_unique_for_overwrite<double[]>(count);
+    const float* values = curve.GetDataPointer();
+    for (std::size_t i = 0; i < count; ++i) {
+        doubles[i] = i < static_cast<std::size_t>(read) ? kept[i] : DoubleOfShortestFloat(values[i]);
+    }
+    curve.SetDoubleValues(std::move(doubles));
+    return read;
+}

@@ -4,6 +4,7 @@
 #include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
 #include "las/ExactColumns.h"
+#include "las/KeptDoubles.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

@@ -172,7 +172,9 @@ class Header:
 
 class Curve:
     """One curve: its header line and its values, a float32 array with NaN
-    where the file holds the null value."""
+    where the file holds the null value; float64 for a curve whose values
+    need more digits than a float32 holds (dates written as numbers, epoch
+    times, coordinates). A float64 array given here stays float64."""
 
     __slots__ = ("mnemonic", "unit", "description", "api_code", "data")
 
@@ -182,7 +184,8 @@ class Curve:
         self.unit = unit
         self.description = description
         self.api_code = api_code
-        self.data = np.asarray(data, dtype=np.float32)
+        float64 = isinstance(data, np.ndarray) and data.dtype == np.float64
+        self.data = np.asarray(data, dtype=np.float64 if float64 else np.float32)
 
     def __repr__(self) -> str:
         return f"Curve({self.mnemonic!r}, unit={self.unit!r}, {len(self.data)} values)"
@@ -365,6 +368,9 @@ class Well:
         return curve
 
     def _sized(self, mnemonic: str, data: Any, dtype: Any) -> np.ndarray:
+        # A float64 curve stays float64, as Curve keeps it.
+        if dtype is np.float32 and isinstance(data, np.ndarray) and data.dtype == np.float64:
+            dtype = np.float64
         values = np.asarray(data, dtype=dtype)
         if values.ndim != 1 or len(values) != len(self.depth):
             raise ValueError(f"{mnemonic}: {values.size} values for {len(self.depth)} samples; "

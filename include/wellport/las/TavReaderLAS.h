@@ -12,6 +12,7 @@
 
 class DataLineSplitter;
 class ExactColumns;
+class KeptDoubles;
 class MemoryInStream;
 class TavLXSCurve;
 class TavLXSSample;
@@ -99,6 +100,9 @@ private:
     void PutSamplesInRisingDepth();
     void ReportDisagreement(double firstDepth, double lastDepth);
 
+    // The values of the latest data read that their floats cannot hold, as
+    // doubles beside the curve buffers; handed to the curves with the floats.
+    std::unique_ptr<KeptDoubles> m_keptDoubles;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;

@@ -43,6 +43,8 @@ struct TavLoadEvent {
         RangeDisagreesWithData, // the header's range is not the data's
         DataBlockShort,         // an LBS data block shorter than its header says
         IrregularDepthsUnread,  // an irregular LBS file's depths missing or not fitting
+        // Error-log entries of a save.
+        DigitsLostInLbs,        // an LBS block's floats lose digits of curves that keep doubles
     };
 
     Kind kind;
