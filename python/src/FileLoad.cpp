@@ -50,18 +50,20 @@ std::string LogText(const std::vector<LoadEvent>& events) {
 
 [[noreturn]] void RaiseEndedLoad(const std::string& path, const LoadChannels& channels) {
     if (const LoadEvent* declined = channels.Declined()) {
-        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text);
+        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text,
+                              *declined);
     }
     throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
 }
 
 // The header reader reports a malformed or unsupported header in its
-// malformed-file box; such a load is incomplete.
+// malformed-file or unsupported-file box; such a load is incomplete. The
+// box's event tells which.
 void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
     const LoadEvent* notice = channels.FirstNotice();
     if (notice == nullptr) return;
-    const bool unsupported = notice->text.find("not supported") != std::string::npos;
-    throw WellportFailure(unsupported ? FailureKind::Unsupported : FailureKind::Header, path + ": " + notice->text);
+    throw WellportFailure(notice->Unsupported() ? FailureKind::Unsupported : FailureKind::Header,
+                          path + ": " + notice->text, *notice);
 }
 
 void NullsToNaN(TavPetrix& well) {

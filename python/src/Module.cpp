@@ -44,7 +44,14 @@ void RaiseInPython(const OsFailure& failure) {
 
 void RaiseInPython(const WellportFailure& failure) {
     const py::object type = py::module_::import("wellport._errors").attr(ErrorClassName(failure.Kind()));
-    PyErr_SetObject(type.ptr(), TextToPython(failure.what()).ptr());
+    const py::object error = type(TextToPython(failure.what()));
+    if (const std::optional<LoadEvent>& problem = failure.Problem()) {
+        const ProblemFacts facts = ProblemFactsToPython(*problem);
+        error.attr("kind") = facts.kind;
+        error.attr("line") = facts.line;
+        error.attr("depth") = facts.depth;
+    }
+    PyErr_SetObject(type.ptr(), error.ptr());
 }
 
 void TranslateFailure(std::exception_ptr raised) {

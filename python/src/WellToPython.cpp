@@ -33,6 +33,16 @@ const char* EventKindName(LoadEvent::Kind kind) {
     return "log";
 }
 
+}  // namespace
+
+ProblemFacts ProblemFactsToPython(const LoadEvent& event) {
+    const std::optional<double> depth = event.DepthValue();
+    return {py::str(event.ProblemName()), event.line > 0 ? py::object(py::int_(event.line)) : py::none(),
+            depth ? py::object(py::float_(*depth)) : py::none()};
+}
+
+namespace {
+
 py::tuple ItemToPython(const TavLXSParam& item) {
     py::object value;
     if (item.GetType() == TavLXSParam::NumericParam) {
@@ -142,7 +152,11 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["header_only"] = owner->headerOnly;
     result["other"] = TextToPython(well.GetOtherSection());
     py::list messages;
-    for (const LoadEvent& event : owner->events) messages.append(py::make_tuple(EventKindName(event.kind), TextToPython(event.text)));
+    for (const LoadEvent& event : owner->events) {
+        const ProblemFacts facts = ProblemFactsToPython(event);
+        messages.append(
+            py::make_tuple(EventKindName(event.kind), TextToPython(event.text), facts.kind, facts.line, facts.depth));
+    }
     result["messages"] = messages;
     return result;
 }

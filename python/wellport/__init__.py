@@ -52,7 +52,7 @@ def _well_of(parts: dict[str, Any]) -> Well:
     declared = parts["header_range"]
     header_range = HeaderRange(*declared) if declared is not None else None
     return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
-                header=header, irregular=parts["irregular"], messages=[text for _, text in parts["messages"]],
+                header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]],
                 header_range=header_range)
 
 
@@ -97,8 +97,10 @@ def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, w
         raise TypeError(f"read takes a path, a file's text or bytes, or a file object, not {type(source).__name__}")
     well = _well_of(parts)
     if warn:
-        for text in well.messages:
-            warnings.warn(f"{name}: {text}", WellportWarning, stacklevel=3)
+        for _, text, problem, line, depth in parts["messages"]:
+            warning = WellportWarning(f"{name}: {text}")
+            warning.kind, warning.line, warning.depth = problem, line, depth
+            warnings.warn(warning, stacklevel=3)
     return well
 
 

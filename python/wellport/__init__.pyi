@@ -19,11 +19,17 @@ _PathLike = Union[str, bytes, os.PathLike[str], os.PathLike[bytes]]
 _Source = Union[_PathLike, IO[bytes], IO[str]]
 _Target = Union[str, os.PathLike[str], IO[bytes], IO[str]]
 
-class Error(Exception): ...
+class Error(Exception):
+    kind: Optional[str]
+    line: Optional[int]
+    depth: Optional[float]
 class HeaderError(Error): ...
 class DataError(Error): ...
 class UnsupportedError(Error): ...
-class WellportWarning(UserWarning): ...
+class WellportWarning(UserWarning):
+    kind: Optional[str]
+    line: Optional[int]
+    depth: Optional[float]
 
 class HeaderItem:
     mnemonic: str
