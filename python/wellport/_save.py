@@ -48,11 +48,13 @@ def write(well: Well, path: Union[str, os.PathLike[str]], *, decimals: Optional[
     32-bit floats: a float64 curve whose values need more digits than a
     float holds loses them there, which a WellportWarning says.
 
-    The file is written beside the target and renamed over it only when it
-    is complete, so a failed write leaves the target as it was. An existing
-    target keeps its permissions, a symbolic link keeps leading to the file
-    it names (which is the one replaced), and a target that may not be
-    written raises PermissionError. Raises UnsupportedError for another
+    The file is written beside the target, readable by its owner only, and
+    renamed over it only when it is complete, so a failed write leaves the
+    target as it was. An existing target keeps its permissions, a symbolic
+    link keeps leading to the file it names (which is the one replaced, or
+    made when it does not exist yet), a device or a named pipe is written
+    into as it is, and a target that may not be written raises
+    PermissionError. Raises UnsupportedError for another
     extension or a well the writers cannot describe, and the OSError of the
     cause when the file cannot be written.
     """

@@ -166,7 +166,7 @@ int RunPlot(const PlotOptions& options) {
             std::cout << svg;
             return;
         }
-        SafeOutput output(options.output, options.force);
+        SafeOutput output(options.output, OutputOptions{options.force, true});
         output.Write(svg);
         output.Commit();
         std::cout << InputName(options.file) << " -> " << options.output << " (" << request.curves.size()
