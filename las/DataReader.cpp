@@ -6,16 +6,28 @@
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
+#include "las/DataLineNumbers.h"
 #include "las/DataText.h"
+#include "readers/FloatDigits.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+using wellport::detail::DoubleOfShortestFloat;
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::DataText;
+using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::DataLineNumbers;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -50,6 +62,15 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
     if (!text) return;  // a short read loads no samples
     MemoryInStream stream(text.get(), text.get() + textLength);
+    // The line numbers point into the text, so they go with it.
+    struct LineNumbersOfText {
+        TavReaderLAS& reader;
+        ~LineNumbersOfText() {
+            reader.m_lineNumbers.reset();
+            reader.m_sampleLineAt = nullptr;
+        }
+    } lineNumbersOfText{*this};
+    m_lineNumbers = std::make_unique<DataLineNumbers>(text.get(), DataFirstLine());
     const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
                                              : ReadSamplesOnGrid(stream, numCurves);
     if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
@@ -60,10 +81,17 @@ void TavReaderLAS::ForgetDataRead() {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    if (m_keptDoubles) m_keptDoubles->Reset(0, 0);
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
+    m_lineNumbers.reset();
+    m_sampleLineAt = nullptr;
 }
+
+int TavReaderLAS::SampleLine() { return LineOf(m_sampleLineAt); }
+
+int TavReaderLAS::LineOf(const char* at) { return m_lineNumbers && at ? m_lineNumbers->LineAt(at) : 0; }
 
 ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
@@ -88,6 +116,8 @@ void TavReaderLAS::MakeCurveBuffers(int numCurves) {
     m_numCurveBuffers = numCurves;
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
+    if (!m_keptDoubles) m_keptDoubles = std::make_unique<KeptDoubles>();
+    m_keptDoubles->Reset(numCurves, slots);
     m_numDropped = 0;
 }
 
@@ -107,9 +137,9 @@ std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::si
     if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {
-        TavSErrLogEx(file.GetFileName(),
-                     "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     *data.nulAt);
+        LogLoadProblem(TavLoadEvent::NulInData, file.GetFileName(), {},
+                       "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
+                       *data.nulAt);
     }
     textLength = data.length;
     return std::move(data.bytes);
@@ -140,15 +170,18 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
 void TavReaderLAS::ReportSamplesNotPlaced() {
     CFile& file = *GetFile();
     if (m_numDropped > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
-                     m_numDropped, m_firstDroppedDepth.GetString());
+        LogLoadProblem(
+            TavLoadEvent::SamplesOutsideRange, file.GetFileName(),
+            ProblemFacts().Line(m_firstDroppedLine).Depth(m_firstDroppedDepth.str()).Count(m_numDropped),
+            "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
+            m_numDropped, m_firstDroppedDepth.GetString());
     }
     if (m_numRepeated > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
-                     "depth %s.",
-                     m_numRepeated, m_firstRepeatedDepth.GetString());
+        LogLoadProblem(TavLoadEvent::RepeatedDepths, file.GetFileName(),
+                       ProblemFacts().Line(m_firstRepeatedLine).Depth(m_firstRepeatedDepth.str()).Count(m_numRepeated),
+                       "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
+                       "depth %s.",
+                       m_numRepeated, m_firstRepeatedDepth.GetString());
     }
 }
 
@@ -157,12 +190,14 @@ void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
     std::string_view line;
     if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
+    const int firstLine = LineOf(line.data());
     int unread = 1;
     while (ReadLineInPlace(data, bytes, line)) ++unread;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
-                 "were not read: %d in all, the first at depth %s.",
-                 unread, firstWord.GetString());
+    LogLoadProblem(TavLoadEvent::LinesAfterRange, GetFile()->GetFileName(),
+                   ProblemFacts().Line(firstLine).Depth(firstWord.str()).Count(unread),
+                   "There is an extra sample in this LAS file! The data lines after the last sample of the depth "
+                   "range were not read: %d in all, the first at depth %s.",
+                   unread, firstWord.GetString());
 }
 
 int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
@@ -192,13 +227,16 @@ int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
     const int result = ReadSampleValues(data, numCurves, numValues);
     int slot = 0;
     if (numValues > 0) {
-        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
+        if (SlotOfDepth(m_sample->GetDepth(), GetStart(), GetStep(), GetNumSamples(), slot)) {
             for (int j = 0; j < numValues; ++j) {
                 m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = m_sample->GetSampleValue(j);
             }
+            const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
+            m_keptDoubles->Place(*m_sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
             CountPlacedSample(slot);
         } else if (m_numDropped++ == 0) {
             m_firstDroppedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+            m_firstDroppedLine = SampleLine();
         }
     }
     m_sample->Clear();
@@ -215,6 +253,7 @@ void TavReaderLAS::CountPlacedSample(int slot) {
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+        m_firstRepeatedLine = SampleLine();
     }
 }
 
@@ -231,4 +270,17 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     return count;
 }
 
-int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) {
+    const int read = ReadCurveValues(curve, 0, curve.GetNumSamples());
+    const double* kept = m_keptDoubles ? m_keptDoubles->Of(curve.GetIndex() - 1) : nullptr;
+    if (!kept) return read;
+    // Past the samples read the curve keeps its floats.
+    const std::size_t count = static_cast<std::size_t>(curve.GetNumSamples());
+    auto doubles = std::make_unique_for_overwrite<double[]>(count);
+    const float* values = curve.GetDataPointer();
+    for (std::size_t i = 0; i < count; ++i) {
+        doubles[i] = i < static_cast<std::size_t>(read) ? kept[i] : DoubleOfShortestFloat(values[i]);
+    }
+    curve.SetDoubleValues(std::move(doubles));
+    return read;
+}

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -50,18 +51,20 @@ std::string LogText(const std::vector<LoadEvent>& events) {
 
 [[noreturn]] void RaiseEndedLoad(const std::string& path, const LoadChannels& channels) {
     if (const LoadEvent* declined = channels.Declined()) {
-        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text);
+        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text,
+                              *declined);
     }
     throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
 }
 
 // The header reader reports a malformed or unsupported header in its
-// malformed-file box; such a load is incomplete.
+// malformed-file or unsupported-file box; such a load is incomplete. The
+// box's event tells which.
 void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
     const LoadEvent* notice = channels.FirstNotice();
     if (notice == nullptr) return;
-    const bool unsupported = notice->text.find("not supported") != std::string::npos;
-    throw WellportFailure(unsupported ? FailureKind::Unsupported : FailureKind::Header, path + ": " + notice->text);
+    throw WellportFailure(notice->Unsupported() ? FailureKind::Unsupported : FailureKind::Header,
+                          path + ": " + notice->text, *notice);
 }
 
 void NullsToNaN(TavPetrix& well) {
@@ -72,6 +75,13 @@ void NullsToNaN(TavPetrix& well) {
         float* values = curve->GetDataPointer();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
             if (values[i] == null || values[i] == TavPetrix::kNullValue) values[i] = nan;
+        }
+        // The doubles of a curve that keeps them get the same NaNs.
+        if (const double* kept = curve->GetDoubleDataPointer()) {
+            const std::size_t count = static_cast<std::size_t>(curve->GetNumSamples());
+            auto doubles = std::make_unique_for_overwrite<double[]>(count);
+            for (std::size_t i = 0; i < count; ++i) doubles[i] = std::isnan(values[i]) ? double{nan} : kept[i];
+            curve->SetDoubleValues(std::move(doubles));
         }
     }
 }

@@ -30,6 +30,16 @@ const char* EventKindName(LoadEvent::Kind kind) {
     return "log";
 }
 
+}  // namespace
+
+ProblemFacts ProblemFactsToPython(const LoadEvent& event) {
+    const std::optional<double> depth = event.DepthValue();
+    return {py::str(event.ProblemName()), event.line > 0 ? py::object(py::int_(event.line)) : py::none(),
+            depth ? py::object(py::float_(*depth)) : py::none()};
+}
+
+namespace {
+
 py::tuple ItemToPython(const TavLXSParam& item) {
     py::object value;
     if (item.GetType() == TavLXSParam::NumericParam) {
@@ -108,7 +118,11 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         TavLXSCurve& curve = *well.GetCurveAt(i);
         if (&curve == indexCurve) continue;
-        py::array_t<float> data(curve.GetNumSamples(), curve.GetDataPointer(), keeper);
+        // A curve whose floats cannot hold its values as read is handed over
+        // as its doubles; every other curve as its floats.
+        py::array data = curve.HasDoubleValues()
+                             ? py::array(py::array_t<double>(curve.GetNumSamples(), curve.GetDoubleDataPointer(), keeper))
+                             : py::array(py::array_t<float>(curve.GetNumSamples(), curve.GetDataPointer(), keeper));
         curves.append(py::make_tuple(TextToPython(curve.GetMnem()), TextToPython(curve.GetUnit()), TextToPython(curve.GetDesc()),
                                      TextToPython(curve.GetValueText()), data));
     }
@@ -120,7 +134,11 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["header"] = HeaderToPython(*owner);
     result["other"] = TextToPython(well.GetOtherSection());
     py::list messages;
-    for (const LoadEvent& event : owner->events) messages.append(py::make_tuple(EventKindName(event.kind), TextToPython(event.text)));
+    for (const LoadEvent& event : owner->events) {
+        const ProblemFacts facts = ProblemFactsToPython(event);
+        messages.append(
+            py::make_tuple(EventKindName(event.kind), TextToPython(event.text), facts.kind, facts.line, facts.depth));
+    }
     result["messages"] = messages;
     return result;
 }

@@ -45,7 +45,7 @@ def _well_of(parts: dict) -> Well:
     curves = [Curve(mnemonic, data, unit=unit, description=description, api_code=api_code)
               for mnemonic, unit, description, api_code, data in parts["curves"]]
     return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
-                header=header, irregular=parts["irregular"], messages=[text for _, text in parts["messages"]])
+                header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]])
 
 
 def _read(path: "os.PathLike[str] | str", index: str, on_bad_sample: OnBadSample, warn: bool) -> Well:
@@ -53,8 +53,10 @@ def _read(path: "os.PathLike[str] | str", index: str, on_bad_sample: OnBadSample
     parts = _wellport.read(os.fsencode(name), index, on_bad_sample)
     well = _well_of(parts)
     if warn:
-        for text in well.messages:
-            warnings.warn(f"{os.fsdecode(name)}: {text}", WellportWarning, stacklevel=3)
+        for _, text, kind, line, depth in parts["messages"]:
+            warning = WellportWarning(f"{os.fsdecode(name)}: {text}")
+            warning.kind, warning.line, warning.depth = kind, line, depth
+            warnings.warn(warning, stacklevel=3)
     return well
 
 

@@ -14,11 +14,17 @@ Value = Union[str, float]
 OnBadSample = Union[str, Callable[[str], bool]]
 PathLike = Union[str, os.PathLike[str]]
 
-class Error(Exception): ...
+class Error(Exception):
+    kind: Optional[str]
+    line: Optional[int]
+    depth: Optional[float]
 class HeaderError(Error): ...
 class DataError(Error): ...
 class UnsupportedError(Error): ...
-class WellportWarning(UserWarning): ...
+class WellportWarning(UserWarning):
+    kind: Optional[str]
+    line: Optional[int]
+    depth: Optional[float]
 
 class HeaderItem:
     mnemonic: str

@@ -209,7 +209,7 @@ int RunPlot(const PlotOptions& options) {
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const std::string name = options.pageHeight ? PageOutput(options.output, p + 1) : options.output;
             if (p >= outputs.size()) CheckOutputTarget(options.file, name, options.force);
-            written.push_back(std::make_unique<SafeOutput>(name, options.force));
+            written.push_back(std::make_unique<SafeOutput>(name, OutputOptions{options.force, true}));
             written.back()->Write(pages[p]);
         }
         for (auto& output : written) output->Commit();

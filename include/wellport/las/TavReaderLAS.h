@@ -12,10 +12,14 @@
 
 class DataLineSplitter;
 class ExactColumns;
+class KeptDoubles;
 class MemoryInStream;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
+namespace wellport::detail {
+class DataLineNumbers;
+}
 
 class WELLPORT_API TavReaderLAS : public TavReaderLXS {
 public:
@@ -96,6 +100,9 @@ private:
     void PutSamplesInRisingDepth();
     void ReportDisagreement(double firstDepth, double lastDepth);
 
+    // The values of the latest data read that their floats cannot hold, as
+    // doubles beside the curve buffers; handed to the curves with the floats.
+    std::unique_ptr<KeptDoubles> m_keptDoubles;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
@@ -110,6 +117,16 @@ private:
     int m_numFilled;
     int m_numRepeated;
     CString m_firstRepeatedDepth;
+    // The file's line of each position of the data text, while it is read;
+    // the start of the current sample's first line; and the lines of the
+    // first sample outside the range and of the first repeated one.
+    std::unique_ptr<wellport::detail::DataLineNumbers> m_lineNumbers;
+    const char* m_sampleLineAt = nullptr;
+    int m_firstDroppedLine = 0;
+    int m_firstRepeatedLine = 0;
+    // The file's line that the current sample begins on; 0 outside a read.
+    int SampleLine();
+    int LineOf(const char* at);
     // The samples each curve buffer holds for the curves (its slots less the
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.

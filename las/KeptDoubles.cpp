@@ -1,0 +1,39 @@
+// KeptDoubles: buffers made on the first value that needs one.
+#include "las/KeptDoubles.h"
+
+#include "external/WellModel.h"
+#include "readers/FloatDigits.h"
+#include "las/TavLXSSample.h"
+
+using wellport::detail::DoubleOfShortestFloat;
+
+void KeptDoubles::Reset(int numCurves, std::size_t slots) {
+    m_buffers.clear();
+    m_buffers.resize(static_cast<std::size_t>(numCurves > 0 ? numCurves : 0));
+    m_made.clear();
+    m_slots = slots;
+}
+
+void KeptDoubles::Place(const TavLXSSample& sample, int numValues, std::size_t slot, std::size_t filledSlots,
+                        const FloatBuffers& floats) {
+    for (int n = 0; n < sample.GetNumWide(); ++n) {
+        const int position = sample.GetWidePosition(n);
+        const std::size_t at = static_cast<std::size_t>(position);
+        if (position >= numValues || at >= m_buffers.size() || m_buffers[at]) continue;
+        auto buffer = std::make_unique_for_overwrite<double[]>(m_slots);
+        const float* values = floats[at].get();
+        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) buffer[i] = DoubleOfShortestFloat(values[i]);
+        m_buffers[at] = std::move(buffer);
+        m_made.push_back(position);
+    }
+    if (slot >= m_slots) return;
+    for (const int position : m_made) {
+        m_buffers[static_cast<std::size_t>(position)][slot] =
+            position < numValues ? sample.GetDoubleValue(position) : double{TavPetrix::kNullValue};
+    }
+}
+
+const double* KeptDoubles::Of(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= m_buffers.size()) return nullptr;
+    return m_buffers[static_cast<std::size_t>(i)].get();
+}
