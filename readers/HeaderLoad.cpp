@@ -204,6 +204,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     // A header whose well section comes last, or is missing, has its range set
     // (or reported missing) at its end.
     if (m_header && !m_rangeSet) setRange();
+    if (m_headerOnly) return;
 
     CheckSizeOfFile(curveIndex - 1);
     TakeIndexFromData(well, firstNewCurve);
@@ -294,7 +295,7 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
         }
     }
 
-    well.AddCurve(new TavLXSCurve(&well, m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
+    well.AddCurve(new TavLXSCurve(&well, m_headerOnly ? 0 : m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
                                   line.m_description));
     // The first curve line is the index, whatever its name.
     if (index == 1) well.SetIndexCurve(line.m_mnemonic);
