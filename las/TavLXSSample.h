@@ -44,6 +44,7 @@ public:
     // The depth text of the latest sample whose first word was added: Clear
     // keeps it, so it outlives the sample.
     CString GetDepthText() const;
+    std::string_view GetDepthTextView() const { return m_depthText; }
     // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();
