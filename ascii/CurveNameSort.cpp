@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+namespace wellport::detail {
+
 namespace {
 
 int CompareNames(const void* a, const void* b) {
@@ -28,3 +30,5 @@ void SortCurveNames(CStringArray& names) {
     if (!order.empty()) std::qsort(order.data(), order.size(), sizeof(const char*), CompareNames);
     for (int i = 0; i < names.GetSize(); ++i) names.SetAt(i, order[static_cast<std::size_t>(i)]);
 }
+
+}  // namespace wellport::detail

@@ -2,7 +2,10 @@
 // library: ascending by unsigned byte, case-sensitive, equal names kept.
 #pragma once
 
-#include <wellport/Export.h>
 #include <wellport/platform/CStringArray.h>
 
-WELLPORT_API void SortCurveNames(CStringArray& names);
+namespace wellport::detail {
+
+void SortCurveNames(CStringArray& names);
+
+}  // namespace wellport::detail

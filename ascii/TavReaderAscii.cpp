@@ -11,6 +11,8 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 
+using wellport::detail::SortCurveNames;
+
 TavReaderAscii::TavReaderAscii() = default;
 
 TavReaderAscii::TavReaderAscii(const TavReaderAscii& other) : TavFileReader(other), m_path(other.m_path) {}

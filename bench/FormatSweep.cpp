@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+using wellport::detail::PutFixed4;
+using wellport::detail::kFixed4MaxChars;
+
 namespace {
 
 constexpr std::uint64_t kAllFloats = std::uint64_t{1} << 32;

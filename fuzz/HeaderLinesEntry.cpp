@@ -9,12 +9,16 @@
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
 
 namespace wpfuzz {
 namespace {
@@ -50,27 +54,59 @@ std::vector<std::string> ExpectedLines(std::string_view text) {
     return lines;
 }
 
-// Cuts text at the first of the delimiters: what comes before goes to field,
-// and the rest is what follows the delimiter. Without one, the field is empty
-// and the text stays.
-std::string_view SplitAt(std::string_view& rest, std::string_view delimiters) {
-    const std::size_t at = rest.find_first_of(delimiters);
-    if (at == std::string_view::npos) return {};
-    const std::string_view field = rest.substr(0, at);
-    rest.remove_prefix(at + 1);
-    return field;
+bool IsDigitAt(std::string_view text, std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; }
+
+// A colon of a time of day: one or two digits before it (and no third), two
+// after it (and no third).
+bool JoinsTime(std::string_view text, std::size_t at) {
+    const bool oneOrTwoBefore = at >= 1 && IsDigitAt(text, at - 1) && !(at >= 3 && IsDigitAt(text, at - 2) &&
+                                                                         IsDigitAt(text, at - 3));
+    return oneOrTwoBefore && IsDigitAt(text, at + 1) && IsDigitAt(text, at + 2) && !IsDigitAt(text, at + 3);
+}
+
+// The colon that ends the value in the text after the unit's blank: the last
+// one with a blank or nothing before it, else the first outside a time.
+std::size_t DelimiterColon(std::string_view tail) {
+    std::size_t chosen = std::string_view::npos;
+    for (std::size_t at = 0; at < tail.size(); ++at) {
+        if (tail[at] == ':' && (at == 0 || tail[at - 1] == ' ' || tail[at - 1] == '\t')) chosen = at;
+    }
+    if (chosen != std::string_view::npos) return chosen;
+    for (std::size_t at = 0; at < tail.size(); ++at) {
+        if (tail[at] == ':' && !JoinsTime(tail, at)) return at;
+    }
+    return std::string_view::npos;
 }
 
 void CheckParsedLine(const std::string& text, const CLXSLine& line) {
     std::string_view rest = text;
-    const std::string_view mnemonic = Trimmed(SplitAt(rest, "."));
-    const std::string_view unit = Trimmed(SplitAt(rest, " \t"));
-    const std::string_view value = Trimmed(SplitAt(rest, ":"));
-    const std::string_view description = Trimmed(rest);
-    Require(line.m_mnemonic.str() == mnemonic, "ParseLine: wrong mnemonic");
-    Require(line.m_unit.str() == unit, "ParseLine: wrong unit");
-    Require(line.m_value.str() == value, "ParseLine: wrong value");
-    Require(line.m_description.str() == description, "ParseLine: wrong description");
+    std::string_view mnemonic;
+    if (const std::size_t dot = rest.find('.'); dot != std::string_view::npos) {
+        mnemonic = rest.substr(0, dot);
+        rest.remove_prefix(dot + 1);
+    }
+    const std::size_t blank = std::min(rest.find_first_of(" \t"), rest.size());
+    std::string_view unit = rest.substr(0, blank);
+    const std::string_view tail = rest.substr(std::min(blank + 1, rest.size()));
+    std::string_view value;
+    std::string_view description;
+    const std::size_t delimiter = DelimiterColon(tail);
+    if (!unit.empty() && unit.back() == ':') {
+        description = rest.substr(unit.size());
+        unit.remove_suffix(1);
+    } else if (unit.find(':') != std::string_view::npos && delimiter == std::string_view::npos) {
+        description = rest.substr(unit.find(':') + 1);
+        unit = unit.substr(0, unit.find(':'));
+    } else if (delimiter == std::string_view::npos) {
+        value = tail;
+    } else {
+        value = tail.substr(0, delimiter);
+        description = tail.substr(delimiter + 1);
+    }
+    Require(line.m_mnemonic.str() == Trimmed(mnemonic), "ParseLine: wrong mnemonic");
+    Require(line.m_unit.str() == Trimmed(unit), "ParseLine: wrong unit");
+    Require(line.m_value.str() == Trimmed(value), "ParseLine: wrong value");
+    Require(line.m_description.str() == Trimmed(description), "ParseLine: wrong description");
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+
 namespace wpfuzz {
 namespace {
 

@@ -8,9 +8,11 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/DepthIndex.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
+#include "readers/LoadProblem.h"
 #include "readers/QuotedWord.h"
 
 #include <algorithm>
@@ -20,6 +22,10 @@
 #include <numeric>
 #include <string>
 #include <utility>
+
+using wellport::detail::LogLoadProblem;
+using wellport::detail::WorkerThreads;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -63,16 +69,19 @@ std::size_t TavReaderLAS::MakeFileOrderBuffers(int numCurves, const char* text, 
     const auto mostSamples =
         static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
     MakeCurveBlock(numCurves, mostSamples, false, workers);
+    m_keptDoubles->Reset(numCurves, mostSamples);
     m_dataDepths.reserve(mostSamples);
     return mostSamples;
 }
 
 bool TavReaderLAS::TakeFileOrderPosition(std::size_t& count, std::size_t mostSamples, std::string_view depthText) {
     if (count < mostSamples) return true;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "The data section holds more samples than a file of its size is allowed (%zu); the samples from "
-                 "depth %s on are not loaded.",
-                 count, QuotedWord(depthText).GetString());
+    const CString depth = QuotedWord(depthText);
+    LogLoadProblem(TavLoadEvent::TooManySamples, GetFile()->GetFileName(),
+                   ProblemFacts().Line(SampleLine()).Depth(depth.str()),
+                   "The data section holds more samples than a file of its size is allowed (%zu); the samples from "
+                   "depth %s on are not loaded.",
+                   count, depth.GetString());
     return false;
 }
 
@@ -104,6 +113,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, 
                 for (int j = numValues; j < numCurves; ++j) {
                     m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
                 }
+                m_keptDoubles->Place(sample, numValues, count, count + 1, m_curveBuffers);
                 ++count;
             }
         }
@@ -134,6 +144,9 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     if (depths.back() < depths.front()) {
         std::reverse(depths.begin(), depths.end());
         for (float* buffer : m_curveBuffers) std::reverse(buffer, buffer + count);
+        for (auto& buffer : m_keptDoubles->Buffers()) {
+            if (buffer) std::reverse(buffer.get(), buffer.get() + count);
+        }
     }
     std::size_t numBreaks = 0;
     std::size_t firstBreak = 0;
@@ -142,10 +155,12 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
         if (numBreaks++ == 0) firstBreak = i;
     }
     if (numBreaks == 0) return;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "The depths of the data section do not rise line by line: %zu lines repeat or go back on the depth "
-                 "before them, the first at depth %s; every line is kept as a sample, in order of depth.",
-                 numBreaks, NumberText(depths[firstBreak]).c_str());
+    const std::string firstBreakDepth = NumberText(depths[firstBreak]);
+    LogLoadProblem(TavLoadEvent::DepthsOutOfOrder, GetFile()->GetFileName(),
+                   ProblemFacts().Depth(firstBreakDepth).Count(static_cast<int>(std::min<std::size_t>(numBreaks, INT_MAX))),
+                   "The depths of the data section do not rise line by line: %zu lines repeat or go back on the "
+                   "depth before them, the first at depth %s; every line is kept as a sample, in order of depth.",
+                   numBreaks, firstBreakDepth.c_str());
     if (std::is_sorted(depths.begin(), depths.end())) return;
 
     // Lines of one depth keep their file order.
@@ -159,6 +174,13 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     for (float* buffer : m_curveBuffers) {
         for (std::size_t i = 0; i < count; ++i) column[i] = buffer[order[i]];
         std::copy(column.begin(), column.end(), buffer);
+    }
+    std::vector<double> doubles;
+    for (auto& buffer : m_keptDoubles->Buffers()) {
+        if (!buffer) continue;
+        doubles.resize(count);
+        for (std::size_t i = 0; i < count; ++i) doubles[i] = buffer[order[i]];
+        std::copy(doubles.begin(), doubles.end(), buffer.get());
     }
 }
 
@@ -196,11 +218,12 @@ void TavReaderLAS::ReportDisagreement(double firstDepth, double lastDepth) {
         data = NumberText(firstDepth) + " to " + NumberText(lastDepth) + ", " +
                (m_dataIrregular ? std::string("unevenly spaced") : "step " + NumberText(m_dataStep));
     }
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "The header's depth range (STRT %s, STOP %s, STEP %s) disagrees with the data section (%s); the "
-                 "well takes its %zu samples from the data.",
-                 HeaderNumberText(start).c_str(), HeaderNumberText(stop).c_str(), HeaderNumberText(step).c_str(),
-                 data.c_str(), count);
+    LogLoadProblem(TavLoadEvent::RangeDisagreesWithData, GetFile()->GetFileName(),
+                   ProblemFacts().Count(static_cast<int>(std::min<std::size_t>(count, INT_MAX))),
+                   "The header's depth range (STRT %s, STOP %s, STEP %s) disagrees with the data section (%s); the "
+                   "well takes its %zu samples from the data.",
+                   HeaderNumberText(start).c_str(), HeaderNumberText(stop).c_str(), HeaderNumberText(step).c_str(),
+                   data.c_str(), count);
 }
 
 void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {

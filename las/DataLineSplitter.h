@@ -5,14 +5,13 @@
 // values.
 #pragma once
 
-#include <wellport/Export.h>
 
 #include "external/ProjectServices.h"
 
 #include <string_view>
 #include <vector>
 
-class WELLPORT_API DataLineSplitter : public GManyTokenSplitter {
+class DataLineSplitter : public GManyTokenSplitter {
 public:
     // Splits text as GManyTokenSplitter splits a string set with the space
     // and runs as delimiter, without copying it: the words point into text,

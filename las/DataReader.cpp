@@ -6,13 +6,17 @@
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
+#include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
 #include "las/DataText.h"
+#include "las/KeptDoubles.h"
 #include "las/PieceLoad.h"
+#include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 #include "readers/WorkerThreads.h"
@@ -21,6 +25,16 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+
+using wellport::detail::DoubleOfShortestFloat;
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::DataText;
+using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::DataLineNumbers;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ThreadsOfSetting;
+using wellport::detail::WorkerThreads;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -58,13 +72,22 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
+    // The line numbers point into the text, so they go with it.
+    struct LineNumbersOfText {
+        TavReaderLAS& reader;
+        ~LineNumbersOfText() {
+            reader.m_lineNumbers.reset();
+            reader.m_sampleLineAt = nullptr;
+        }
+    } lineNumbersOfText{*this};
+    m_lineNumbers = std::make_unique<DataLineNumbers>(text.get(), DataFirstLine());
     int result = 0;
     if (pool) {
         result = PieceLoad(*this, *pool, text.get(), textLength, numCurves, m_loadPieceBytes).Run();
     } else {
         MemoryInStream stream(text.get(), text.get() + textLength);
         const SampleReports reports = HostReports();
-        SampleReading reading{stream, *m_sample, *m_splitter, reports};
+        SampleReading reading{stream, *m_sample, *m_splitter, reports, m_sampleLineAt};
         result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(reading, numCurves, text.get(), textLength)
                                        : ReadSamplesOnGrid(reading, numCurves);
     }
@@ -76,7 +99,9 @@ SampleReports TavReaderLAS::HostReports() {
     reports.ask = [this](int kind, const CString& nonNumber, const CString& depth, int expected, int found) {
         return QueryForContinue(kind, nonNumber.GetString(), depth.GetString(), expected, found);
     };
-    reports.log = [this](const CString& message) { TavSErrLogEx(GetFile()->GetFileName(), "%s", message.GetString()); };
+    reports.log = [this](TavLoadEvent::Kind kind, ProblemFacts facts, const CString& message) {
+        LogLoadProblem(kind, GetFile()->GetFileName(), facts.Line(SampleLine()), "%s", message.GetString());
+    };
     return reports;
 }
 
@@ -86,10 +111,17 @@ void TavReaderLAS::ForgetDataRead() {
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    if (m_keptDoubles) m_keptDoubles->Reset(0, 0);
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
+    m_lineNumbers.reset();
+    m_sampleLineAt = nullptr;
 }
+
+int TavReaderLAS::SampleLine() { return LineOf(m_sampleLineAt); }
+
+int TavReaderLAS::LineOf(const char* at) { return m_lineNumbers && at ? m_lineNumbers->LineAt(at) : 0; }
 
 ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
@@ -133,6 +165,8 @@ void TavReaderLAS::MakeCurveBuffers(int numCurves, WorkerThreads* workers) {
     MakeCurveBlock(numCurves, slots, true, workers);
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
+    if (!m_keptDoubles) m_keptDoubles = std::make_unique<KeptDoubles>();
+    m_keptDoubles->Reset(numCurves, slots);
     m_numDropped = 0;
 }
 
@@ -153,9 +187,9 @@ std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::si
     if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {
-        TavSErrLogEx(file.GetFileName(),
-                     "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     *data.nulAt);
+        LogLoadProblem(TavLoadEvent::NulInData, file.GetFileName(), {},
+                       "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
+                       *data.nulAt);
     }
     textLength = data.length;
     return std::move(data.bytes);
@@ -186,15 +220,18 @@ int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
 void TavReaderLAS::ReportSamplesNotPlaced() {
     CFile& file = *GetFile();
     if (m_numDropped > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
-                     m_numDropped, m_firstDroppedDepth.GetString());
+        LogLoadProblem(
+            TavLoadEvent::SamplesOutsideRange, file.GetFileName(),
+            ProblemFacts().Line(m_firstDroppedLine).Depth(m_firstDroppedDepth.str()).Count(m_numDropped),
+            "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
+            m_numDropped, m_firstDroppedDepth.GetString());
     }
     if (m_numRepeated > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
-                     "depth %s.",
-                     m_numRepeated, m_firstRepeatedDepth.GetString());
+        LogLoadProblem(TavLoadEvent::RepeatedDepths, file.GetFileName(),
+                       ProblemFacts().Line(m_firstRepeatedLine).Depth(m_firstRepeatedDepth.str()).Count(m_numRepeated),
+                       "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
+                       "depth %s.",
+                       m_numRepeated, m_firstRepeatedDepth.GetString());
     }
 }
 
@@ -203,12 +240,14 @@ void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
     std::string_view line;
     if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
+    const int firstLine = LineOf(line.data());
     int unread = 1;
     while (ReadLineInPlace(data, bytes, line)) ++unread;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
-                 "were not read: %d in all, the first at depth %s.",
-                 unread, firstWord.GetString());
+    LogLoadProblem(TavLoadEvent::LinesAfterRange, GetFile()->GetFileName(),
+                   ProblemFacts().Line(firstLine).Depth(firstWord.str()).Count(unread),
+                   "There is an extra sample in this LAS file! The data lines after the last sample of the depth "
+                   "range were not read: %d in all, the first at depth %s.",
+                   unread, firstWord.GetString());
 }
 
 int TavReaderLAS::ReadSampleValues(SampleReading& reading, int numCurves, int& numValues) {
@@ -239,21 +278,26 @@ int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     const int result = ReadSampleValues(reading, numCurves, numValues);
     TavLXSSample& sample = reading.sample;
     int slot = 0;
-    if (numValues > 0 && TakeGridSlot(sample.GetSampleValue(0), sample.GetDepthTextView(), slot)) {
+    if (numValues > 0 && TakeGridSlot(sample.GetDepth(), sample.GetDepthTextView(), slot)) {
         for (int j = 0; j < numValues; ++j) {
             m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = sample.GetSampleValue(j);
         }
+        const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
+        m_keptDoubles->Place(sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
     }
     sample.Clear();
     return result;
 }
 
-bool TavReaderLAS::TakeGridSlot(float depth, std::string_view depthText, int& slot) {
+bool TavReaderLAS::TakeGridSlot(double depth, std::string_view depthText, int& slot) {
     if (SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot)) {
         CountPlacedSample(slot, depthText);
         return true;
     }
-    if (m_numDropped++ == 0) m_firstDroppedDepth = QuotedWord(depthText);
+    if (m_numDropped++ == 0) {
+        m_firstDroppedDepth = QuotedWord(depthText);
+        m_firstDroppedLine = SampleLine();
+    }
     return false;
 }
 
@@ -267,6 +311,7 @@ void TavReaderLAS::CountPlacedSample(int slot, std::string_view depthText) {
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
         m_firstRepeatedDepth = QuotedWord(depthText);
+        m_firstRepeatedLine = SampleLine();
     }
 }
 
@@ -283,4 +328,17 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     return count;
 }
 
-int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) {
+    const int read = ReadCurveValues(curve, 0, curve.GetNumSamples());
+    const double* kept = m_keptDoubles ? m_keptDoubles->Of(curve.GetIndex() - 1) : nullptr;
+    if (!kept) return read;
+    // Past the samples read the curve keeps its floats.
+    const std::size_t count = static_cast<std::size_t>(curve.GetNumSamples());
+    auto doubles = std::make_unique_for_overwrite<double[]>(count);
+    const float* values = curve.GetDataPointer();
+    for (std::size_t i = 0; i < count; ++i) {
+        doubles[i] = i < static_cast<std::size_t>(read) ? kept[i] : DoubleOfShortestFloat(values[i]);
+    }
+    curve.SetDoubleValues(std::move(doubles));
+    return read;
+}

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace wellport::detail {
+
 namespace {
 
 // A piece small enough to stay in the cache between its read and its
@@ -63,3 +65,5 @@ DataText ReadDataTextInPieces(std::size_t dataLength,
     data.length = length;
     return data;
 }
+
+}  // namespace wellport::detail

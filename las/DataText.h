@@ -5,12 +5,12 @@
 // blanks do.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace wellport::detail {
 
 struct DataText {
     // The text, ended by a LF (added when the data do not end with one) and a NUL.
@@ -25,5 +25,7 @@ struct DataText {
 
 // Reads dataLength bytes through read(buffer, count), which stores at most
 // count bytes and gives how many it stored, 0 at the end of the source.
-WELLPORT_API DataText ReadDataTextInPieces(std::size_t dataLength,
+DataText ReadDataTextInPieces(std::size_t dataLength,
                                            const std::function<std::size_t(char*, std::size_t)>& read);
+
+}  // namespace wellport::detail

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstddef>
 
+using wellport::kTolerance;
+
 namespace {
 
 constexpr int kMostSignificantDigits = 17;  // enough for any double

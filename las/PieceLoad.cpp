@@ -11,6 +11,7 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/DataLineSplitter.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+using wellport::detail::ReadLineInPlace;
 
 namespace {
 
@@ -45,7 +48,7 @@ std::size_t PieceBytesFor(std::size_t length, int threads, std::size_t asked) {
 
 }  // namespace
 
-PieceLoad::PieceLoad(TavReaderLAS& reader, WorkerThreads& workers, const char* text, std::size_t length,
+PieceLoad::PieceLoad(TavReaderLAS& reader, wellport::detail::WorkerThreads& workers, const char* text, std::size_t length,
                      int numCurves, std::size_t pieceBytes)
     : m_reader(reader),
       m_workers(workers),
@@ -87,7 +90,11 @@ int PieceLoad::Run() {
         });
         bool goOn = true;
         std::size_t committed = 0;
-        while (committed < count && goOn) goOn = CommitPiece(pieces[committed++]);
+        m_round = pieces.data();
+        for (; committed < count && goOn; ++committed) {
+            m_current = committed;
+            goOn = CommitPiece(pieces[committed]);
+        }
         PlaceCommitted(pieces.data(), committed);
         if (!goOn) break;
     }
@@ -149,6 +156,7 @@ void PieceLoad::ReadPiece(Piece& piece, std::size_t begin, std::size_t boundary)
     piece.boundary = boundary;
     piece.samples.clear();
     piece.values.clear();
+    piece.wide.clear();
     piece.reports.clear();
     piece.dataEnded = false;
     piece.firstTaken = piece.endTaken = 0;
@@ -159,13 +167,15 @@ void PieceLoad::ReadPiece(Piece& piece, std::size_t begin, std::size_t boundary)
     DataLineSplitter splitter;
     SampleReports reports;
     reports.ask = [&](int kind, const CString& nonNumber, const CString& depth, int expected, int found) {
-        piece.reports.push_back({piece.samples.size(), true, kind, nonNumber, depth, expected, found, CString()});
+        piece.reports.push_back({piece.samples.size(), true, kind, nonNumber, depth, expected, found, CString(), {}});
         return 1;
     };
-    reports.log = [&](const CString& message) {
-        piece.reports.push_back({piece.samples.size(), false, 0, CString(), CString(), 0, 0, message});
+    reports.log = [&](TavLoadEvent::Kind kind, wellport::detail::ProblemFacts facts, const CString& message) {
+        piece.reports.push_back(
+            {piece.samples.size(), false, kind, CString(), CString(facts.depth), 0, 0, message, facts});
     };
-    SampleReading reading{stream, sample, splitter, reports};
+    const char* lineAt = nullptr;
+    SampleReading reading{stream, sample, splitter, reports, lineAt};
     const std::size_t curves = static_cast<std::size_t>(std::max(m_numCurves, 0));
     std::size_t position = begin;
     while (position < boundary && piece.samples.size() < m_mostPieceSamples) {
@@ -177,11 +187,14 @@ void PieceLoad::ReadPiece(Piece& piece, std::size_t begin, std::size_t boundary)
         }
         position = static_cast<std::size_t>(stream.Bytes().Unread() - m_text);
         const std::string_view depthText = sample.GetDepthTextView();
-        piece.samples.push_back({numValues > 0 ? sample.GetDepth() : 0.0, position, depthText.data(),
+        const auto wideAt = static_cast<std::uint32_t>(piece.wide.size());
+        for (int n = 0; n < sample.GetNumWide(); ++n) piece.wide.push_back(sample.GetWidePosition(n));
+        piece.samples.push_back({numValues > 0 ? sample.GetDepth() : 0.0, position, lineAt, wideAt,
+                                 static_cast<std::uint32_t>(sample.GetNumWide()), depthText.data(),
                                  static_cast<std::uint32_t>(depthText.size()), numValues, -1, result});
         const std::size_t row = piece.values.size();
         piece.values.resize(row + curves);
-        for (int j = 0; j < numValues; ++j) piece.values[row + static_cast<std::size_t>(j)] = sample.GetSampleValue(j);
+        for (int j = 0; j < numValues; ++j) piece.values[row + static_cast<std::size_t>(j)] = sample.GetDoubleValue(j);
         sample.Clear();
         if (result != SampleResult::GoOn) break;
     }
@@ -211,10 +224,16 @@ bool PieceLoad::CommitPiece(Piece& piece) {
             if (m_grid && m_reader.m_numFilled >= m_reader.GetNumSamples()) return false;
             SampleResult result = SampleResult::GoOn;
             int numValues = piece.samples[s].numValues;
+            m_reader.m_sampleLineAt = piece.samples[s].lineAt;
             for (; nextReport < piece.reports.size() && piece.reports[nextReport].sample == s; ++nextReport) {
                 const HeldReport& held = piece.reports[nextReport];
                 if (!held.question) {
-                    TavSErrLogEx(m_reader.GetFile()->GetFileName(), "%s", held.message.GetString());
+                    wellport::detail::ProblemFacts facts = held.facts;
+                    facts.depth = held.depth.str();
+                    wellport::detail::LogLoadProblem(static_cast<TavLoadEvent::Kind>(held.kind),
+                                                     m_reader.GetFile()->GetFileName(),
+                                                     facts.Line(m_reader.SampleLine()), "%s",
+                                                     held.message.GetString());
                 } else if (!m_reader.QueryForContinue(held.kind, held.nonNumber.GetString(), held.depth.GetString(),
                                                       held.expected, held.found)) {
                     // A No to a word count ends the sample before its values are
@@ -225,7 +244,7 @@ bool PieceLoad::CommitPiece(Piece& piece) {
                 }
             }
             if (result == SampleResult::GoOn) result = piece.samples[s].result;
-            const bool full = !TakeSample(piece.samples[s], numValues);
+            const bool full = !TakeSample(piece, s, numValues);
             m_position = piece.samples[s].end;
             piece.endTaken = s + 1;
             if (result != SampleResult::GoOn || full) {
@@ -239,24 +258,46 @@ bool PieceLoad::CommitPiece(Piece& piece) {
         if (m_position >= piece.boundary) return true;
         // The piece held as many samples as it may before its boundary: those
         // are placed, and the calling thread reads on.
-        PlaceCommitted(&piece, 1);
+        PlaceTakenSoFar();
         ReadPiece(piece, m_position, piece.boundary);
     }
 }
 
-bool PieceLoad::TakeSample(HeldSample& sample, int numValues) {
+bool PieceLoad::TakeSample(Piece& piece, std::size_t s, int numValues) {
+    HeldSample& sample = piece.samples[s];
     sample.numValues = numValues;
     sample.target = -1;
     if (numValues <= 0) return true;
+    std::size_t target = 0;
+    std::size_t filledSlots = 0;
     if (m_grid) {
         int slot = 0;
-        if (m_reader.TakeGridSlot(static_cast<float>(sample.depth), sample.DepthText(), slot)) sample.target = slot;
-        return true;
+        if (!m_reader.TakeGridSlot(sample.depth, sample.DepthText(), slot)) return true;
+        target = static_cast<std::size_t>(slot);
+        filledSlots = static_cast<std::size_t>(m_reader.GetNumSamples()) + 1;
+    } else {
+        if (!m_reader.TakeFileOrderPosition(m_count, m_mostSamples, sample.DepthText())) return false;
+        m_reader.m_dataDepths.push_back(sample.depth);
+        target = m_count++;
+        filledSlots = m_count;
     }
-    if (!m_reader.TakeFileOrderPosition(m_count, m_mostSamples, sample.DepthText())) return false;
-    m_reader.m_dataDepths.push_back(sample.depth);
-    sample.target = static_cast<std::int32_t>(m_count++);
+    sample.target = static_cast<std::int32_t>(target);
+    KeptDoubles& kept = *m_reader.m_keptDoubles;
+    const int* wide = piece.wide.data() + sample.wideAt;
+    const int numWide = static_cast<int>(sample.numWide);
+    const double* values = piece.values.data() + s * static_cast<std::size_t>(std::max(m_numCurves, 0));
+    if (kept.Makes(wide, numWide, numValues)) {
+        // A curve's first doubles start from its floats as placed so far.
+        piece.endTaken = s;
+        PlaceTakenSoFar();
+    }
+    kept.Place(wide, numWide, values, numValues, target, filledSlots, m_reader.m_curveBuffers);
     return true;
+}
+
+void PieceLoad::PlaceTakenSoFar() {
+    PlaceCommitted(m_round, m_current + 1);
+    for (std::size_t i = 0; i <= m_current; ++i) m_round[i].firstTaken = m_round[i].endTaken;
 }
 
 void PieceLoad::PlaceCommitted(Piece* pieces, std::size_t count) {
@@ -271,12 +312,14 @@ void PieceLoad::PlaceCommitted(Piece* pieces, std::size_t count) {
                 const HeldSample& sample = piece.samples[s];
                 if (sample.target < 0) continue;
                 const std::size_t target = static_cast<std::size_t>(sample.target);
-                const float* row = piece.values.data() + s * curves;
+                const double* row = piece.values.data() + s * curves;
                 const std::size_t numValues = static_cast<std::size_t>(sample.numValues);
                 // On the grid a sample leaves the curves beyond its values as
                 // they were; in file order they are null.
                 const std::size_t end = grid ? std::min(to, numValues) : to;
-                for (std::size_t j = from; j < end; ++j) buffers[j][target] = j < numValues ? row[j] : TavPetrix::kNullValue;
+                for (std::size_t j = from; j < end; ++j) {
+                    buffers[j][target] = j < numValues ? static_cast<float>(row[j]) : TavPetrix::kNullValue;
+                }
             }
         }
     };

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "las/SampleCodes.h"
+#include "readers/LoadProblem.h"
 
 #include <wellport/platform/CString.h>
 
@@ -19,12 +20,14 @@
 #include <vector>
 
 class TavReaderLAS;
+namespace wellport::detail {
 class WorkerThreads;
+}
 
 class PieceLoad {
 public:
     // pieceBytes 0 picks the pieces' size from the text's.
-    PieceLoad(TavReaderLAS& reader, WorkerThreads& workers, const char* text, std::size_t length, int numCurves,
+    PieceLoad(TavReaderLAS& reader, wellport::detail::WorkerThreads& workers, const char* text, std::size_t length, int numCurves,
               std::size_t pieceBytes);
 
     // Reads and places the samples; the result is a code of SampleCodes.h,
@@ -36,17 +39,21 @@ private:
     struct HeldReport {
         std::size_t sample;  // its sample's position in the piece
         bool question;
-        int kind;
+        int kind;  // of a question, or the event of a log entry
         CString nonNumber;
         CString depth;
         int expected;
         int found;
         CString message;  // of a log entry
+        wellport::detail::ProblemFacts facts;  // of a log entry; its depth is depth
     };
     // What reading one sample gave, every question answered Yes.
     struct HeldSample {
         double depth;     // as read, when numValues > 0
         std::size_t end;  // the text offset after the sample
+        const char* lineAt;  // where its first line starts
+        std::uint32_t wideAt;  // its values that a float does not hold, in the piece's wide
+        std::uint32_t numWide;
         const char* depthText;
         std::uint32_t depthLength;
         std::int32_t numValues;
@@ -58,7 +65,8 @@ private:
         std::size_t begin = 0;     // where its reading started
         std::size_t boundary = 0;  // a sample starting here or later is the next piece's
         std::vector<HeldSample> samples;
-        std::vector<float> values;  // numCurves per sample
+        std::vector<double> values;  // numCurves per sample
+        std::vector<int> wide;
         std::vector<HeldReport> reports;
         bool dataEnded = false;  // no line followed its last sample
         // The samples that the load takes from it, once committed.
@@ -84,13 +92,17 @@ private:
     // Decides the place of a sample whose questions and log entries are
     // put, numValues of its values standing; false when the buffers of the
     // data-defined index are full.
-    bool TakeSample(HeldSample& sample, int numValues);
+    bool TakeSample(Piece& piece, std::size_t s, int numValues);
+    // Places what the pieces of the round have taken so far, which are not
+    // placed again: before a curve's doubles copy its floats, and before a
+    // piece is read on.
+    void PlaceTakenSoFar();
     // Places the samples taken from count pieces, on the workers.
     void PlaceCommitted(Piece* pieces, std::size_t count);
     int Finish();
 
     TavReaderLAS& m_reader;
-    WorkerThreads& m_workers;
+    wellport::detail::WorkerThreads& m_workers;
     const char* m_text;
     std::size_t m_length;
     int m_numCurves;
@@ -105,4 +117,6 @@ private:
     SampleResult m_result = SampleResult::GoOn;
     std::size_t m_count = 0;        // file order: the samples taken
     std::size_t m_mostSamples = 0;  // file order: the buffers' length
+    Piece* m_round = nullptr;       // the pieces of the round being committed
+    std::size_t m_current = 0;      // and the one among them
 };

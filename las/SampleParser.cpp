@@ -9,9 +9,15 @@
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
+
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
+using wellport::detail::RaiseLoadEvent;
+using wellport::detail::ReadLineInPlace;
 
 namespace {
 
@@ -19,11 +25,13 @@ namespace {
 constexpr int kNoLine = -1;
 
 // Splits the next line of the data text in place and gives its number of
-// words. ReadLineInPlace gives the line that ReadLine would give, trimmed, so
-// the splitter gets its words without a copy of the line.
-int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
+// words; lineAt, when given, is where the line starts. ReadLineInPlace gives
+// the line that ReadLine would give, trimmed, so the splitter gets its words
+// without a copy of the line.
+int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter, const char** lineAt = nullptr) {
     std::string_view line;
     if (!ReadLineInPlace(data, data.Bytes(), line)) return kNoLine;
+    if (lineAt) *lineAt = line.data();
     splitter.TokenizeText(line);
     return splitter.GetNumTokens();
 }
@@ -32,7 +40,7 @@ int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
 
 int TavReaderLAS::ParseSample(SampleReading& reading, int numCurves) {
     DataLineSplitter& splitter = reading.splitter;
-    int numWords = SplitNextLine(reading.data, splitter);
+    int numWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
     SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
@@ -54,15 +62,17 @@ int TavReaderLAS::ParseSample(SampleReading& reading, int numCurves) {
 int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
     DataLineSplitter& splitter = reading.splitter;
     TavLXSSample& sample = reading.sample;
-    const int depthWords = SplitNextLine(reading.data, splitter);
+    const int depthWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
     if (depthWords != 1) {
+        const CString depth = QuotedWord(splitter.GetTokenView(0));
         CString message;
         message.Format(
             "There was a problem reading the depth line of a wrapped sample in the ~A section. There are probably too "
             "few values for the sample at depth %s.",
-            QuotedWord(splitter.GetTokenView(0)).GetString());
-        reading.reports.log(message);
+            depth.GetString());
+        reading.reports.log(TavLoadEvent::WrappedDepthLine, ProblemFacts().Depth(depth.str()).Counts(1, depthWords),
+                            message);
         return ToInt(SampleResult::Stop);
     }
     sample.AddText(splitter.GetTokenView(0));
@@ -73,13 +83,15 @@ int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
         if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
         numWords += lineWords;
         if (numWords > numCurves) {
+            const CString depth = QuotedWord(sample.GetDepthText().GetString());
             CString message;
             message.Format(
                 "There were problems reading a wrapped sample in the ~A section There may be more values in this "
                 "sample than expected, or the previous sample may have too few values.  Expected %d values, found %d "
                 "at depth %s.",
-                numCurves, numWords, QuotedWord(sample.GetDepthText().GetString()).GetString());
-            reading.reports.log(message);
+                numCurves, numWords, depth.GetString());
+            reading.reports.log(TavLoadEvent::WrappedTooManyValues,
+                                ProblemFacts().Depth(depth.str()).Counts(numCurves, numWords), message);
             return ToInt(SampleResult::Stop);
         }
         for (std::string_view word : splitter.Words()) sample.AddText(word);
@@ -91,18 +103,24 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
     const CString word = QuotedWord(nonNumber ? nonNumber : "");
     const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
+    ProblemFacts facts = ProblemFacts().Line(SampleLine()).Depth(depthWord.str()).Counts(expected, found);
+    TavLoadEvent::Kind eventKind = TavLoadEvent::NonNumber;
     switch (QuestionOf(kind)) {
         case Question::NonNumber:
+            facts.expected = -1;
+            facts.found = -1;
             message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
                            depthWord.GetString());
             break;
         case Question::TooFewValues:
+            eventKind = TavLoadEvent::TooFewValues;
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
                 expected, found, depthWord.GetString());
             break;
         case Question::TooManyValues:
+            eventKind = TavLoadEvent::TooManyValues;
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
@@ -111,5 +129,7 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
         default: break;
     }
     const CString caption = GetFile()->GetFileName();
-    return MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
+    facts.accepted = MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
+    RaiseLoadEvent(eventKind, caption, facts, message);
+    return facts.accepted;
 }

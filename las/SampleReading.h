@@ -7,6 +7,8 @@
 
 #include <wellport/platform/CString.h>
 
+#include "readers/LoadProblem.h"
+
 #include <functional>
 
 class DataLineSplitter;
@@ -16,8 +18,9 @@ class TavLXSSample;
 struct SampleReports {
     // A question of a kind of SampleCodes.h about a sample: 1 to go on, 0 to stop.
     std::function<int(int kind, const CString& nonNumber, const CString& depth, int expected, int found)> ask;
-    // An entry of the error log, the file's name its source.
-    std::function<void(const CString& message)> log;
+    // An entry of the error log, the file's name its source, with its event;
+    // the facts have no line yet, which the sample's line start gives.
+    std::function<void(TavLoadEvent::Kind kind, wellport::detail::ProblemFacts facts, const CString& message)> log;
 };
 
 struct SampleReading {
@@ -25,4 +28,6 @@ struct SampleReading {
     TavLXSSample& sample;
     DataLineSplitter& splitter;
     const SampleReports& reports;
+    // Where the current sample's first line starts.
+    const char*& sampleLineAt;
 };

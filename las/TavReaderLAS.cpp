@@ -1,8 +1,10 @@
 // TavReaderLAS: construction and opening with the "~A" marker.
 #include <wellport/las/TavReaderLAS.h>
 
+#include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
 #include "las/ExactColumns.h"
+#include "las/KeptDoubles.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace wellport::detail {
+
 namespace {
 
 constexpr double kDirectLimit = 1e15;  // value * 10^4 stays below 2^64
@@ -152,3 +154,5 @@ char* PutShortestFixed(char* out, double value, int width) { return PutShortest(
 char* PutShortestFixed(char* out, float value, int width) { return PutShortest(out, value, width); }
 char* PutFixedAtLeast4(char* out, double value, int width) { return PutAtLeast4(out, value, width); }
 char* PutFixedAtLeast4(char* out, float value, int width) { return PutAtLeast4(out, value, width); }
+
+}  // namespace wellport::detail

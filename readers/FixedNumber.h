@@ -4,10 +4,10 @@
 // writers produce goes through here.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <cstddef>
 #include <string>
+
+namespace wellport::detail {
 
 // The most characters PutFixed4 writes: the largest double has 309 integer
 // digits, with a sign, a point and four decimals; widths stay below this.
@@ -22,7 +22,7 @@ constexpr std::size_t kFloatFixed4MaxChars = 45;
 // width characters; "nan" and "inf" as printf spells them. Returns the end of
 // the text; no NUL is written. out needs room for kFixed4MaxChars characters
 // (kFloatFixed4MaxChars for a float), and width must be below that.
-WELLPORT_API char* PutFixed4(char* out, double value, int width);
+char* PutFixed4(char* out, double value, int width);
 
 inline void AppendFixed(std::string& text, double value, int width) {
     char buffer[kFixed4MaxChars];
@@ -42,12 +42,14 @@ constexpr std::size_t kFloatShortestMaxChars = 56;
 // spaces in at least width characters. value must be finite. Returns the end
 // of the text; out needs room for kShortestMaxChars (kFloatShortestMaxChars)
 // characters or width, whichever is more.
-WELLPORT_API char* PutShortestFixed(char* out, double value, int width);
-WELLPORT_API char* PutShortestFixed(char* out, float value, int width);
+char* PutShortestFixed(char* out, double value, int width);
+char* PutShortestFixed(char* out, float value, int width);
 
 // Four decimals as PutFixed4 writes them when that text reads back as value;
 // otherwise the shortest fixed-point text that does, with more decimals:
 // 45.6 gives "45.6000", 45.123456789 "45.123456789". value must be finite;
 // out needs room as for PutShortestFixed.
-WELLPORT_API char* PutFixedAtLeast4(char* out, double value, int width);
-WELLPORT_API char* PutFixedAtLeast4(char* out, float value, int width);
+char* PutFixedAtLeast4(char* out, double value, int width);
+char* PutFixedAtLeast4(char* out, float value, int width);
+
+}  // namespace wellport::detail

@@ -6,12 +6,16 @@
 #include <wellport/readers/TavReaderLXS.h>
 
 #include "readers/MemoryLine.h"
-#include "readers/SplitField.h"
+#include "readers/HeaderLineGrammar.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
+
+using wellport::detail::ItemLineFields;
+using wellport::detail::SplitItemLine;
+using wellport::detail::ReadLineInPlace;
 
 namespace {
 
@@ -50,15 +54,9 @@ void HeaderKind::TakeLine(std::string_view line) {
     if (m_section != 'V' && m_section != 'v') return;
     // The version item as the header load reads it: the value, or the unit
     // when the version follows the dot directly.
-    CString rest(line);
-    CString mnemonic;
-    SplitField(mnemonic, rest, '.');
-    if (mnemonic.Trim().CompareNoCase("VERS") != 0) return;
-    CString unit;
-    CString value;
-    SplitField(unit, rest, ' ');
-    SplitField(value, rest, ':');
-    const CString& version = value.Trim().IsEmpty() ? unit.Trim() : value;
+    const ItemLineFields fields = SplitItemLine(line);
+    if (CString(fields.mnemonic).CompareNoCase("VERS") != 0) return;
+    const CString version(fields.value.empty() ? fields.unit : fields.value);
     if (version.Left(2) == "1.") m_version1 = true;
     if (version == "3" || version.Left(2) == "3.") m_version3 = true;
 }
@@ -101,12 +99,12 @@ void TavReaderLXS::ReportMissingEndOfHeader() {
     // A UTF-16 file is judged by its decoded text.
     const HeaderKind kind = m_decodedText ? KindOfHeaderText(m_decodedText->c_str()) : KindOfFile(m_file);
     if (kind.IsVersion3()) {
-        InvalidFile(kVersion3NotSupported);
+        ReportFileProblem(TavLoadEvent::UnsupportedVersion, kVersion3NotSupported);
     } else if (!kind.HasHeaderSection()) {
         const char* family = m_endOfHeader == "~B" ? "an LBS" : "a LAS";
-        InvalidFile(m_file.GetFileName() + " is not " + family + " file: no ~V, ~W, ~C or " + m_endOfHeader +
+        ReportFileProblem(TavLoadEvent::NotThisKindOfFile, m_file.GetFileName() + " is not " + family + " file: no ~V, ~W, ~C or " + m_endOfHeader +
                     " section");
     } else {
-        InvalidFile("Couldn't find a '" + m_endOfHeader + "' section.");
+        ReportFileProblem(TavLoadEvent::NoEndOfHeader, "Couldn't find a '" + m_endOfHeader + "' section.");
     }
 }

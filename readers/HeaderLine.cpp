@@ -1,10 +1,9 @@
 // Header lines: the line reader and the splitter that cuts an item line into
 // mnemonic, unit, value and description.
 #include <wellport/readers/TavReaderLXS.h>
+#include "readers/HeaderLineGrammar.h"
 #include "readers/MemoryLine.h"
-#include "readers/SplitField.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <typeinfo>
@@ -51,6 +50,8 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
 
 }  // namespace
 
+namespace wellport::detail {
+
 MemoryStreamBuf* MemoryBufferOf(std::istream& stream) {
     std::streambuf* source = stream.rdbuf();
     return source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
@@ -62,22 +63,20 @@ int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_vi
     return !stream.eof() && !stream.fail() ? 1 : 0;
 }
 
-void SplitField(CString& field, CString& rest, char delimiter) {
-    int at = -1;
-    if (delimiter == ' ') {
-        const int space = rest.Find(' ');
-        const int tab = rest.Find('\t');
-        at = space < 0 ? tab : (tab < 0 ? space : std::min(space, tab));
-    } else {
-        at = rest.Find(delimiter);
-    }
-    if (at < 0) {
-        field.Empty();
-        return;
-    }
-    field = rest.Left(at);
-    rest = rest.Mid(at + 1);
+void TakeItemFields(CLXSLine& line, const ItemLineFields& fields) {
+    line.m_mnemonic.str().assign(fields.mnemonic);
+    line.m_unit.str().assign(fields.unit);
+    line.m_value.str().assign(fields.value);
+    line.m_description.str().assign(fields.description);
 }
+
+}  // namespace wellport::detail
+
+using wellport::detail::ItemLineFields;
+using wellport::detail::MemoryBufferOf;
+using wellport::detail::ReadLineInPlace;
+using wellport::detail::SplitItemLine;
+using wellport::detail::TakeItemFields;
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     // The header and the LAS data are read from memory, where a line is found
@@ -98,16 +97,5 @@ int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
     return !stream->eof() && !stream->fail() ? 1 : 0;
 }
 
-void TavReaderLXS::ParseLine(CLXSLine* line, const char* text) {
-    // The remainder belongs to this call, so lines may be parsed on any
-    // number of threads at once.
-    CString remainder(text);
-    SplitField(line->m_mnemonic, remainder, '.');
-    line->m_mnemonic.Trim();
-    SplitField(line->m_unit, remainder, ' ');
-    line->m_unit.Trim();
-    SplitField(line->m_value, remainder, ':');
-    line->m_value.Trim();
-    line->m_description = remainder;
-    line->m_description.Trim();
-}
+
+void TavReaderLXS::ParseLine(CLXSLine* line, const char* text) { TakeItemFields(*line, SplitItemLine(text)); }

@@ -3,17 +3,27 @@
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
 
+#include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
+#include "readers/HeaderLineGrammar.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+using wellport::detail::ItemLineFields;
+using wellport::detail::SplitItemLine;
+using wellport::detail::TakeItemFields;
 
 namespace {
 
@@ -58,6 +68,46 @@ void TagItemSection(TavPetrix& well, int first, char section) {
 
 bool IsOtherSection(char section) { return section == 'O' || section == 'o'; }
 
+// The sections whose lines are items: version, well, curves, parameters.
+bool IsItemSection(char section) {
+    switch (section) {
+        case 'V': case 'v': case 'W': case 'w': case 'C': case 'c': case 'P': case 'p': return true;
+        default: return false;
+    }
+}
+
+// Header lines that break the item grammar in one way, counted over a load
+// and logged once, with the first of them.
+struct StrayLines {
+    int count = 0;
+    std::string first;
+    char section = ' ';
+
+    void Count(std::string_view text, char inSection) {
+        if (count++ > 0) return;
+        // A short piece is enough to find the line; it ends on a whole character.
+        std::size_t length = std::min<std::size_t>(text.size(), 60);
+        while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+            --length;
+        }
+        first.assign(text.substr(0, length));
+        section = inSection;
+    }
+};
+
+void LogStrayLines(const char* file, const StrayLines& withoutDot, const StrayLines& withoutColon) {
+    if (withoutDot.count > 0) {
+        TavSErrLogEx(file, "Header lines without a '.' are not items; %d skipped, the first in ~%c: \"%s\"",
+                     withoutDot.count, withoutDot.section, withoutDot.first.c_str());
+    }
+    if (withoutColon.count > 0) {
+        TavSErrLogEx(file,
+                     "Header item lines without a ':' are read with the text after the unit as the value and no "
+                     "description; %d such, the first for %s",
+                     withoutColon.count, withoutColon.first.c_str());
+    }
+}
+
 }  // namespace
 
 void TavReaderLXS::Load(TavPetrix& well) {
@@ -70,7 +120,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     const HeaderKind kind = KindOfHeaderText(m_header ? m_header.get() : "");
     if (kind.IsVersion3()) {
         // LAS 3.0 sections and items mean other things; nothing of it is loaded.
-        InvalidFile(kVersion3NotSupported);
+        ReportFileProblem(TavLoadEvent::UnsupportedVersion, kVersion3NotSupported);
         m_header.reset();
     }
     // The version sets the field order of the well section even when the
@@ -99,6 +149,8 @@ void TavReaderLXS::Load(TavPetrix& well) {
 
     CString text;
     CLXSLine line;
+    StrayLines withoutDot;
+    StrayLines withoutColon;
     // The ~O section is free text, kept line by line, comments included.
     std::string otherSection;
     while (ReadLine(m_headerStream, text)) {
@@ -114,7 +166,17 @@ void TavReaderLXS::Load(TavPetrix& well) {
             section = text[1];
             continue;
         }
-        ParseLine(&line, text);
+        const ItemLineFields fields = SplitItemLine(text.str());
+        if (IsItemSection(section)) {
+            // A separator such as a row of dashes names nothing: it must not
+            // become an item, nor a curve that would shift the later columns.
+            if (!fields.hasDot) {
+                withoutDot.Count(text.str(), section);
+                continue;
+            }
+            if (!fields.hasColon) withoutColon.Count(fields.mnemonic, section);
+        }
+        TakeItemFields(line, fields);
         const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
@@ -137,6 +199,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
         TagItemSection(well, firstNewItem, section);
     }
     if (!otherSection.empty()) well.SetOtherSection(otherSection.c_str());
+    LogStrayLines(m_file.GetFileName(), withoutDot, withoutColon);
 
     // A header whose well section comes last, or is missing, has its range set
     // (or reported missing) at its end.

@@ -6,13 +6,20 @@
 #include "external/WellModel.h"
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
+#include "readers/HeaderLineGrammar.h"
 #include "readers/SaveReplacement.h"
 #include "readers/SavedCurves.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
+
+using wellport::detail::PutShortestFixed;
+using wellport::detail::PutFixedAtLeast4;
+using wellport::detail::kShortestMaxChars;
+using wellport::detail::ValueEndColon;
 
 namespace {
 
@@ -45,25 +52,33 @@ void AppendNumber(std::string& header, Number value, bool exact) {
 }
 
 // One line: mnemonic, ".", unit, one space, the value part, ":", description.
-void AppendItemStart(std::string& header, const char* mnemonic, const char* unit) {
+// The start gives where the value begins, for the end.
+std::size_t AppendItemStart(std::string& header, const char* mnemonic, const char* unit) {
     AppendText(header, mnemonic);
     header += '.';
     AppendText(header, unit);
     header += ' ';
+    return header.size();
 }
 
-void AppendItemEnd(std::string& header, const char* description) {
+// The colon that ends the value is set off by a blank where the value or the
+// description holds colons that would otherwise be read as the end of the
+// value ("1:200", a time before a description beginning with two digits).
+void AppendItemEnd(std::string& header, std::size_t valueStart, const char* description) {
+    const std::size_t colon = header.size();
     header += ':';
     AppendText(header, description);
+    const std::string_view tail(header.data() + valueStart, header.size() - valueStart);
+    if (ValueEndColon(tail) != colon - valueStart) header.insert(colon, 1, ' ');
     header += kLineEnd;
 }
 
 template <typename Number>
 void AppendNumberLine(std::string& header, const char* mnemonic, const char* unit, Number value,
                       const char* description, bool exact) {
-    AppendItemStart(header, mnemonic, unit);
+    const std::size_t valueStart = AppendItemStart(header, mnemonic, unit);
     AppendNumber(header, value, exact);
-    AppendItemEnd(header, description);
+    AppendItemEnd(header, valueStart, description);
 }
 
 // The items that a save writes in one section, in the order the well got
@@ -87,21 +102,21 @@ bool HasItem(const std::vector<const TavLXSParam*>& items, const char* mnemonic)
 void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact) {
     CString value;
     for (const TavLXSParam* item : items) {
-        AppendItemStart(header, item->GetMnem(), item->GetUnit());
+        const std::size_t valueStart = AppendItemStart(header, item->GetMnem(), item->GetUnit());
         if (item->GetType() == TavLXSParam::NumericParam) {
             AppendNumber(header, item->GetValue(), exact);
         } else {
             item->GetValue(value);
             AppendText(header, value);
         }
-        AppendItemEnd(header, item->GetDesc());
+        AppendItemEnd(header, valueStart, item->GetDesc());
     }
 }
 
 void AppendCurveLine(std::string& header, const TavLXSCurve& curve) {
-    AppendItemStart(header, curve.GetMnem(), curve.GetUnit());
+    const std::size_t valueStart = AppendItemStart(header, curve.GetMnem(), curve.GetUnit());
     AppendText(header, curve.GetValueText());
-    AppendItemEnd(header, curve.GetDesc());
+    AppendItemEnd(header, valueStart, curve.GetDesc());
 }
 
 // The ~O section as the well holds it, each of its lines ended by CR LF.
@@ -151,8 +166,7 @@ void TavReaderLXS::Save(TavPetrix& well) {
     if (const TavLXSCurve* index = well.GetIndexCurve()) {
         AppendCurveLine(header, *index);
     } else {
-        AppendItemStart(header, "DEPT", depthUnit);
-        AppendItemEnd(header, "DEPTH");
+        AppendItemEnd(header, AppendItemStart(header, "DEPT", depthUnit), "DEPTH");
     }
     for (const TavLXSCurve* curve : SavedCurves(well)) AppendCurveLine(header, *curve);
 

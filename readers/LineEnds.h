@@ -2,10 +2,15 @@
 // (old Macintosh files), also mixed in one file.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <cstddef>
+
+namespace wellport::detail {
 
 // Turns every lone CR of the text into a LF, in place, so that a reader that
 // ends lines at LF (trimming the CR of a CR LF pair) ends them at all three.
-WELLPORT_API void EndLinesWithLineFeeds(char* text, std::size_t length);
+void EndLinesWithLineFeeds(char* text, std::size_t length);
+
+// The number of lines that end in the text: its LFs, CR LF pairs and lone CRs.
+std::size_t CountLineEnds(const char* text, std::size_t length);
+
+}  // namespace wellport::detail

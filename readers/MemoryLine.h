@@ -2,20 +2,22 @@
 // results without a copy of the line.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include "readers/MemoryStream.h"
 
 #include <istream>
 #include <string_view>
 
+namespace wellport::detail {
+
 // The stream's buffer when the stream reads memory, otherwise none: how
 // TavReaderLXS::ReadLine, which takes any stream, picks its way. A reader that
 // made the stream itself has MemoryInStream::Bytes instead.
-WELLPORT_API MemoryStreamBuf* MemoryBufferOf(std::istream& stream);
+MemoryStreamBuf* MemoryBufferOf(std::istream& stream);
 
 // TavReaderLXS::ReadLine for a stream over memory, bytes being its buffer:
 // line views the text that ReadLine would store, the next non-blank line
 // trimmed, and the result and the stream states are ReadLine's. The view
 // lasts as long as the bytes do.
-WELLPORT_API int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line);
+int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line);
+
+}  // namespace wellport::detail

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+using wellport::kTolerance;
+
 namespace {
 
 bool FitsInt(double x) { return x > static_cast<double>(INT_MIN) - 1.0 && x < static_cast<double>(INT_MAX) + 1.0; }

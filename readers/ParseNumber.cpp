@@ -13,6 +13,8 @@
 #include <iterator>
 #include <system_error>
 
+namespace wellport::detail {
+
 namespace {
 
 // Once the accumulator exceeds this, the largest integer up to which a
@@ -177,3 +179,5 @@ int ParseWordWithExponent(double* value, std::string_view word, std::string& cop
     copy.assign(word);
     return ReadNumber(value, copy.c_str(), true);
 }
+
+}  // namespace wellport::detail

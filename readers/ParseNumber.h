@@ -5,18 +5,20 @@
 // stores the null value -999.25 and returns 0.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <string>
 #include <string_view>
 
+namespace wellport::detail {
+
 // The plain decimal form only: whether a header item's value is a number,
 // so that a well name such as 1E5 stays text.
-WELLPORT_API int ParseNumber(double* value, const char* text);
+int ParseNumber(double* value, const char* text);
 // The decimal form, or a decimal followed by an exponent (1.5E-03, 2e5): a
 // data word, and the STRT, STOP, STEP and NULL items.
-WELLPORT_API int ParseNumberWithExponent(double* value, const char* text);
+int ParseNumberWithExponent(double* value, const char* text);
 // ParseNumberWithExponent of a word that need not end the text it lies in:
 // a plain decimal of at most 15 bytes is read in place, any other word from
 // a copy in copy.
 int ParseWordWithExponent(double* value, std::string_view word, std::string& copy);
+
+}  // namespace wellport::detail

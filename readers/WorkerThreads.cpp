@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+namespace wellport::detail {
+
 WorkerThreads::WorkerThreads(int count) {
     // A process that may start no more threads gets the work done on those
     // it has, the caller's at least.
@@ -73,3 +75,5 @@ int ThreadsOfSetting(int setting) {
     if (setting > 0) return setting;
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
+
+}  // namespace wellport::detail

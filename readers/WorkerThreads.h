@@ -2,8 +2,6 @@
 // calling thread is one of them; the others live as long as the object.
 #pragma once
 
-#include <wellport/Export.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -12,7 +10,9 @@
 #include <thread>
 #include <vector>
 
-class WELLPORT_API WorkerThreads {
+namespace wellport::detail {
+
+class WorkerThreads {
 public:
     // count threads in all, the caller included: count - 1 are started.
     explicit WorkerThreads(int count);
@@ -47,4 +47,6 @@ private:
 
 // The number of threads a load setting asks for: 0 is every core, and any
 // setting gives at least one.
-WELLPORT_API int ThreadsOfSetting(int setting);
+int ThreadsOfSetting(int setting);
+
+}  // namespace wellport::detail

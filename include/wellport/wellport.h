@@ -26,6 +26,7 @@
 
 #include <wellport/readers/CLXSLine.h>
 #include <wellport/readers/CScanMatcher.h>
+#include <wellport/readers/LoadEvent.h>
 #include <wellport/readers/NumericHelpers.h>
 #include <wellport/readers/ScanSource.h>
 #include <wellport/readers/TavFileReader.h>

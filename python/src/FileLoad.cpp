@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -72,6 +73,13 @@ void NullsToNaN(TavPetrix& well) {
         float* values = curve->GetDataPointer();
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
             if (values[i] == null || values[i] == TavPetrix::kNullValue) values[i] = nan;
+        }
+        // The doubles of a curve that keeps them get the same NaNs.
+        if (const double* kept = curve->GetDoubleDataPointer()) {
+            const std::size_t count = static_cast<std::size_t>(curve->GetNumSamples());
+            auto doubles = std::make_unique_for_overwrite<double[]>(count);
+            for (std::size_t i = 0; i < count; ++i) doubles[i] = std::isnan(values[i]) ? double{nan} : kept[i];
+            curve->SetDoubleValues(std::move(doubles));
         }
     }
 }

@@ -113,11 +113,22 @@ py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::ob
     return LoadedFileToPython(std::move(*loaded));
 }
 
-void Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
+// Returns the error-log entries of the save (an LBS block that loses digits).
+py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
     const std::string path = pathBytes;
     auto well = WellFromPython(parts);
-    const py::gil_scoped_release unlocked;
-    SaveFile(*well, path, decimals);
+    std::vector<std::string> entries;
+    {
+        const py::gil_scoped_release unlocked;
+        const LoadChannels channels([](const std::string&) { return false; });
+        SaveFile(*well, path, decimals);
+        for (const LoadEvent& event : channels.Events()) {
+            if (event.kind == LoadEvent::Kind::LogEntry) entries.push_back(event.text);
+        }
+    }
+    py::list messages;
+    for (const std::string& entry : entries) messages.append(TextToPython(entry.c_str()));
+    return messages;
 }
 
 // The library's own load of a LAS file (Open and Load into a well that is
@@ -144,7 +155,7 @@ PYBIND11_MODULE(_wellport, module) {
     module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
                "Loads the file at path (bytes) and returns its parts as a dict.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
-               "Writes the parts of a well to path (bytes), the kind told by its extension.");
+               "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

@@ -108,7 +108,11 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         TavLXSCurve& curve = *well.GetCurveAt(i);
         if (&curve == indexCurve) continue;
-        py::array_t<float> data(curve.GetNumSamples(), curve.GetDataPointer(), keeper);
+        // A curve whose floats cannot hold its values as read is handed over
+        // as its doubles; every other curve as its floats.
+        py::array data = curve.HasDoubleValues()
+                             ? py::array(py::array_t<double>(curve.GetNumSamples(), curve.GetDoubleDataPointer(), keeper))
+                             : py::array(py::array_t<float>(curve.GetNumSamples(), curve.GetDataPointer(), keeper));
         curves.append(py::make_tuple(TextToPython(curve.GetMnem()), TextToPython(curve.GetUnit()), TextToPython(curve.GetDesc()),
                                      TextToPython(curve.GetValueText()), data));
     }

@@ -4,12 +4,20 @@ file beside the target and rename it over the target only when it is whole."""
 from __future__ import annotations
 
 import os
+import warnings
 from typing import Any, Optional
 
 import numpy as np
 
 from . import _wellport
+from ._errors import WellportWarning
 from ._well import Well
+
+
+def _values(data: np.ndarray) -> np.ndarray:
+    # float64 curves are written with every digit; any other as float32.
+    dtype = np.float64 if data.dtype == np.float64 else np.float32
+    return np.ascontiguousarray(data, dtype=dtype)
 
 
 def _parts(well: Well) -> dict[str, Any]:
@@ -21,7 +29,7 @@ def _parts(well: Well) -> dict[str, Any]:
         "index": (well.index.mnemonic, well.index.unit or well.depth_unit, well.index.description,
                   str(well.index.value)),
         "curves": [(curve.mnemonic, curve.unit, curve.description, curve.api_code,
-                    np.ascontiguousarray(curve.data, dtype=np.float32)) for curve in well.curves.values()],
+                    _values(curve.data)) for curve in well.curves.values()],
         "null": well.null,
         "depth_unit": well.depth_unit,
         "items": items,
@@ -35,7 +43,9 @@ def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int]
 
     decimals: None writes every number of a LAS file exactly (the shortest
     text that reads back as the same value); 4 writes the classic four
-    decimals. An LBS file holds the values themselves either way.
+    decimals. An LBS file holds the values themselves either way, as
+    32-bit floats: a float64 curve whose values need more digits than a
+    float holds loses them there, which a WellportWarning says.
 
     The file is written beside the target and renamed over it only when it
     is complete, so a failed write leaves the target as it was. An existing
@@ -47,4 +57,6 @@ def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int]
     """
     if decimals is not None and decimals != 4:
         raise ValueError(f"decimals must be None (exact numbers) or 4, not {decimals!r}")
-    _wellport.write(_parts(well), os.fsencode(os.fspath(path)), decimals)
+    messages = _wellport.write(_parts(well), os.fsencode(os.fspath(path)), decimals)
+    for text in messages:
+        warnings.warn(f"{os.fspath(path)}: {text}", WellportWarning, stacklevel=2)

@@ -115,7 +115,9 @@ class Header:
 
 class Curve:
     """One curve: its header line and its values, a float32 array with NaN
-    where the file holds the null value."""
+    where the file holds the null value; float64 for a curve whose values
+    need more digits than a float32 holds (dates written as numbers, epoch
+    times, coordinates). A float64 array given here stays float64."""
 
     __slots__ = ("mnemonic", "unit", "description", "api_code", "data")
 
@@ -125,7 +127,8 @@ class Curve:
         self.unit = unit
         self.description = description
         self.api_code = api_code
-        self.data = np.asarray(data, dtype=np.float32)
+        float64 = isinstance(data, np.ndarray) and data.dtype == np.float64
+        self.data = np.asarray(data, dtype=np.float64 if float64 else np.float32)
 
     def __repr__(self) -> str:
         return f"Curve({self.mnemonic!r}, unit={self.unit!r}, {len(self.data)} values)"

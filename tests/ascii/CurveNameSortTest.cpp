@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::SortCurveNames;
+
 namespace {
 
 std::vector<std::string> Sorted(const std::vector<std::string>& names) {

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::AppendFixed;
+
 namespace {
 
 const std::string kExamples = WELLPORT_EXAMPLES_DIR;

@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string>
 
+using wellport::detail::DataText;
+using wellport::detail::ReadDataTextInPieces;
+
 namespace {
 
 using namespace std::string_literals;

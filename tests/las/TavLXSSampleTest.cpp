@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+
 namespace {
 
 class SampleState : public TavLXSSample {

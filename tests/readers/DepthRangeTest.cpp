@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+using wellport::kTolerance;
+
 TEST(NumericHelpers, ToleranceBoundaries) {
     const double t = kTolerance;
     EXPECT_EQ(t, 1.1920928955078125e-7);

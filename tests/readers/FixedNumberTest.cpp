@@ -14,6 +14,14 @@
 #include <random>
 #include <string>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::PutFixed4;
+using wellport::detail::AppendFixed;
+using wellport::detail::PutShortestFixed;
+using wellport::detail::PutFixedAtLeast4;
+using wellport::detail::kFixed4MaxChars;
+using wellport::detail::kShortestMaxChars;
+
 namespace {
 
 std::string Expected(double value, int width) {

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <tuple>
 
+using wellport::detail::MemoryBufferOf;
+using wellport::detail::ReadLineInPlace;
+
 namespace {
 
 struct Fields {
@@ -26,6 +29,9 @@ Fields Parse(ProbeReader& reader, CLXSLine& line, const char* text) {
 
 }  // namespace
 
+// The line grammar: the mnemonic ends at the first '.', the unit at the first
+// blank (or a ':' that ends the unit's text), the value at the last ':' set off
+// by a blank before it, or failing that at the first ':' outside a time of day.
 TEST(ParseLine, CutsTheFourFields) {
     const struct {
         const char* text;
@@ -37,11 +43,38 @@ TEST(ParseLine, CutsTheFourFields) {
         {"STEP.M 0.5 : 2:1", {"STEP", "M", "0.5", "2:1"}},
         {"VERS.1.2 : VERSION", {"VERS", "1.2", "", "VERSION"}},
         {"NAME VALUE : DESC", {"", "NAME", "VALUE", "DESC"}},
-        {"STRT.M 100", {"STRT", "M", "", "100"}},
-        {"STRT.M", {"STRT", "", "", "M"}},
         {" \tGR .GAPI\t 45.5 \t:\t GAMMA. RAY \t", {"GR", "GAPI", "45.5", "GAMMA. RAY"}},
         {"RHOB.G/C3\t2.35:DENSITY", {"RHOB", "G/C3", "2.35", "DENSITY"}},
         {"A.B C:D:E", {"A", "B", "C", "D:E"}},
+        // Times and dates keep their colons.
+        {"DATE.  13/12/1986 11:37:00 : LOG DATE", {"DATE", "", "13/12/1986 11:37:00", "LOG DATE"}},
+        {"TIMD.DAY/HR 02-11-2012 13:00 : Date/Time logger tagged bottom",
+         {"TIMD", "DAY/HR", "02-11-2012 13:00", "Date/Time logger tagged bottom"}},
+        {"TCS.hh:mm 21:30 23-JAN-2001 : TIME CIRC STOPPED", {"TCS", "hh:mm", "21:30 23-JAN-2001", "TIME CIRC STOPPED"}},
+        {"DATE. DATE : 2020-02-18 08:05:59", {"DATE", "", "DATE", "2020-02-18 08:05:59"}},
+        {"DATE. 2020-02-18 08:05:59:DATE", {"DATE", "", "2020-02-18 08:05:59", "DATE"}},
+        {"TIME. 10:30:45:12 hours", {"TIME", "", "10:30:45:12 hours", ""}},
+        {"TIME. 10:30:45 :12 hours", {"TIME", "", "10:30:45", "12 hours"}},
+        // A colon in the description after the separator, or in the value before it.
+        {"TVDSS.F  : Sub-sea TVD: True vertical depth", {"TVDSS", "F", "", "Sub-sea TVD: True vertical depth"}},
+        {"DATE. 12/03/2019 10:11:12 : Date: logged", {"DATE", "", "12/03/2019 10:11:12", "Date: logged"}},
+        {"DATE. 12/03/2019 10:11:12: Date: logged", {"DATE", "", "12/03/2019 10:11:12", "Date: logged"}},
+        {"SCALE. 1:200 : VERTICAL SCALE", {"SCALE", "", "1:200", "VERTICAL SCALE"}},
+        {"URL. http://example.org/w : SOURCE", {"URL", "", "http://example.org/w", "SOURCE"}},
+        {"UWI. 100 : WELL ID : CANADA", {"UWI", "", "100 : WELL ID", "CANADA"}},
+        {"COMP. COMPANY: ANY OIL", {"COMP", "", "COMPANY", "ANY OIL"}},
+        // A unit ends at a blank or at a colon that ends its text.
+        {"NPHI.: NEUTRON POROSITY", {"NPHI", "", "", "NEUTRON POROSITY"}},
+        {"GR.gAPI: GAMMA RAY", {"GR", "gAPI", "", "GAMMA RAY"}},
+        {"GR.gAPI:GAMMA RAY", {"GR", "gAPI", "", "GAMMA RAY"}},
+        {"TVDSS.F: Sub-sea TVD: True", {"TVDSS", "F", "", "Sub-sea TVD: True"}},
+        {"TIME.hh:mm: TIME OF DAY", {"TIME", "hh:mm", "", "TIME OF DAY"}},
+        {"TCS.hh:mm : TIME", {"TCS", "hh:mm", "", "TIME"}},
+        // Without a colon the text after the unit is the value.
+        {"BHT .DEGC 35.5", {"BHT", "DEGC", "35.5", ""}},
+        {"DT .US/M", {"DT", "US/M", "", ""}},
+        {"STRT.M 100", {"STRT", "M", "100", ""}},
+        {"STRT.M", {"STRT", "M", "", ""}},
     };
     ProbeReader reader;
     CLXSLine line;
@@ -52,7 +85,7 @@ TEST(ParseLine, EveryFieldIsOverwritten) {
     ProbeReader reader;
     CLXSLine line;
     Parse(reader, line, "STRT.M 100 : START");
-    EXPECT_EQ(Parse(reader, line, "X"), (Fields{"", "", "", "X"}));
+    EXPECT_EQ(Parse(reader, line, "X"), (Fields{"", "X", "", ""}));
 }
 
 TEST(ReadLine, SkipsBlankLinesAndTrims) {

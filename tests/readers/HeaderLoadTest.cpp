@@ -137,6 +137,43 @@ TEST(HeaderLoad, VersionAndWrapFlags) {
     EXPECT_STREQ(value, "ANY OIL");
 }
 
+// Lines that break the item grammar: a line without a '.' (a separator of
+// dashes) is no item and takes no curve column; a line without a ':' keeps its
+// value and unit. Each kind is logged once per file, with the first line.
+TEST(HeaderLoad, LinesWithoutADotOrAColon) {
+    const struct {
+        const char* name;
+        std::string header;
+        std::string items;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"dashes-between-curve-lines",
+         Replace(Replace(kHeader20, "GR.GAPI : GAMMA RAY\n", "-------------------\nGR.GAPI : GAMMA RAY\n"),
+                 "WELL. ANY WELL : WELL\n", "WELL. ANY WELL : WELL\n----- ------\n"),
+         "I:COMP.=ANY OIL COMPANY|COMPANY\nI:WELL.=ANY WELL|WELL\nP:NULL.=-999.25|NULL VALUE\nP:STRT.F=1000|\n"
+         "P:STOP.F=1010|\nP:STEP.F=0.5|\nP:BHT.DEGC=35.5|BOTTOM HOLE TEMPERATURE\nC:DEPT.F #1 n=21|DEPTH\n"
+         "C:GR.GAPI #2 n=21|GAMMA RAY\n",
+         {"Header lines without a '.' are not items; 2 skipped, the first in ~W: \"----- ------\""}},
+        {"parameter-without-a-colon",
+         Replace(Replace(kHeader20, "BHT.DEGC 35.5 : BOTTOM HOLE TEMPERATURE", "BHT .DEGC 35.5\nDT .US/M"),
+                 "~PARAMETER INFORMATION\n", "~PARAMETER INFORMATION\nNotes on the run\n"),
+         "I:COMP.=ANY OIL COMPANY|COMPANY\nI:WELL.=ANY WELL|WELL\nI:DT.US/M=|\nP:NULL.=-999.25|NULL VALUE\n"
+         "P:STRT.F=1000|\nP:STOP.F=1010|\nP:STEP.F=0.5|\nP:BHT.DEGC=35.5|\nC:DEPT.F #1 n=21|DEPTH\n"
+         "C:GR.GAPI #2 n=21|GAMMA RAY\n",
+         {"Header lines without a '.' are not items; 1 skipped, the first in ~P: \"Notes on the run\"",
+          "Header item lines without a ':' are read with the text after the unit as the value and no description; "
+          "2 such, the first for BHT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TavPetrix well;
+        const Loaded got = LoadInto(well, c.header);
+        EXPECT_EQ(Items(well), c.items);
+        EXPECT_EQ(got.log, c.log);
+        EXPECT_EQ(got.calls.front(), "CheckSizeOfFile 2");
+    }
+}
+
 TEST(HeaderLoad, RangeIsSetOnceInAnySectionOrder) {
     const char* const orders[] = {
         "~V\nVERS. 2.0 :\n~W\nSTRT.M 0 :\nSTOP.M 10 :\nSTEP.M 1 :\n~C\nDEPT.M :\n~A\n",

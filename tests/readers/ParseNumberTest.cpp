@@ -7,6 +7,9 @@
 #include <random>
 #include <string>
 
+using wellport::detail::ParseNumber;
+using wellport::detail::ParseNumberWithExponent;
+
 TEST(ParseNumber, ExampleTable) {
     const struct {
         const char* text;

@@ -224,3 +224,34 @@ TEST_F(HeaderWriter, WritesAHeaderOfAnyLengthWhole) {
     ASSERT_EQ(items.size(), 3002u);
     EXPECT_EQ(items[2999], "ITEM2999. " + value + ":an item");
 }
+
+// Values and descriptions with colons are written so that the line grammar
+// reads them back as they were: a colon set off by a blank ends the value
+// where the plain one would not.
+TEST_F(HeaderWriter, ItemLinesWithColonsReadBackAsTheirFields) {
+    const struct {
+        const char* value;
+        const char* description;
+        const char* line;
+    } cases[] = {
+        {"2020-02-18 08:05:59", "DATE", "DATE. 2020-02-18 08:05:59:DATE"},
+        {"21:30 23-JAN-2001", "TIME CIRC STOPPED", "DATE. 21:30 23-JAN-2001:TIME CIRC STOPPED"},
+        {"10:30:45", "12 hours", "DATE. 10:30:45 :12 hours"},
+        {"1:200", "SCALE", "DATE. 1:200 :SCALE"},
+        {"", "Sub-sea TVD: True vertical depth", "DATE. :Sub-sea TVD: True vertical depth"},
+        {"12/03/2019 10:11:12", "Date: logged", "DATE. 12/03/2019 10:11:12:Date: logged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        TavPetrix well;
+        SetRange(well, 0, 1, 1, "M", 0);
+        well.AddParameter(new TavLXSParam("DATE", "", c.value, c.description));
+        EXPECT_EQ(WellItemLines(HeaderLines(SaveLas(well))).front(), c.line);
+        TavPetrix reloaded;
+        wptest::LoadFrom<TavReaderLAS>(m_dir.File("well.las"), reloaded);
+        CString value;
+        reloaded.GetInfo("DATE")->GetValue(value);
+        EXPECT_STREQ(value, c.value);
+        EXPECT_STREQ(reloaded.GetInfo("DATE")->GetDesc(), c.description);
+    }
+}

@@ -13,6 +13,7 @@
 
 class DataLineSplitter;
 class ExactColumns;
+class KeptDoubles;
 class MemoryInStream;
 class PieceLoad;
 struct SampleReading;
@@ -20,7 +21,10 @@ struct SampleReports;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
+namespace wellport::detail {
+class DataLineNumbers;
 class WorkerThreads;
+}
 
 class WELLPORT_API TavReaderLAS : public TavReaderLXS {
 public:
@@ -91,14 +95,14 @@ private:
     SampleReports HostReports();
     // numCurves buffers of slots floats each in one block, every slot null
     // when fill is set (filled on the workers when there are any).
-    void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, WorkerThreads* workers);
+    void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, wellport::detail::WorkerThreads* workers);
     // One buffer per curve, every slot null, and the record for the samples.
-    void MakeCurveBuffers(int numCurves, WorkerThreads* workers);
+    void MakeCurveBuffers(int numCurves, wellport::detail::WorkerThreads* workers);
     // The data text as the sample loop reads it: up to its first NUL (logged),
     // lines ended by line feeds, tabs as spaces, a line feed after the last
     // line and a closing NUL; textLength its length without the NUL. None
     // when the file ends before dataLength bytes.
-    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength, WorkerThreads* workers);
+    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength, wellport::detail::WorkerThreads* workers);
     // Places the samples on the header's grid, then logs the lines left
     // unread and the samples not placed. The result is a code of SampleCodes.h.
     int ReadSamplesOnGrid(SampleReading& reading, int numCurves);
@@ -111,7 +115,7 @@ private:
     int ProcessSample(SampleReading& reading, int numCurves);
     // The slot of a sample of that depth, counted as placed (true) or as
     // dropped outside the buffers (false).
-    bool TakeGridSlot(float depth, std::string_view depthText, int& slot);
+    bool TakeGridSlot(double depth, std::string_view depthText, int& slot);
     // Marks a slot that a sample was placed on, counting the slots of the
     // range filled and the samples that fell on a slot filled before.
     void CountPlacedSample(int slot, std::string_view depthText);
@@ -124,7 +128,7 @@ private:
     int ReadSamplesInFileOrder(SampleReading& reading, int numCurves, const char* text, std::size_t textLength);
     // The buffers of the data-defined index, as long as the most samples the
     // text can hold (at most the memory allowed for samples); gives that count.
-    std::size_t MakeFileOrderBuffers(int numCurves, const char* text, std::size_t textLength, WorkerThreads* workers);
+    std::size_t MakeFileOrderBuffers(int numCurves, const char* text, std::size_t textLength, wellport::detail::WorkerThreads* workers);
     // The next position of a sample in file order, false (and logged once)
     // when the buffers are full.
     bool TakeFileOrderPosition(std::size_t& count, std::size_t mostSamples, std::string_view depthText);
@@ -134,6 +138,9 @@ private:
     void PutSamplesInRisingDepth();
     void ReportDisagreement(double firstDepth, double lastDepth);
 
+    // The values of the latest data read that their floats cannot hold, as
+    // doubles beside the curve buffers; handed to the curves with the floats.
+    std::unique_ptr<KeptDoubles> m_keptDoubles;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
@@ -151,6 +158,16 @@ private:
     int m_numFilled;
     int m_numRepeated;
     CString m_firstRepeatedDepth;
+    // The file's line of each position of the data text, while it is read;
+    // the start of the current sample's first line; and the lines of the
+    // first sample outside the range and of the first repeated one.
+    std::unique_ptr<wellport::detail::DataLineNumbers> m_lineNumbers;
+    const char* m_sampleLineAt = nullptr;
+    int m_firstDroppedLine = 0;
+    int m_firstRepeatedLine = 0;
+    // The file's line that the current sample begins on; 0 outside a read.
+    int SampleLine();
+    int LineOf(const char* at);
     // The samples each curve buffer holds for the curves (its slots less the
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.

@@ -6,7 +6,11 @@
 
 #include <wellport/Export.h>
 
-constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23
+// In the library's namespace, so that a host's own constant of that name
+// does not collide with it.
+namespace wellport {
+inline constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23
+}  // namespace wellport
 
 WELLPORT_API int ApproxGreater(double a, double b);
 WELLPORT_API int ApproxLess(double a, double b);
