@@ -5,13 +5,13 @@ from __future__ import annotations
 
 import os
 import warnings
-from typing import Any, Optional
+from typing import Any, Optional, Union
 
 import numpy as np
 
 from . import _wellport
 from ._errors import WellportWarning
-from ._well import Well
+from ._well import Well, _item_value
 
 
 def _values(data: np.ndarray) -> np.ndarray:
@@ -21,8 +21,9 @@ def _values(data: np.ndarray) -> np.ndarray:
 
 
 def _parts(well: Well) -> dict[str, Any]:
-    items = [("well", item.mnemonic, item.unit, item.value, item.description) for item in well.header.well]
-    items += [("parameters", item.mnemonic, item.unit, item.value, item.description)
+    items = [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
+             for item in well.header.well]
+    items += [("parameters", item.mnemonic, item.unit, _item_value(item.value), item.description)
               for item in well.header.parameters]
     return {
         "depth": np.ascontiguousarray(well.depth, dtype=np.float64),
@@ -37,7 +38,7 @@ def _parts(well: Well) -> dict[str, Any]:
     }
 
 
-def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int] = None) -> None:
+def write(well: Well, path: Union[str, os.PathLike[str]], *, decimals: Optional[int] = None) -> None:
     """Writes the well as LAS (.las, version 2.0) or LBS (.lbs), told by the
     extension of path.
 
@@ -47,11 +48,13 @@ def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int]
     32-bit floats: a float64 curve whose values need more digits than a
     float holds loses them there, which a WellportWarning says.
 
-    The file is written beside the target and renamed over it only when it
-    is complete, so a failed write leaves the target as it was. An existing
-    target keeps its permissions, a symbolic link keeps leading to the file
-    it names (which is the one replaced), and a target that may not be
-    written raises PermissionError. Raises UnsupportedError for another
+    The file is written beside the target, readable by its owner only, and
+    renamed over it only when it is complete, so a failed write leaves the
+    target as it was. An existing target keeps its permissions, a symbolic
+    link keeps leading to the file it names (which is the one replaced, or
+    made when it does not exist yet), a device or a named pipe is written
+    into as it is, and a target that may not be written raises
+    PermissionError. Raises UnsupportedError for another
     extension or a well the writers cannot describe, and the OSError of the
     cause when the file cannot be written.
     """

@@ -169,7 +169,7 @@ int RunExport(const ExportOptions& options) {
         if (toStandardOutput) {
             std::cout << text;
         } else {
-            SafeOutput output(options.output, options.force);
+            SafeOutput output(options.output, OutputOptions{options.force, true});
             output.Write(text);
             output.Commit();
         }
