@@ -8,6 +8,7 @@
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
 #include "readers/HeaderLineGrammar.h"
+#include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
@@ -23,6 +24,7 @@ using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
 using wellport::detail::ItemLineFields;
 using wellport::detail::SplitItemLine;
+using wellport::detail::ReadLineInPlace;
 using wellport::detail::TakeItemFields;
 
 namespace {
@@ -153,7 +155,14 @@ void TavReaderLXS::Load(TavPetrix& well) {
     StrayLines withoutColon;
     // The ~O section is free text, kept line by line, comments included.
     std::string otherSection;
-    while (ReadLine(m_headerStream, text)) {
+    // The header is in memory: each line is found in place, then copied.
+    const auto readLine = [&stream](CString& into) {
+        std::string_view found;
+        const int result = ReadLineInPlace(stream, stream.Bytes(), found);
+        into.str().assign(found);
+        return result;
+    };
+    while (readLine(text)) {
         if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
             otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
             continue;
