@@ -48,6 +48,9 @@ const char* TavLoadEventKindName(TavLoadEvent::Kind kind) {
         case TavLoadEvent::RangeDisagreesWithData: return "range_disagrees_with_data";
         case TavLoadEvent::DataBlockShort: return "data_block_short";
         case TavLoadEvent::IrregularDepthsUnread: return "irregular_depths_unread";
+        case TavLoadEvent::DataBlockLong: return "data_block_long";
+        case TavLoadEvent::DepthNotFinite: return "depth_not_finite";
+        case TavLoadEvent::NoCurveSection: return "no_curve_section";
         case TavLoadEvent::DigitsLostInLbs: return "digits_lost_in_lbs";
     }
     return "unknown";

@@ -43,6 +43,9 @@ struct TavLoadEvent {
         RangeDisagreesWithData, // the header's range is not the data's
         DataBlockShort,         // an LBS data block shorter than its header says
         IrregularDepthsUnread,  // an irregular LBS file's depths missing or not fitting
+        DataBlockLong,          // an LBS data block longer than its header says
+        DepthNotFinite,         // NaN or infinite depths in an LBS depth column
+        NoCurveSection,         // an LBS header without curve lines
         // Error-log entries of a save.
         DigitsLostInLbs,        // an LBS block's floats lose digits of curves that keep doubles
     };
