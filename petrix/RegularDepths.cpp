@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace wellport::detail {
+
 namespace {
 
 // Integers up to 2^53 are exact doubles, and so are powers of ten up to 10^22:
@@ -87,3 +89,5 @@ double RegularDepths::At(std::int64_t i) const {
     // Beyond exact decimals: one rounding of the exact product and sum.
     return std::fma(static_cast<double>(i), m_step, m_start);
 }
+
+}  // namespace wellport::detail

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace wellport::detail {
+
 class RegularDepths {
 public:
     RegularDepths(double start, double step);
@@ -23,3 +25,5 @@ private:
     std::int64_t m_stepUnits;
     double m_unitsPerOne;
 };
+
+}  // namespace wellport::detail

@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace wellport::detail {
+class RegularDepths;
+}
+
 class PETRIX_API TavPetrix {
 public:
     // The null value: an absent depth, range limit, header number or sample.
@@ -57,9 +61,9 @@ public:
     void SetOtherSection(const char* text) { m_otherSection = text; }
     const char* GetOtherSection() const { return m_otherSection; }
 
-    void SetStart(double start) { m_start = start; }
+    void SetStart(double start);
     void SetStop(double stop) { m_stop = stop; }
-    void SetStep(double step) { m_step = step; }
+    void SetStep(double step);
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
     double GetStep() const { return m_step; }
@@ -108,4 +112,7 @@ private:
     float m_null;
     int m_numSamples;
     std::vector<double> m_irregularDepths;
+    // The grid of m_start and m_step, made when either is set, so that
+    // GetDepth takes constant time.
+    std::unique_ptr<const wellport::detail::RegularDepths> m_grid;
 };
