@@ -25,7 +25,7 @@ TavPetrix::TavPetrix()
       m_step(kNullValue),
       m_null(kNullValue),
       m_numSamples(0),
-      m_grid(std::make_unique<RegularDepths>(m_start, m_step)) {}
+      m_grid(std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals)) {}
 
 TavPetrix::~TavPetrix() = default;
 
@@ -54,12 +54,17 @@ TavLXSCurve* TavPetrix::GetCurve(const char* mnemonic) const { return FindFirst<
 
 void TavPetrix::SetStart(double start) {
     m_start = start;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step);
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
 }
 
 void TavPetrix::SetStep(double step) {
     m_step = step;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step);
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+}
+
+void TavPetrix::SetDepthDecimals(int decimals) {
+    m_depthDecimals = decimals;
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
 }
 
 void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
@@ -69,7 +74,7 @@ void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
     m_start = m_irregularDepths.front();
     m_stop = m_irregularDepths.back();
     m_step = 0;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step);
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
 }
 
 double TavPetrix::GetDepth(int i) const {

@@ -942,15 +942,17 @@ TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
 
 // A curve mostly beyond its standard scale: a raw SP gets a window of the
 // same width on its shale baseline, a caliper in millimetres written as
-// inches a lighter backup trace on a shifted scale; standard error says so.
+// inches a lighter backup trace on a shifted scale (and no shading against
+// the bit size); standard error says so.
 // A scale from the values ends on round numbers near them.
 TEST(PlotAsPrinted, ScalesFitTheirValues) {
-    const std::vector<PlotCurveSpec> curves = {{"SP", "MV"}, {"CALI", "IN"}, {"WIDE", "X"}};
-    const auto rows = PlotRows(50, 3, [](int r, int c) {
+    const std::vector<PlotCurveSpec> curves = {{"SP", "MV"}, {"CALI", "IN"}, {"WIDE", "X"}, {"BS", "IN"}};
+    const auto rows = PlotRows(50, 4, [](int r, int c) {
         switch (c) {
             case 0: return r % 10 < 3 ? 160.0 : 230.0 + r % 3;
             case 1: return 17.0 + (r % 4);
-            default: return 95 + r * 110 / 49.0;
+            case 2: return 95 + r * 110 / 49.0;
+            default: return 8.5;
         }
     });
     ToolRun run;
@@ -974,6 +976,8 @@ TEST(PlotAsPrinted, ScalesFitTheirValues) {
     // The caliper's own trace shows none of its values; the backup all.
     EXPECT_EQ(PathsWith(TrackGroup(svg, "correlation"), "stroke=\"#222222\" stroke-width=\"1.3\"").size(), 0u);
     EXPECT_EQ(PathsWith(TrackGroup(svg, "correlation"), "stroke-opacity=\"0.45\"").size(), 1u);
+    // A caliper beyond its scale is not shaded against the bit size.
+    EXPECT_TRUE(PathsWith(svg, "caliper-bit-size").empty());
     EXPECT_EQ(legends.at("WIDE").left, "90");
     EXPECT_EQ(legends.at("WIDE").right, "210");
 }

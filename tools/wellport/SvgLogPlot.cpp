@@ -1006,7 +1006,8 @@ std::string RenderPage(const LogPlot& plot, const PagePlan& plan, std::size_t pa
         svg += "<g data-track=\"" + svg::Escape(track.name) + "\">\n" +
                TrackLegend(track, counts[t], left, span.width, bands[0], false);
         for (std::size_t s = 0; s < sections.size(); ++s) {
-            const std::string clipId = "track" + std::to_string(t) + (s == 0 ? "" : "-" + std::to_string(s));
+            std::string clipId = "track" + std::to_string(t);
+            if (s > 0) clipId += '-' + std::to_string(s);
             svg += TrackData(plot, sections[s], track, counts[t], span, clipId, steps, depths, s == 0);
         }
         svg += "</g>\n";
