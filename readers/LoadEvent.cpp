@@ -44,6 +44,7 @@ const char* TavLoadEventKindName(TavLoadEvent::Kind kind) {
         case TavLoadEvent::RepeatedDepths: return "repeated_depths";
         case TavLoadEvent::LinesAfterRange: return "lines_after_range";
         case TavLoadEvent::TooManySamples: return "too_many_samples";
+        case TavLoadEvent::DepthNotANumber: return "depth_not_a_number";
         case TavLoadEvent::DepthsOutOfOrder: return "depths_out_of_order";
         case TavLoadEvent::RangeDisagreesWithData: return "range_disagrees_with_data";
         case TavLoadEvent::DataBlockShort: return "data_block_short";

@@ -39,6 +39,7 @@ struct TavLoadEvent {
         RepeatedDepths,         // samples on a depth an earlier sample gave
         LinesAfterRange,        // data lines after the last sample of the range, not read
         TooManySamples,         // more samples than a file of its size may hold
+        DepthNotANumber,        // a sample whose depth is no number, left out
         DepthsOutOfOrder,       // data depths that do not rise line by line
         RangeDisagreesWithData, // the header's range is not the data's
         DataBlockShort,         // an LBS data block shorter than its header says
