@@ -396,9 +396,12 @@ bool Dense(const Section& section, SampleRange window) {
 
 int RowsOf(const Section& section) { return std::max(1, static_cast<int>(section.dataHeight)); }
 
+// The pixel row of a depth; a depth that no row can be told for (a window
+// too narrow for doubles) is the first row.
 int RowOf(const Section& section, double depth) {
-    const double at = std::clamp(Y(section, depth) - section.dataTop, 0.0, RowsOf(section) - 1.0);
-    return static_cast<int>(at);
+    const double at = Y(section, depth) - section.dataTop;
+    if (!(at > 0)) return 0;
+    return at >= RowsOf(section) - 1 ? RowsOf(section) - 1 : static_cast<int>(at);
 }
 
 // The attributes of a curve's trace: its colour, a backup trace lighter.
@@ -951,8 +954,10 @@ PagePlan PlanPages(const LogPlot& plot, int pageHeight) {
         plan.pages.emplace_back();
         double y = plan.firstBandTop;
         for (const int height : page) {
+            // The plot's own ends at the ends, so that a window wider than
+            // doubles span still starts and ends where it should.
             Section section;
-            section.top = plot.top + done * unitsPerPixel;
+            section.top = done == 0 ? plot.top : plot.top + done * unitsPerPixel;
             done += height;
             section.base = done == total ? plot.base : plot.top + done * unitsPerPixel;
             section.dataTop = y + plan.bandHeight;

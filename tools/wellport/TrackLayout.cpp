@@ -61,7 +61,7 @@ CurveScale FittedScale(std::vector<float>& values, const CurveFamily* family) {
     return scale;
 }
 
-bool Inside(const CurveScale& scale, float value) {
+bool Inside(const CurveScale& scale, double value) {
     if (scale.logarithmic && !(value > 0)) return false;
     const double at = scale.Fraction(value);
     return at >= 0 && at <= 1;
@@ -231,7 +231,7 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
     const auto at = values.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(values.size() - 1) * 0.05);
     std::nth_element(values.begin(), at, values.end());
     const double line = std::round(*at);
-    if (!std::isfinite(line) || !Inside(gammaRay.scale, static_cast<float>(line))) return std::nullopt;
+    if (!std::isfinite(line) || !Inside(gammaRay.scale, line)) return std::nullopt;
     return line;
 }
 
