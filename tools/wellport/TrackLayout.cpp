@@ -89,9 +89,7 @@ float Median(std::vector<float>& values) {
     return *middle;
 }
 
-std::string ScaleText(const CurveScale& scale) {
-    return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right);
-}
+std::string ScaleText(const CurveScale& scale) { return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right); }
 
 struct Placed {
     const TavLXSCurve* curve;
@@ -241,7 +239,9 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
 // colour where it is the larger; the gamma ray against its sand line; the
 // caliper against the bit size on their standard scales.
 void AddFills(PlotTrack& track, const LayoutRequest& request) {
-    auto ascending = [&](std::size_t curve) { return track.curves[curve].scale.left < track.curves[curve].scale.right; };
+    auto ascending = [&](std::size_t curve) {
+        return track.curves[curve].scale.left < track.curves[curve].scale.right;
+    };
     // A curve mostly beyond its scale (drawn on a backup) would shade the
     // track's edge, not its values.
     auto onScale = [&](std::size_t curve) {
