@@ -61,7 +61,7 @@ CurveScale FittedScale(std::vector<float>& values, const CurveFamily* family) {
     return scale;
 }
 
-bool Inside(const CurveScale& scale, float value) {
+bool Inside(const CurveScale& scale, double value) {
     if (scale.logarithmic && !(value > 0)) return false;
     const double at = scale.Fraction(value);
     return at >= 0 && at <= 1;
@@ -89,9 +89,7 @@ float Median(std::vector<float>& values) {
     return *middle;
 }
 
-std::string ScaleText(const CurveScale& scale) {
-    return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right);
-}
+std::string ScaleText(const CurveScale& scale) { return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right); }
 
 struct Placed {
     const TavLXSCurve* curve;
@@ -231,7 +229,7 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
     const auto at = values.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(values.size() - 1) * 0.05);
     std::nth_element(values.begin(), at, values.end());
     const double line = std::round(*at);
-    if (!std::isfinite(line) || !Inside(gammaRay.scale, static_cast<float>(line))) return std::nullopt;
+    if (!std::isfinite(line) || !Inside(gammaRay.scale, line)) return std::nullopt;
     return line;
 }
 
@@ -241,13 +239,21 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
 // colour where it is the larger; the gamma ray against its sand line; the
 // caliper against the bit size on their standard scales.
 void AddFills(PlotTrack& track, const LayoutRequest& request) {
-    auto ascending = [&](std::size_t curve) { return track.curves[curve].scale.left < track.curves[curve].scale.right; };
+    auto ascending = [&](std::size_t curve) {
+        return track.curves[curve].scale.left < track.curves[curve].scale.right;
+    };
+    // A curve mostly beyond its scale (drawn on a backup) would shade the
+    // track's edge, not its values.
+    auto onScale = [&](std::size_t curve) {
+        return track.curves[curve].standardScale && !track.curves[curve].hasBackup;
+    };
     const auto neutron = CurveOfFamily(track, kNeutronPorosityFamily);
     const auto density = CurveOfFamily(track, kBulkDensityFamily);
-    if (neutron && density && track.curves[*neutron].standardScale && track.curves[*density].standardScale) {
+    if (neutron && density && onScale(*neutron) && onScale(*density)) {
         track.fills.push_back({"density-neutron", *neutron, *density, 0, kShaleColor, kSandColor});
     }
-    if (const auto gammaRay = CurveOfFamily(track, kGammaRayFamily); gammaRay && !track.curves[*gammaRay].scale.logarithmic) {
+    const auto gammaRay = CurveOfFamily(track, kGammaRayFamily);
+    if (gammaRay && !track.curves[*gammaRay].scale.logarithmic && !track.curves[*gammaRay].hasBackup) {
         if (const auto line = SandLine(track.curves[*gammaRay], request)) {
             const bool up = ascending(*gammaRay);
             track.fills.push_back({"sand-line", *gammaRay, std::nullopt, *line, up ? kSandColor : kShaleColor,
@@ -256,7 +262,7 @@ void AddFills(PlotTrack& track, const LayoutRequest& request) {
     }
     const auto caliper = CurveOfFamily(track, kCaliperFamily);
     const auto bitSize = CurveOfFamily(track, kBitSizeFamily);
-    if (caliper && bitSize && track.curves[*caliper].standardScale && track.curves[*bitSize].standardScale) {
+    if (caliper && bitSize && onScale(*caliper) && onScale(*bitSize)) {
         const bool up = ascending(*caliper);
         track.fills.push_back({"caliper-bit-size", *caliper, *bitSize, 0, up ? kMudcakeColor : kWashoutColor,
                                up ? kWashoutColor : kMudcakeColor});
