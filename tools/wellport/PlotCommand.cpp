@@ -4,6 +4,7 @@
 #include "DepthAxis.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "OutputExtension.h"
 #include "ParseErrors.h"
 #include "PlotTemplate.h"
 #include "SafeOutput.h"
@@ -134,6 +135,7 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
+    RequireExtensionOf("plot", options.output, "svg", "SVG", "; a plot is an SVG file: use -o NAME.svg");
     return RunReportingFileErrors([&] {
         const std::vector<CurveFamily> families =
             options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
