@@ -3,13 +3,14 @@
 // samples are then put in rising depth, and their depths give the well a
 // regular or an irregular index in place of the header's grid.
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavDepthIndex.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
-#include "las/DepthIndex.h"
 #include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
+#include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
 #include "readers/LoadProblem.h"
 #include "readers/QuotedWord.h"
@@ -23,6 +24,7 @@
 #include <utility>
 
 using wellport::detail::LogLoadProblem;
+using wellport::detail::WorkerThreads;
 using wellport::detail::ProblemFacts;
 
 namespace {
@@ -32,6 +34,9 @@ std::string NumberText(double value) {
     const auto written = std::to_chars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
 }
+
+// A header number that says something: finite and not the null value.
+bool IsUsableHeaderNumber(double value) { return std::isfinite(value) && !IsNullValue(value); }
 
 std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) ? NumberText(value) : "none"; }
 
@@ -55,9 +60,8 @@ std::size_t CountLineFeeds(const char* text, std::size_t length) {
 
 int TavReaderLAS::DataGivesDepths() const { return 1; }
 
-int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text,
-                                         std::size_t textLength) {
-    CFile& file = *GetFile();
+std::size_t TavReaderLAS::MakeFileOrderBuffers(int numCurves, const char* text, std::size_t textLength,
+                                               WorkerThreads* workers) {
     // A sample takes at least one line, so the lines bound the samples; the
     // buffers are made that long at once (pages that no sample reaches are
     // never touched) unless the memory allowed for samples is less, which
@@ -67,58 +71,71 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
     const double allowance = SampleFloatBytesAllowed();
     const auto mostSamples =
         static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
-    m_curveBuffers.clear();
-    for (int i = 0; i < numCurves; ++i) m_curveBuffers.push_back(std::make_unique_for_overwrite<float[]>(mostSamples));
-    m_numCurveBuffers = numCurves;
+    MakeCurveBlock(numCurves, mostSamples, false, workers);
     m_keptDoubles->Reset(numCurves, mostSamples);
     m_dataDepths.reserve(mostSamples);
+    return mostSamples;
+}
 
+bool TavReaderLAS::TakeFileOrderPosition(std::size_t& count, std::size_t mostSamples, std::string_view depthText) {
+    if (count < mostSamples) return true;
+    const CString depth = QuotedWord(depthText);
+    LogLoadProblem(TavLoadEvent::TooManySamples, GetFile()->GetFileName(),
+                   ProblemFacts().Line(SampleLine()).Depth(depth.str()),
+                   "The data section holds more samples than a file of its size is allowed (%zu); the samples from "
+                   "depth %s on are not loaded.",
+                   count, depth.GetString());
+    return false;
+}
+
+int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, const char* text,
+                                         std::size_t textLength) {
+    const std::size_t mostSamples = MakeFileOrderBuffers(numCurves, text, textLength, nullptr);
+    TavLXSSample& sample = reading.sample;
     std::size_t count = 0;
     bool full = false;
     SampleResult result = SampleResult::GoOn;
     while (result == SampleResult::GoOn && !full) {
         int numValues = 0;
-        result = SampleResultOf(ReadSampleValues(data, numCurves, numValues));
+        result = SampleResultOf(ReadSampleValues(reading, numCurves, numValues));
         if (result == SampleResult::NoLine) {
             // The data end; a wrapped sample cut short by the end is not placed.
             result = SampleResult::GoOn;
-            m_sample->Clear();
+            sample.Clear();
             break;
         }
         // A depth that is no number (the question answered Yes) places nothing.
         if (numValues > 0) {
-            if (count == mostSamples) {
+            if (!TakeFileOrderPosition(count, mostSamples, sample.GetDepthTextView())) {
                 full = true;
-                const CString depth = QuotedWord(m_sample->GetDepthText().GetString());
-                LogLoadProblem(TavLoadEvent::TooManySamples, file.GetFileName(),
-                               ProblemFacts().Line(SampleLine()).Depth(depth.str()),
-                               "The data section holds more samples than a file of its size is allowed (%zu); the "
-                               "samples from depth %s on are not loaded.",
-                               count, depth.GetString());
             } else {
-                m_dataDepths.push_back(m_sample->GetDepth());
+                m_dataDepths.push_back(sample.GetDepth());
                 for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][count] = m_sample->GetSampleValue(j);
+                    m_curveBuffers[static_cast<std::size_t>(j)][count] = sample.GetSampleValue(j);
                 }
                 for (int j = numValues; j < numCurves; ++j) {
                     m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
                 }
-                m_keptDoubles->Place(*m_sample, numValues, count, count + 1, m_curveBuffers);
+                m_keptDoubles->Place(sample, numValues, count, count + 1, m_curveBuffers);
                 ++count;
             }
         }
-        m_sample->Clear();
+        sample.Clear();
     }
     if (result != SampleResult::GoOn) return ToInt(result);
+    return FinishFileOrder(count);
+}
 
+int TavReaderLAS::FinishFileOrder(std::size_t count) {
     m_numBufferSamples = static_cast<int>(count);
     m_dataIndexRead = 1;
     const double firstDepth = count > 0 ? m_dataDepths.front() : TavPetrix::kNullValue;
     const double lastDepth = count > 0 ? m_dataDepths.back() : TavPetrix::kNullValue;
     PutSamplesInRisingDepth();
-    const DepthIndex index = IndexOfDepths(m_dataDepths, GetDeclaredStep());
+    const TavDepthIndex index = TavIndexOfDepths(m_dataDepths, GetDeclaredStep());
     m_dataIrregular = index.irregular ? 1 : 0;
     m_dataStep = index.step;
+    m_dataDecimals = index.decimals;
     ReportDisagreement(firstDepth, lastDepth);
     return ToInt(SampleResult::GoOn);
 }
@@ -130,7 +147,7 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     // A file listed from the greatest depth down is turned, as the grid turns it.
     if (depths.back() < depths.front()) {
         std::reverse(depths.begin(), depths.end());
-        for (auto& buffer : m_curveBuffers) std::reverse(buffer.get(), buffer.get() + count);
+        for (float* buffer : m_curveBuffers) std::reverse(buffer, buffer + count);
         for (auto& buffer : m_keptDoubles->Buffers()) {
             if (buffer) std::reverse(buffer.get(), buffer.get() + count);
         }
@@ -158,9 +175,9 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     for (std::size_t i = 0; i < count; ++i) sortedDepths[i] = depths[order[i]];
     depths = std::move(sortedDepths);
     std::vector<float> column(count);
-    for (auto& buffer : m_curveBuffers) {
+    for (float* buffer : m_curveBuffers) {
         for (std::size_t i = 0; i < count; ++i) column[i] = buffer[order[i]];
-        std::copy(column.begin(), column.end(), buffer.get());
+        std::copy(column.begin(), column.end(), buffer);
     }
     std::vector<double> doubles;
     for (auto& buffer : m_keptDoubles->Buffers()) {
@@ -226,6 +243,9 @@ void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
         }
         if (m_dataStep > 0) well.SetStep(m_dataStep);
         well.SetNumSamples(count);
+        // The depths come back as the file wrote them, its grid rounded to
+        // its decimals.
+        well.SetDepthDecimals(m_dataDecimals);
     }
     if (m_depthUnit.IsEmpty()) {
         m_depthUnit = ApproxLess(well.GetStep(), 0.49) ? "M" : "F";

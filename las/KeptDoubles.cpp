@@ -5,6 +5,7 @@
 #include "readers/FloatDigits.h"
 #include "las/TavLXSSample.h"
 
+
 using wellport::detail::DoubleOfShortestFloat;
 
 void KeptDoubles::Reset(int numCurves, std::size_t slots) {
@@ -16,20 +17,34 @@ void KeptDoubles::Reset(int numCurves, std::size_t slots) {
 
 void KeptDoubles::Place(const TavLXSSample& sample, int numValues, std::size_t slot, std::size_t filledSlots,
                         const FloatBuffers& floats) {
-    for (int n = 0; n < sample.GetNumWide(); ++n) {
-        const int position = sample.GetWidePosition(n);
+    if (sample.GetNumWide() == 0 && m_made.empty()) return;
+    Place(sample.WidePositions(), sample.GetNumWide(), sample.DoubleValues(), numValues, slot, filledSlots, floats);
+}
+
+bool KeptDoubles::Makes(const int* wide, int numWide, int numValues) const {
+    for (int n = 0; n < numWide; ++n) {
+        const std::size_t at = static_cast<std::size_t>(wide[n]);
+        if (wide[n] < numValues && at < m_buffers.size() && !m_buffers[at]) return true;
+    }
+    return false;
+}
+
+void KeptDoubles::Place(const int* wide, int numWide, const double* values, int numValues, std::size_t slot,
+                        std::size_t filledSlots, const FloatBuffers& floats) {
+    for (int n = 0; n < numWide; ++n) {
+        const int position = wide[n];
         const std::size_t at = static_cast<std::size_t>(position);
         if (position >= numValues || at >= m_buffers.size() || m_buffers[at]) continue;
         auto buffer = std::make_unique_for_overwrite<double[]>(m_slots);
-        const float* values = floats[at].get();
-        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) buffer[i] = DoubleOfShortestFloat(values[i]);
+        const float* floatValues = floats[at];
+        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) buffer[i] = DoubleOfShortestFloat(floatValues[i]);
         m_buffers[at] = std::move(buffer);
         m_made.push_back(position);
     }
     if (slot >= m_slots) return;
     for (const int position : m_made) {
         m_buffers[static_cast<std::size_t>(position)][slot] =
-            position < numValues ? sample.GetDoubleValue(position) : double{TavPetrix::kNullValue};
+            position < numValues ? values[position] : double{TavPetrix::kNullValue};
     }
 }
 

@@ -12,7 +12,7 @@ class TavLXSSample;
 
 class KeptDoubles {
 public:
-    using FloatBuffers = std::vector<std::unique_ptr<float[]>>;
+    using FloatBuffers = std::vector<float*>;
 
     // numCurves buffers of slots each, none made yet.
     void Reset(int numCurves, std::size_t slots);
@@ -20,6 +20,12 @@ public:
     // buffers, which hold filledSlots valid slots (the slot among them).
     void Place(const TavLXSSample& sample, int numValues, std::size_t slot, std::size_t filledSlots,
                const FloatBuffers& floats);
+    // The same for a sample held apart from its record: the positions of its
+    // wide values and all its values as doubles.
+    void Place(const int* wide, int numWide, const double* values, int numValues, std::size_t slot,
+               std::size_t filledSlots, const FloatBuffers& floats);
+    // True when placing a sample with these wide values makes a buffer.
+    bool Makes(const int* wide, int numWide, int numValues) const;
     // The buffer of curve buffer i, or null when its floats lose nothing.
     const double* Of(int i) const;
     // The buffers made, for a reordering of the slots.

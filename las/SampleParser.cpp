@@ -7,6 +7,7 @@
 #include "external/ProjectServices.h"
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
+#include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
 #include "readers/LoadProblem.h"
 #include "readers/MemoryLine.h"
@@ -37,56 +38,63 @@ int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter, const char**
 
 }  // namespace
 
-int TavReaderLAS::ParseSample(MemoryInStream& data, int numCurves) {
-    int numWords = SplitNextLine(data, *m_splitter, &m_sampleLineAt);
+int TavReaderLAS::ParseSample(SampleReading& reading, int numCurves) {
+    DataLineSplitter& splitter = reading.splitter;
+    int numWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
     SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
-        !QueryForContinue(ToInt(Question::TooFewValues), nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
+        !reading.reports.ask(ToInt(Question::TooFewValues), CString(), splitter.GetTokenAt(0), numCurves, numWords)) {
         result = SampleResult::Stop;
     }
     if (numWords > numCurves) {
-        if (!QueryForContinue(ToInt(Question::TooManyValues), nullptr, m_splitter->GetTokenAt(0), numCurves,
-                              numWords)) {
+        if (!reading.reports.ask(ToInt(Question::TooManyValues), CString(), splitter.GetTokenAt(0), numCurves,
+                                 numWords)) {
             result = SampleResult::Stop;
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
-    const auto& words = m_splitter->Words();
-    for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
+    const auto& words = splitter.Words();
+    for (int i = 0; i < numWords; ++i) reading.sample.AddText(words[static_cast<std::size_t>(i)]);
     return ToInt(result);
 }
 
-int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
-    const int depthWords = SplitNextLine(data, *m_splitter, &m_sampleLineAt);
+int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
+    DataLineSplitter& splitter = reading.splitter;
+    TavLXSSample& sample = reading.sample;
+    const int depthWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
     if (depthWords != 1) {
-        const CString depth = QuotedWord(m_splitter->GetTokenView(0));
-        LogLoadProblem(TavLoadEvent::WrappedDepthLine, GetFile()->GetFileName(),
-                       ProblemFacts().Line(SampleLine()).Depth(depth.str()).Counts(1, depthWords),
-                       "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
-                       "probably too few values for the sample at depth %s.",
-                       depth.GetString());
+        const CString depth = QuotedWord(splitter.GetTokenView(0));
+        CString message;
+        message.Format(
+            "There was a problem reading the depth line of a wrapped sample in the ~A section. There are probably too "
+            "few values for the sample at depth %s.",
+            depth.GetString());
+        reading.reports.log(TavLoadEvent::WrappedDepthLine, ProblemFacts().Depth(depth.str()).Counts(1, depthWords),
+                            message);
         return ToInt(SampleResult::Stop);
     }
-    m_sample->AddText(m_splitter->GetTokenView(0));
+    sample.AddText(splitter.GetTokenView(0));
 
     int numWords = 1;
     while (numWords < numCurves) {
-        const int lineWords = SplitNextLine(data, *m_splitter);
+        const int lineWords = SplitNextLine(reading.data, splitter);
         if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
         numWords += lineWords;
         if (numWords > numCurves) {
-            const CString depth = QuotedWord(m_sample->GetDepthText().GetString());
-            LogLoadProblem(TavLoadEvent::WrappedTooManyValues, GetFile()->GetFileName(),
-                           ProblemFacts().Line(SampleLine()).Depth(depth.str()).Counts(numCurves, numWords),
-                           "There were problems reading a wrapped sample in the ~A section There may be more values "
-                           "in this sample than expected, or the previous sample may have too few values.  Expected "
-                           "%d values, found %d at depth %s.",
-                           numCurves, numWords, depth.GetString());
+            const CString depth = QuotedWord(sample.GetDepthText().GetString());
+            CString message;
+            message.Format(
+                "There were problems reading a wrapped sample in the ~A section There may be more values in this "
+                "sample than expected, or the previous sample may have too few values.  Expected %d values, found %d "
+                "at depth %s.",
+                numCurves, numWords, depth.GetString());
+            reading.reports.log(TavLoadEvent::WrappedTooManyValues,
+                                ProblemFacts().Depth(depth.str()).Counts(numCurves, numWords), message);
             return ToInt(SampleResult::Stop);
         }
-        for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
+        for (std::string_view word : splitter.Words()) sample.AddText(word);
     }
     return ToInt(SampleResult::GoOn);
 }

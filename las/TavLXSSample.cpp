@@ -16,26 +16,15 @@ using wellport::detail::FloatKeepsNumber;
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseWordWithExponent;
 
-namespace {
-// The object states: built, then sized (which the constructor always does).
-// Nothing in the library reads the state back.
-constexpr int kStateBuilt = 100;
-constexpr int kStateSized = 101;
-}  // namespace
-
 IMPLEMENT_DYNAMIC(TavLXSSample, GSafeObject)
 
-TavLXSSample::TavLXSSample(int numValues) {
-    SetObjState(kStateBuilt);
-    SetNumValues(numValues);
-}
+TavLXSSample::TavLXSSample(int numValues) { SetNumValues(numValues); }
 
 TavLXSSample::~TavLXSSample() = default;
 
 void TavLXSSample::SetNumValues(int n) {
     m_texts.Reserve(n);
     m_values.Reserve(n);
-    SetObjState(kStateSized);
 }
 
 int TavLXSSample::ConvertTexts() {

@@ -40,6 +40,9 @@ public:
     // does not hold the number as written: how many, and the position of each.
     int GetNumWide() const { return static_cast<int>(m_wide.size()); }
     int GetWidePosition(int n) const { return m_wide[static_cast<std::size_t>(n)]; }
+    const int* WidePositions() const { return m_wide.data(); }
+    // The values as doubles, for a sample that has any.
+    const double* DoubleValues() const { return &m_values[0]; }
     // The words of the latest ConvertTexts that are no number, in order:
     // how many, and the position and the text of each.
     int GetNumFailed() const { return static_cast<int>(m_failed.size()); }
@@ -49,6 +52,7 @@ public:
     // The depth text of the latest sample whose first word was added: Clear
     // keeps it, so it outlives the sample.
     CString GetDepthText() const;
+    std::string_view GetDepthTextView() const { return m_depthText; }
     // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();

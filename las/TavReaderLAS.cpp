@@ -10,6 +10,8 @@
 TavReaderLAS::TavReaderLAS()
     : m_numCurveBuffers(0),
       m_splitter(std::make_unique<DataLineSplitter>()),
+      m_loadThreads(1),
+      m_loadPieceBytes(0),
       m_numDropped(0),
       m_numFilled(0),
       m_numRepeated(0),

@@ -55,7 +55,7 @@ void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
 }
 
 double TavPetrix::GetDepth(int i) const {
-    if (!IsIrregular()) return RegularDepths(m_start, m_step).At(i);
+    if (!IsIrregular()) return RegularDepths(m_start, m_step, m_depthDecimals).At(i);
     if (i < 0 || static_cast<std::size_t>(i) >= m_irregularDepths.size()) return kNullValue;
     return m_irregularDepths[static_cast<std::size_t>(i)];
 }
@@ -69,7 +69,7 @@ std::vector<double> TavPetrix::GetDepths() const {
         depths.resize(count, kNullValue);
         return depths;
     }
-    const RegularDepths grid(m_start, m_step);
+    const RegularDepths grid(m_start, m_step, m_depthDecimals);
     std::vector<double> depths(count);
     for (std::size_t i = 0; i < count; ++i) depths[i] = grid.At(static_cast<std::int64_t>(i));
     return depths;

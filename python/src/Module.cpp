@@ -10,16 +10,20 @@
 #include "WellToPython.h"
 
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavDepthIndex.h>
 #include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CFile.h>
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -78,10 +82,18 @@ IndexChoice IndexChoiceOf(const std::string& index) {
     throw py::value_error("index must be \"data\" or \"grid\", not \"" + index + "\"");
 }
 
-py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::object& onBadSample) {
-    const std::string path = pathBytes;
-    const IndexChoice choice = IndexChoiceOf(index);
+FileKind KindChoiceOf(const std::string& kind) {
+    if (kind == "auto") return FileKind::Unknown;
+    if (kind == "las") return FileKind::Las;
+    if (kind == "lbs") return FileKind::Lbs;
+    if (kind == "text") return FileKind::ColumnText;
+    throw py::value_error("kind must be \"auto\", \"las\", \"lbs\" or \"text\", not \"" + kind + "\"");
+}
 
+// Runs load (a call of LoadFile or LoadContent) without the interpreter's
+// lock, with the questions answered as onBadSample says.
+template <typename Load>
+py::dict ReadWith(const py::object& onBadSample, Load&& load) {
     // The answerer runs on the loading thread without the lock, so it holds
     // the callable by reference and takes the lock to call it. An exception
     // of the callable answers No and is raised once the load has ended.
@@ -112,12 +124,39 @@ py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::ob
     std::optional<LoadedFile> loaded;
     try {
         const py::gil_scoped_release unlocked;
-        loaded.emplace(LoadFile(path, choice, answerer));
+        loaded.emplace(load(answerer));
     } catch (...) {
         if (raisedByCallable) std::rethrow_exception(raisedByCallable);
         throw;
     }
     return LoadedFileToPython(std::move(*loaded));
+}
+
+LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, bool headerOnly) {
+    LoadOptions options;
+    options.index = IndexChoiceOf(index);
+    options.kind = KindChoiceOf(kind);
+    options.headerOnly = headerOnly;
+    return options;
+}
+
+py::dict Read(const py::bytes& pathBytes, const std::string& kind, const std::string& index,
+              const py::object& onBadSample, bool headerOnly) {
+    const std::string path = pathBytes;
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
+}
+
+py::dict ReadContent(const py::bytes& contentBytes, const py::str& name, const py::bytes& nameForKind,
+                     const std::string& kind, const std::string& index, const py::object& onBadSample,
+                     bool headerOnly) {
+    const std::string content = contentBytes;
+    const std::string shownName = TextFromPython(name);
+    const std::string kindName = nameForKind;
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) {
+        return LoadContent(content, shownName, kindName, options, answerer);
+    });
 }
 
 // Returns the error-log entries of the save (an LBS block that loses digits).
@@ -152,6 +191,14 @@ void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
     reader.Load(well);
 }
 
+// Whether depths, rising or falling, are evenly spaced by the library's rule.
+bool EvenlySpaced(const py::array_t<double, py::array::c_style | py::array::forcecast>& depth) {
+    std::vector<double> depths(depth.data(), depth.data() + depth.size());
+    if (!depths.empty() && depths.back() < depths.front()) std::reverse(depths.begin(), depths.end());
+    if (!std::is_sorted(depths.begin(), depths.end())) return false;
+    return !TavIndexOfDepths(depths, TavPetrix::kNullValue).irregular;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_wellport, module) {
@@ -159,10 +206,16 @@ PYBIND11_MODULE(_wellport, module) {
     // The library's null value, the default null of a well made in Python.
     module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
-    module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
-               "Loads the file at path (bytes) and returns its parts as a dict.");
+    module.def("read", &Read, py::arg("path"), py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"),
+               py::arg("header_only"), "Loads the file at path (bytes) and returns its parts as a dict.");
+    module.def("read_content", &ReadContent, py::arg("content"), py::arg("name"), py::arg("name_for_kind"),
+               py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
+               "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
+               "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
                "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
+    module.def("evenly_spaced", &EvenlySpaced, py::arg("depth"),
+               "Whether the depths (float64) make a regular well by the library's rule.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

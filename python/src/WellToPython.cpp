@@ -5,6 +5,9 @@
 
 #include <pybind11/numpy.h>
 
+#include <wellport/readers/NumericHelpers.h>
+
+#include <cmath>
 #include <cstring>
 
 namespace py = pybind11;
@@ -102,6 +105,19 @@ const TavLXSCurve* IndexCurveOf(const TavPetrix& well) {
     return well.GetNumCurves() > 0 ? well.GetCurveAt(0) : nullptr;
 }
 
+py::object HeaderNumber(double value) {
+    return std::isfinite(value) && !IsNullValue(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+// STRT, STOP and STEP as the header gives them, and whether the data agree
+// with them (None when the data were not read); None for column text.
+py::object HeaderRangeToPython(const LoadedFile& loaded) {
+    if (!loaded.header.hasVersionSection) return py::none();
+    const py::object agrees = loaded.headerOnly ? py::object(py::none()) : py::object(py::bool_(!loaded.header.disagreesWithData));
+    return py::make_tuple(HeaderNumber(loaded.header.start), HeaderNumber(loaded.header.stop),
+                          HeaderNumber(loaded.header.step), agrees);
+}
+
 }  // namespace
 
 py::dict LoadedFileToPython(LoadedFile loaded) {
@@ -132,6 +148,8 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["depth_unit"] = TextToPython(well.GetDepthUnit());
     result["irregular"] = owner->irregular;
     result["header"] = HeaderToPython(*owner);
+    result["header_range"] = HeaderRangeToPython(*owner);
+    result["header_only"] = owner->headerOnly;
     result["other"] = TextToPython(well.GetOtherSection());
     py::list messages;
     for (const LoadEvent& event : owner->events) {

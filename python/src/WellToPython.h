@@ -14,7 +14,9 @@
 // section name to a list of (mnemonic, unit, value, description), value a
 // str or a float), other (the ~O text) and messages (a list of (channel,
 // text, kind, line, depth), channel "notice", "question" or "log", the rest
-// as ProblemFacts gives them). Needs the interpreter's lock.
+// as ProblemFacts gives them), header_range ((start, stop, step, agrees),
+// each number None when absent and agrees None when the data were not read;
+// None for column text) and header_only. Needs the interpreter's lock.
 pybind11::dict LoadedFileToPython(LoadedFile loaded);
 
 // A problem's facts as the package's exceptions and warnings carry them:

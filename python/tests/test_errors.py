@@ -23,7 +23,7 @@ SHORT_LINE_QUESTION = ("Error: there were not enough curve values in the ~A sect
     (FIXTURES / "missing.las", FileNotFoundError, "No such file"),
     (FIXTURES, IsADirectoryError, "Is a directory"),
     (FIXTURES / "folder.las", IsADirectoryError, "Is a directory"),
-    (EXAMPLES / "ashgrove-4-17.las.bak", wellport.UnsupportedError, "unknown file kind"),
+    (EXAMPLES / "bracken-2-9-wrapped-plot.png", wellport.UnsupportedError, "unknown file kind"),
     (FIXTURES / "no-data-section.las", wellport.HeaderError, "~A"),
     (SHORT_LINE, wellport.DataError, "stopped at a bad sample: " + SHORT_LINE_QUESTION),
     (FIXTURES / "las-3.0-version.las", wellport.UnsupportedError, "LAS 3.0 files are not supported"),

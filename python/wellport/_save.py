@@ -5,13 +5,13 @@ from __future__ import annotations
 
 import os
 import warnings
-from typing import Any, Optional
+from typing import Any, Optional, Union
 
 import numpy as np
 
 from . import _wellport
 from ._errors import WellportWarning
-from ._well import Well
+from ._well import Well, _item_value
 
 
 def _values(data: np.ndarray) -> np.ndarray:
@@ -21,8 +21,9 @@ def _values(data: np.ndarray) -> np.ndarray:
 
 
 def _parts(well: Well) -> dict[str, Any]:
-    items = [("well", item.mnemonic, item.unit, item.value, item.description) for item in well.header.well]
-    items += [("parameters", item.mnemonic, item.unit, item.value, item.description)
+    items = [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
+             for item in well.header.well]
+    items += [("parameters", item.mnemonic, item.unit, _item_value(item.value), item.description)
               for item in well.header.parameters]
     return {
         "depth": np.ascontiguousarray(well.depth, dtype=np.float64),
@@ -37,7 +38,7 @@ def _parts(well: Well) -> dict[str, Any]:
     }
 
 
-def write(well: Well, path: "os.PathLike[str] | str", *, decimals: Optional[int] = None) -> None:
+def write(well: Well, path: Union[str, os.PathLike[str]], *, decimals: Optional[int] = None) -> None:
     """Writes the well as LAS (.las, version 2.0) or LBS (.lbs), told by the
     extension of path.
 

@@ -2,19 +2,20 @@
 
 from __future__ import annotations
 
-import math
-from collections.abc import Iterable, Iterator, Mapping, Sequence
-from typing import Any, Optional, Union, overload
+import html
+from collections.abc import Iterable, Iterator, Mapping, MutableSequence, Sequence
+from typing import TYPE_CHECKING, Any, Callable, Literal, NamedTuple, Optional, Union, overload
 
 import numpy as np
 
+from . import _wellport
 from ._wellport import NULL_VALUE
+
+if TYPE_CHECKING:
+    from pandas import DataFrame
 
 Value = Union[str, float]
 
-# How far a depth may lie from its place on an even grid, as a share of the
-# step, for the depths to count as evenly spaced.
-_GRID_TOLERANCE = 1e-6
 
 
 class HeaderItem:
@@ -43,16 +44,34 @@ class HeaderItem:
                 f"description={self.description!r})")
 
 
-class HeaderSection(Sequence):
+def _same_mnemonic(a: str, b: str) -> bool:
+    return a == b or a.upper() == b.upper()
+
+
+class HeaderSection(MutableSequence[HeaderItem]):
     """The items of one header section, in file order.
 
-    Indexed by position, or by mnemonic for the first item of that name.
+    Indexed by position, or by mnemonic (in any case, an exact match first)
+    for the first item of that name. Assigning to a mnemonic sets that
+    item's value, or its whole line when given a HeaderItem, and appends a
+    new item when the section has none of that name; del, append and insert
+    work as on a list.
     """
 
-    __slots__ = ("_items",)
+    __slots__ = ("_items", "_on_change")
 
     def __init__(self, items: Iterable[HeaderItem] = ()) -> None:
         self._items = list(items)
+        self._on_change: Optional[Callable[[HeaderItem], None]] = None
+
+    def _position(self, mnemonic: str) -> int:
+        for position, item in enumerate(self._items):
+            if item.mnemonic == mnemonic:
+                return position
+        for position, item in enumerate(self._items):
+            if _same_mnemonic(item.mnemonic, mnemonic):
+                return position
+        return -1
 
     @overload
     def __getitem__(self, key: int) -> HeaderItem: ...
@@ -63,26 +82,61 @@ class HeaderSection(Sequence):
 
     def __getitem__(self, key):
         if isinstance(key, str):
-            for item in self._items:
-                if item.mnemonic == key:
-                    return item
-            raise KeyError(key)
+            position = self._position(key)
+            if position < 0:
+                raise KeyError(key)
+            return self._items[position]
         return self._items[key]
+
+    def __setitem__(self, key, value) -> None:
+        if isinstance(key, slice):
+            raise TypeError("a header section's items are set one at a time")
+        if isinstance(key, str):
+            position = self._position(key)
+            if position < 0:
+                self.append(_as_item(key, value))
+                return
+        else:
+            position = key
+        item = self._items[position]
+        if isinstance(value, HeaderItem):
+            self._items[position] = value
+            item = value
+        else:
+            item.value = _item_value(value)
+        self._changed(item)
+
+    def __delitem__(self, key) -> None:
+        if isinstance(key, str):
+            position = self._position(key)
+            if position < 0:
+                raise KeyError(key)
+            key = position
+        del self._items[key]
+
+    def insert(self, index: int, item: HeaderItem) -> None:
+        """Inserts item before position index."""
+        if not isinstance(item, HeaderItem):
+            raise TypeError(f"a header section holds HeaderItem objects, not {type(item).__name__}")
+        self._items.insert(index, item)
+        self._changed(item)
+
+    def _changed(self, item: HeaderItem) -> None:
+        if self._on_change is not None:
+            self._on_change(item)
 
     def __len__(self) -> int:
         return len(self._items)
 
     def __contains__(self, key: object) -> bool:
         if isinstance(key, str):
-            return any(item.mnemonic == key for item in self._items)
+            return self._position(key) >= 0
         return key in self._items
 
     def get(self, mnemonic: str, default: Optional[HeaderItem] = None) -> Optional[HeaderItem]:
-        """The first item of that mnemonic, or default."""
-        try:
-            return self[mnemonic]
-        except KeyError:
-            return default
+        """The first item of that mnemonic (in any case), or default."""
+        position = self._position(mnemonic)
+        return self._items[position] if position >= 0 else default
 
     def mnemonics(self) -> list[str]:
         """The mnemonics of the items, in order."""
@@ -134,22 +188,77 @@ class Curve:
         return f"Curve({self.mnemonic!r}, unit={self.unit!r}, {len(self.data)} values)"
 
 
+class HeaderRange(NamedTuple):
+    """The depth range as a file's header declares it: STRT, STOP and STEP as
+    written (None where the header gives none, or the null value), and
+    whether the depths of the data agree with them (None when the data were
+    not read)."""
+
+    start: Optional[float]
+    stop: Optional[float]
+    step: Optional[float]
+    agrees: Optional[bool]
+
+
 def _evenly_spaced(depth: np.ndarray) -> bool:
-    if len(depth) < 2:
-        return True
-    step = (depth[-1] - depth[0]) / (len(depth) - 1)
-    if not math.isfinite(step) or step == 0:
-        return False
-    grid = depth[0] + np.arange(len(depth)) * step
-    return bool(np.all(np.abs(depth - grid) <= _GRID_TOLERANCE * abs(step)))
+    # The library's own rule, which every reader and writer follows.
+    return bool(_wellport.evenly_spaced(np.ascontiguousarray(depth, dtype=np.float64)))
+
+
+def _item_value(value: Any) -> Value:
+    """A header value as the well keeps it: a str, or a float for a number;
+    None is the empty text."""
+    if value is None:
+        return ""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, (bool, np.bool_)):
+        raise TypeError("a header value is a str or a number, not a bool")
+    return float(value)
 
 
 def _as_item(mnemonic: str, value: Any) -> HeaderItem:
     if isinstance(value, HeaderItem):
         return value
-    if isinstance(value, str):
-        return HeaderItem(mnemonic, value=value)
-    return HeaderItem(mnemonic, value=float(value))
+    return HeaderItem(mnemonic, value=_item_value(value))
+
+
+# The international foot in metres.
+_FOOT = 0.3048
+_METRE_UNITS = ("M", "METER", "METERS", "METRE", "METRES")
+_FOOT_UNITS = ("F", "FT", "FEET", "FOOT")
+# Significant digits to which a converted depth is snapped when it lies
+# within a few units in the last place of such a decimal: the product of a
+# depth of up to 8 significant digits and 0.3048 has at most 12, so the
+# conversion gives the exact decimal and converting back the depth itself.
+_SNAP_DIGITS = 12
+_SNAP_ULPS = 4
+
+
+def _snapped(values: np.ndarray) -> np.ndarray:
+    """Each value, or the decimal of _SNAP_DIGITS significant digits that it
+    differs from by binary rounding alone."""
+    result = np.array(values, dtype=np.float64)
+    magnitude = np.abs(result)
+    usable = np.isfinite(result) & (magnitude > 0)
+    if not usable.any():
+        return result
+    decimals = (_SNAP_DIGITS - 1 - np.floor(np.log10(magnitude[usable]))).astype(np.int64)
+    # Powers of ten up to 10**22 are exact doubles, so that the rounding is
+    # one correctly rounded division (or multiplication) of an integer.
+    decimals = np.clip(decimals, -22, 22)
+    up = np.power(10.0, np.maximum(decimals, 0))
+    down = np.power(10.0, np.maximum(-decimals, 0))
+    chosen = result[usable]
+    candidate = np.rint(chosen * up / down) / up * down
+    close = np.abs(candidate - chosen) <= _SNAP_ULPS * np.spacing(np.abs(chosen))
+    chosen[close] = candidate[close]
+    result[usable] = chosen
+    return result
+
+# The items of the well section that give the depth range; their unit is
+# the depth unit.
+_RANGE_ITEMS = ("STRT", "STOP", "STEP")
 
 
 class Well:
@@ -161,26 +270,102 @@ class Well:
             (the depth) is not among them.
         index: the index curve's header line (its mnemonic, such as DEPT or
             MD, its unit, API code as value, and description).
-        null: the file's null value; null samples are NaN in the arrays.
-        depth_unit: the unit of the depths.
+        null: the file's null value; null samples are NaN in the arrays. It
+            is the value of the well section's NULL item, when there is one:
+            setting either sets both.
+        depth_unit: the unit of the depths, the same value as index.unit
+            (setting one sets the other and the units of STRT, STOP and STEP).
         irregular: True when the depths are not evenly spaced.
         header: the Header, by section.
+        header_range: the HeaderRange the file declared, or None (a well not
+            read from a LAS or LBS file).
         messages: the message texts and error-log entries of the load.
+
+    A Well is indexed by mnemonic: well["GR"] is that curve's values and the
+    index's mnemonic gives the depths; iteration, keys() and `in` include the
+    index first, then the curves. len(well) is the number of samples.
     """
 
-    __slots__ = ("depth", "curves", "index", "null", "depth_unit", "irregular", "header", "messages")
+    __slots__ = ("depth", "curves", "index", "_null", "irregular", "header", "header_range", "messages")
 
     def __init__(self, depth: Any, curves: Iterable[Curve] = (), *, depth_unit: str = "",
                  null: float = NULL_VALUE, index: Optional[HeaderItem] = None, header: Optional[Header] = None,
-                 irregular: Optional[bool] = None, messages: Iterable[str] = ()) -> None:
+                 irregular: Optional[bool] = None, messages: Iterable[str] = (),
+                 header_range: Optional[HeaderRange] = None) -> None:
         self.depth = np.asarray(depth, dtype=np.float64)
         self.curves: dict[str, Curve] = {curve.mnemonic: curve for curve in curves}
         self.index = index if index is not None else HeaderItem("DEPT", depth_unit, "", "DEPTH")
-        self.null = float(null)
-        self.depth_unit = depth_unit
+        if not self.index.unit:
+            self.index.unit = depth_unit
         self.irregular = (not _evenly_spaced(self.depth)) if irregular is None else bool(irregular)
         self.header = header if header is not None else Header()
+        self.header.well._on_change = self._item_changed
+        self._null = float(null)
+        self.null = self.null  # the NULL item, where there is one, takes the well's null value
+        self.header_range = header_range
         self.messages = list(messages)
+
+    @property
+    def null(self) -> float:
+        """The null value; the NULL item's value when it holds a number."""
+        item = self.header.well.get("NULL")
+        if item is not None and isinstance(item.value, float):
+            return item.value
+        return self._null
+
+    @null.setter
+    def null(self, value: float) -> None:
+        self._null = float(value)
+        item = self.header.well.get("NULL")
+        if item is not None:
+            item.value = self._null
+
+    @property
+    def depth_unit(self) -> str:
+        """The unit of the depths: the index curve's unit."""
+        return self.index.unit
+
+    @depth_unit.setter
+    def depth_unit(self, unit: str) -> None:
+        self.index.unit = unit
+        for mnemonic in _RANGE_ITEMS:
+            item = self.header.well.get(mnemonic)
+            if item is not None:
+                item.unit = unit
+
+    def convert_depth_unit(self, unit: Literal["M", "FT"]) -> None:
+        """Converts the depths, the STRT, STOP and STEP items and the depth
+        unit (the index's unit) between metres ("M") and feet ("FT"), with
+        the international foot of 0.3048 m. Each converted depth is the
+        exact decimal product where it has one (up to 12 significant
+        digits), so that converting back gives the depths as they were.
+        The present unit must be metres (M, METERS, METRES) or feet (F, FT,
+        FEET); converting to it changes nothing but its spelling."""
+        target = unit.upper() if isinstance(unit, str) else unit
+        if target not in ("M", "FT"):
+            raise ValueError(f'unit must be "M" or "FT", not {unit!r}')
+        present = self.depth_unit.upper()
+        if present not in _METRE_UNITS and present not in _FOOT_UNITS:
+            raise ValueError(f"the depth unit {self.depth_unit!r} is neither metres nor feet, so it cannot be "
+                             f"converted to {target}")
+        if (present in _METRE_UNITS) != (target == "M"):
+            # Metres to feet divide by the factor rather than multiply by
+            # its rounded inverse, for the closest quotient.
+            self.depth = _snapped(self.depth * _FOOT if target == "M" else self.depth / _FOOT)
+            for mnemonic in _RANGE_ITEMS:
+                item = self.header.well.get(mnemonic)
+                if item is not None and isinstance(item.value, float) and item.value != self.null:
+                    converted = item.value * _FOOT if target == "M" else item.value / _FOOT
+                    item.value = float(_snapped(np.array([converted]))[0])
+        self.depth_unit = target
+
+    def _item_changed(self, item: HeaderItem) -> None:
+        if _same_mnemonic(item.mnemonic, "NULL") and isinstance(item.value, float):
+            self._null = item.value
+
+    def __len__(self) -> int:
+        """The number of samples."""
+        return len(self.depth)
 
     def __getitem__(self, mnemonic: str) -> np.ndarray:
         """The values of the curve of that mnemonic; the index's mnemonic
@@ -192,19 +377,78 @@ class Well:
             return self.depth
         raise KeyError(mnemonic)
 
+    def __setitem__(self, mnemonic: str, data: Any) -> None:
+        """Sets the values of the curve of that mnemonic, or adds a curve of
+        that name (see add_curve); the index's mnemonic sets the depths."""
+        if mnemonic == self.index.mnemonic and mnemonic not in self.curves:
+            depth = self._sized(mnemonic, data, np.float64)
+            self.depth = depth
+            self.irregular = not _evenly_spaced(depth)
+            return
+        curve = self.curves.get(mnemonic)
+        if curve is None:
+            self.add_curve(mnemonic, data)
+        else:
+            curve.data = self._sized(mnemonic, data, np.float32)
+
+    def __delitem__(self, mnemonic: str) -> None:
+        """Removes the curve of that mnemonic; the index cannot be removed."""
+        if mnemonic not in self.curves:
+            if mnemonic == self.index.mnemonic:
+                raise KeyError(f"{mnemonic} is the index of the well, which cannot be removed")
+            raise KeyError(mnemonic)
+        del self.curves[mnemonic]
+        if mnemonic in self.header.curves:
+            del self.header.curves[mnemonic]
+
+    def add_curve(self, mnemonic: str, data: Any, *, unit: str = "", description: str = "",
+                  api_code: str = "") -> Curve:
+        """Adds a curve after the others, or replaces the curve of that
+        mnemonic, and returns it. data must have one value per sample
+        (len(well)); NaN stands for null."""
+        if not mnemonic or mnemonic == self.index.mnemonic:
+            raise ValueError(f"a curve needs a mnemonic of its own, not {mnemonic!r}")
+        curve = Curve(mnemonic, self._sized(mnemonic, data, np.float32), unit=unit, description=description,
+                      api_code=api_code)
+        self.curves[mnemonic] = curve
+        line = HeaderItem(mnemonic, unit, api_code, description)
+        if mnemonic in self.header.curves:
+            self.header.curves[mnemonic] = line
+        else:
+            self.header.curves.append(line)
+        return curve
+
+    def _sized(self, mnemonic: str, data: Any, dtype: Any) -> np.ndarray:
+        # A float64 curve stays float64, as Curve keeps it.
+        if dtype is np.float32 and isinstance(data, np.ndarray) and data.dtype == np.float64:
+            dtype = np.float64
+        values = np.asarray(data, dtype=dtype)
+        if values.ndim != 1 or len(values) != len(self.depth):
+            raise ValueError(f"{mnemonic}: {values.size} values for {len(self.depth)} samples; "
+                             "a curve needs one value per sample")
+        return values
+
+    def keys(self) -> list[str]:
+        """The index's mnemonic, then the curves' mnemonics, in order."""
+        return [self.index.mnemonic, *self.curves]
+
     def __contains__(self, mnemonic: object) -> bool:
         return mnemonic in self.curves or mnemonic == self.index.mnemonic
 
     def __iter__(self) -> Iterator[str]:
-        """The mnemonics of the curves, in order."""
-        return iter(self.curves)
+        """The index's mnemonic, then the curves' mnemonics, in order."""
+        return iter(self.keys())
 
     def __repr__(self) -> str:
         span = f"{self.depth[0]:g} to {self.depth[-1]:g} {self.depth_unit}" if len(self.depth) else "no samples"
         kind = ", irregular" if self.irregular else ""
         return f"<Well {len(self.curves)} curves, {len(self.depth)} samples, {span}{kind}>"
 
-    def df(self) -> Any:
+    def _repr_html_(self) -> str:
+        """The header summary and a table of the curves, for notebooks."""
+        return _well_html(self)
+
+    def df(self) -> DataFrame:
         """A pandas DataFrame indexed by depth (named after the index curve),
         one float32 column per curve, NaN for nulls. The units are in
         df.attrs["units"], a dict from column to unit."""
@@ -216,8 +460,9 @@ class Well:
         return frame
 
     @classmethod
-    def from_df(cls, df: Any, *, depth_unit: str, null: float = NULL_VALUE,
-                well: Optional[Mapping[str, Any]] = None, parameters: Optional[Mapping[str, Any]] = None) -> "Well":
+    def from_df(cls, df: DataFrame, *, depth_unit: str = "", null: float = NULL_VALUE,
+                well: Optional[Mapping[str, Any]] = None, parameters: Optional[Mapping[str, Any]] = None,
+                index_unit: Optional[Literal["s"]] = None) -> Well:
         """A well from a DataFrame whose index is the depth and whose columns
         are the curves.
 
@@ -226,8 +471,31 @@ class Well:
         given, as Well.df() leaves them. well and parameters map mnemonics
         to the items of the ~W and ~P sections: a str, a number or a
         HeaderItem each.
+
+        A DatetimeIndex is refused unless index_unit="s" asks for its times
+        as seconds since 1970-01-01 UTC (the depth unit is then "s" unless
+        depth_unit says otherwise). Column names must be unique: each is a
+        curve's mnemonic.
         """
-        depth = df.index.to_numpy(dtype=np.float64)
+        import pandas as pd
+
+        if isinstance(df.index, pd.DatetimeIndex):
+            if index_unit != "s":
+                raise ValueError("the index is a DatetimeIndex, whose times are not depths; "
+                                 "pass index_unit=\"s\" to index the well by seconds since 1970-01-01 UTC")
+            # Nanoseconds since the epoch (UTC for a zoned index), split so
+            # that whole seconds stay exact.
+            nanoseconds = df.index.asi8
+            depth = (nanoseconds // 10**9).astype(np.float64) + (nanoseconds % 10**9) / 1e9
+            depth_unit = depth_unit or "s"
+        elif index_unit is not None:
+            raise ValueError(f"index_unit={index_unit!r} applies to a DatetimeIndex only")
+        else:
+            depth = df.index.to_numpy(dtype=np.float64)
+        repeated = sorted({str(column) for column in df.columns[df.columns.duplicated()]})
+        if repeated:
+            raise ValueError(f"the columns {', '.join(repeated)} appear more than once; "
+                             "each column is a curve and needs a name of its own")
         units = df.attrs.get("units", {}) if hasattr(df, "attrs") else {}
         curves = [Curve(str(column), df[column].to_numpy(dtype=np.float32, na_value=np.nan),
                         unit=str(units.get(column, "")))
@@ -239,3 +507,40 @@ class Well:
             curves=[index] + [HeaderItem(c.mnemonic, c.unit, c.api_code, c.description) for c in curves],
             parameters=[_as_item(mnemonic, value) for mnemonic, value in (parameters or {}).items()])
         return cls(depth, curves, depth_unit=depth_unit, null=null, index=index, header=header)
+
+
+def _html_rows(rows: Iterable[Sequence[object]], cell: str = "td") -> str:
+    return "".join("<tr>" + "".join(f"<{cell}>{html.escape(str(value))}</{cell}>" for value in row) + "</tr>"
+                   for row in rows)
+
+
+def _number_text(value: float) -> str:
+    return f"{value:g}"
+
+
+def _well_html(well: Well) -> str:
+    """The well's summary (name, depths, null, samples) and a row per curve
+    (mnemonic, unit, description, count of values that are not null, min,
+    max) as HTML tables."""
+    name = well.header.well.get("WELL")
+    summary: list[tuple[str, object]] = []
+    if name is not None and str(name.value):
+        summary.append(("well", name.value))
+    if len(well.depth):
+        span = f"{_number_text(well.depth[0])} to {_number_text(well.depth[-1])} {well.depth_unit}".strip()
+        summary.append(("depth", span + (", irregular" if well.irregular else "")))
+    summary += [("null", _number_text(well.null)), ("samples", len(well.depth))]
+    declared = well.header_range
+    if declared is not None and declared.agrees is False:
+        summary.append(("header", f"STRT {declared.start}, STOP {declared.stop}, STEP {declared.step}: "
+                                  "disagrees with the data"))
+    curves = []
+    for curve in well.curves.values():
+        present = curve.data[~np.isnan(curve.data)]
+        low, high = (_number_text(float(present.min())), _number_text(float(present.max()))) if len(present) else ("-", "-")
+        curves.append((curve.mnemonic, curve.unit, curve.description, len(present), low, high))
+    headings = ("mnemonic", "unit", "description", "count", "min", "max")
+    return ("<div class=\"wellport-well\">"
+            f"<table>{_html_rows(summary)}</table>"
+            f"<table><thead>{_html_rows([headings], 'th')}</thead><tbody>{_html_rows(curves)}</tbody></table>"
+            "</div>")

@@ -86,6 +86,12 @@ public:
     double GetDepth(int i) const;
     // The depth of every sample, 0 to GetNumSamples() - 1.
     std::vector<double> GetDepths() const;
+    // The decimals a file wrote a regular well's depths with, when it wrote
+    // fewer than its grid has (STEP 0.1524, depths 1000.000, 1000.152,
+    // 1000.305): GetDepth then gives each depth rounded to them, as the file
+    // wrote it. -1, the default, gives the grid's own depths.
+    void SetDepthDecimals(int decimals) { m_depthDecimals = decimals; }
+    int GetDepthDecimals() const { return m_depthDecimals; }
 
 private:
     using Index = std::unordered_map<std::string, void*>;
@@ -108,4 +114,5 @@ private:
     float m_null;
     int m_numSamples;
     std::vector<double> m_irregularDepths;
+    int m_depthDecimals = -1;
 };

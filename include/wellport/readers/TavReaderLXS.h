@@ -115,6 +115,14 @@ public:
     void SetDataDefinedIndex(int on) { m_dataDefinedIndex = on ? 1 : 0; }
     int HasDataDefinedIndex() const { return m_dataDefinedIndex; }
 
+    // Header only, a reading option, off by default. On, a load reads the
+    // header as usual (items, parameters, the depth range and the curves'
+    // definitions) and stops at the end-of-header marker: the data block is
+    // neither read nor parsed, and the curves are made without samples while
+    // the well keeps the range and sample count that the header gives.
+    void SetHeaderOnly(int on) { m_headerOnly = on ? 1 : 0; }
+    int IsHeaderOnly() const { return m_headerOnly; }
+
 protected:
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
@@ -224,6 +232,7 @@ private:
     std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
     int m_dataDefinedIndex;
+    int m_headerOnly = 0;
     double m_declaredStart;
     double m_declaredStop;
     double m_declaredStep;
