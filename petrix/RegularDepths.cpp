@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace wellport::detail {
+
 namespace {
 
 // Integers up to 2^53 are exact doubles, and so are powers of ten up to 10^22:
@@ -108,3 +110,5 @@ double RegularDepths::At(std::int64_t i) const {
     }
     return depth;
 }
+
+}  // namespace wellport::detail

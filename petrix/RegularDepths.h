@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace wellport::detail {
+
 class RegularDepths {
 public:
     // decimals: the decimals the depths are written with, or -1 for the grid's own.
@@ -31,3 +33,5 @@ private:
     std::int64_t m_unitsPerWritten;
     double m_writtenPerOne;
 };
+
+}  // namespace wellport::detail

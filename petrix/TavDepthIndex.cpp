@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using wellport::detail::RegularDepths;
+
 namespace {
 
 // The readers' tolerance of depth comparisons, 2^-23.
