@@ -774,6 +774,10 @@ TEST(Plot, ABadTemplateIsNamedWithWhatIsWrong) {
          "template: families[0].scales[0]: a logarithmic scale needs two different ends above zero"},
         {R"({"families": [{"name": "a", "track": "depth", "mnemonics": ["A"]}]})",
          "template: families[0].track: \"depth\" is a track of the plot's own"},
+        {R"({"families": [], "tracks": {"porosity": {"fill": false}}})",
+         "template: tracks.porosity: has an unknown key \"fill\""},
+        {R"({"families": [], "tracks": {"porosity": {"fills": "no"}}})",
+         "template: tracks.porosity.fills: must be true or false"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -4,6 +4,7 @@
 #include "DepthAxis.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "OutputExtension.h"
 #include "ParseErrors.h"
 #include "PlotTemplate.h"
 #include "SafeOutput.h"
@@ -153,6 +154,7 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
+    RequireExtensionOf("plot", options.output, "svg", "SVG", "; a plot is an SVG file: use -o NAME.svg");
     if (options.pageHeight && toStandardOutput) {
         throw UsageError("plot: --page-height writes several files; give -o a file name, not -");
     }
