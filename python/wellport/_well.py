@@ -3,12 +3,12 @@
 from __future__ import annotations
 
 import html
-import math
 from collections.abc import Iterable, Iterator, Mapping, MutableSequence, Sequence
 from typing import TYPE_CHECKING, Any, Callable, Literal, NamedTuple, Optional, Union, overload
 
 import numpy as np
 
+from . import _wellport
 from ._wellport import NULL_VALUE
 
 if TYPE_CHECKING:
@@ -16,9 +16,6 @@ if TYPE_CHECKING:
 
 Value = Union[str, float]
 
-# How far a depth may lie from its place on an even grid, as a share of the
-# step, for the depths to count as evenly spaced.
-_GRID_TOLERANCE = 1e-6
 
 
 class HeaderItem:
@@ -204,13 +201,8 @@ class HeaderRange(NamedTuple):
 
 
 def _evenly_spaced(depth: np.ndarray) -> bool:
-    if len(depth) < 2:
-        return True
-    step = (depth[-1] - depth[0]) / (len(depth) - 1)
-    if not math.isfinite(step) or step == 0:
-        return False
-    grid = depth[0] + np.arange(len(depth)) * step
-    return bool(np.all(np.abs(depth - grid) <= _GRID_TOLERANCE * abs(step)))
+    # The library's own rule, which every reader and writer follows.
+    return bool(_wellport.evenly_spaced(np.ascontiguousarray(depth, dtype=np.float64)))
 
 
 def _item_value(value: Any) -> Value:

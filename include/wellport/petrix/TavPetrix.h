@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace wellport::detail {
+class RegularDepths;
+}
+
 class PETRIX_API TavPetrix {
 public:
     // The null value: an absent depth, range limit, header number or sample.
@@ -57,9 +61,9 @@ public:
     void SetOtherSection(const char* text) { m_otherSection = text; }
     const char* GetOtherSection() const { return m_otherSection; }
 
-    void SetStart(double start) { m_start = start; }
+    void SetStart(double start);
     void SetStop(double stop) { m_stop = stop; }
-    void SetStep(double step) { m_step = step; }
+    void SetStep(double step);
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
     double GetStep() const { return m_step; }
@@ -86,6 +90,12 @@ public:
     double GetDepth(int i) const;
     // The depth of every sample, 0 to GetNumSamples() - 1.
     std::vector<double> GetDepths() const;
+    // The decimals a file wrote a regular well's depths with, when it wrote
+    // fewer than its grid has (STEP 0.1524, depths 1000.000, 1000.152,
+    // 1000.305): GetDepth then gives each depth rounded to them, as the file
+    // wrote it. -1, the default, gives the grid's own depths.
+    void SetDepthDecimals(int decimals);
+    int GetDepthDecimals() const { return m_depthDecimals; }
 
 private:
     using Index = std::unordered_map<std::string, void*>;
@@ -108,4 +118,8 @@ private:
     float m_null;
     int m_numSamples;
     std::vector<double> m_irregularDepths;
+    int m_depthDecimals = -1;
+    // The grid of m_start, m_step and m_depthDecimals, made when any of them
+    // is set, so that GetDepth takes constant time.
+    std::unique_ptr<const wellport::detail::RegularDepths> m_grid;
 };
