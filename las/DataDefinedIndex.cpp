@@ -99,7 +99,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, 
         int numValues = 0;
         result = SampleResultOf(ReadSampleValues(reading, numCurves, numValues));
         if (result == SampleResult::NoLine) {
-            // The data end; a wrapped sample cut short by the end is not placed.
+            // The data end.
             result = SampleResult::GoOn;
             sample.Clear();
             break;
