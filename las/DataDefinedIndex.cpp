@@ -231,6 +231,9 @@ void TavReaderLAS::ReportDisagreement(double firstDepth, double lastDepth) {
 }
 
 void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
+    // Every load of LAS data comes here once its data are read: the well
+    // learns their layout, which a conversion may keep.
+    well.SetFileWrapped(IsWrapped() ? 1 : 0);
     if (!HasDataDefinedIndex() || !m_dataIndexRead) return;
     const int count = m_numBufferSamples;
     m_numSamples = count;

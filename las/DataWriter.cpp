@@ -262,6 +262,7 @@ int ExactLayoutIsWrapped(const ExactColumns& columns) {
 int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     // Without a first sample there is nothing to measure, and no data line.
     if (well.GetNumSamples() <= 0) return 0;
+    if (m_layout == kLayoutUnwrapped || m_layout == kLayoutWrapped) return m_layout;
     if (HasExactNumbers()) return ExactLayoutIsWrapped(PreparedExactColumns(well));
     const WrittenValues values(well);
     std::string line;

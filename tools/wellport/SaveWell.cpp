@@ -5,6 +5,9 @@
 
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/lbs/TavReaderLBS.h>
+#include <wellport/petrix/TavPetrix.h>
+
+#include <type_traits>
 #include <wellport/platform/CException.h>
 #include <wellport/platform/CFile.h>
 
@@ -26,11 +29,25 @@ public:
     }
 };
 
+int LayoutOf(WrapChoice wrap, const TavPetrix& well) {
+    switch (wrap) {
+        case WrapChoice::Keep:
+            if (well.GetFileWrapped() == 1) return TavReaderLAS::kLayoutWrapped;
+            if (well.GetFileWrapped() == 0) return TavReaderLAS::kLayoutUnwrapped;
+            return TavReaderLAS::kLayoutByWidth;
+        case WrapChoice::Yes: return TavReaderLAS::kLayoutWrapped;
+        case WrapChoice::No: return TavReaderLAS::kLayoutUnwrapped;
+        case WrapChoice::Auto: break;
+    }
+    return TavReaderLAS::kLayoutByWidth;
+}
+
 template <typename Reader>
 void SaveAs(TavPetrix& well, const std::string& target, const OutputOptions& options, NumberWriting numbers,
-            const char* endOfHeader) {
+            WrapChoice wrap, const char* endOfHeader) {
     OutputWriter<Reader> writer;
     writer.SetExactNumbers(numbers == NumberWriting::Exact ? 1 : 0);
+    if constexpr (std::is_same_v<Reader, TavReaderLAS>) writer.SetLayout(LayoutOf(wrap, well));
     writer.Begin(target, options, endOfHeader);
     writer.Save(well);
 }
@@ -38,12 +55,12 @@ void SaveAs(TavPetrix& well, const std::string& target, const OutputOptions& opt
 }  // namespace
 
 void SaveWell(TavPetrix& well, FileKind kind, const std::string& target, const OutputOptions& options,
-              NumberWriting numbers) {
+              NumberWriting numbers, WrapChoice wrap) {
     try {
         if (kind == FileKind::Lbs) {
-            SaveAs<TavReaderLBS>(well, target, options, numbers, "~B");
+            SaveAs<TavReaderLBS>(well, target, options, numbers, wrap, "~B");
         } else {
-            SaveAs<TavReaderLAS>(well, target, options, numbers, "~A");
+            SaveAs<TavReaderLAS>(well, target, options, numbers, wrap, "~A");
         }
     } catch (const CFileException& error) {
         throw OutputFailure(target, error);
