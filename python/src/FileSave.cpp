@@ -10,15 +10,17 @@
 #include <wellport/platform/CFile.h>
 
 #include <cerrno>
+#include <type_traits>
 
 namespace {
 
 constexpr unsigned int kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 
 template <typename Writer>
-void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers, bool version1) {
+void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers, bool version1, int layout) {
     Writer writer;
     writer.SetExactNumbers(exactNumbers ? 1 : 0);
+    if constexpr (std::is_same_v<Writer, TavReaderLAS>) writer.SetLayout(layout);
     writer.SetWritesVersion1(version1 ? 1 : 0);
     writer.Open(path.c_str(), kWriteFlags);
     writer.Save(well);
@@ -27,7 +29,7 @@ void SaveAs(TavPetrix& well, const std::string& path, bool exactNumbers, bool ve
 }  // namespace
 
 void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals, FileKind chosen,
-              bool version1) {
+              bool version1, int layout) {
     const FileKind kind = chosen == FileKind::Unknown ? FileKindOf(path) : chosen;
     if (kind == FileKind::Unknown || kind == FileKind::ColumnText) {
         throw WellportFailure(FailureKind::Unsupported, path + ": only LAS (.las) and LBS (.lbs) files are written");
@@ -35,9 +37,9 @@ void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decim
     const bool exactNumbers = !decimals.has_value();
     try {
         if (kind == FileKind::Lbs) {
-            SaveAs<TavReaderLBS>(well, path, exactNumbers, version1);
+            SaveAs<TavReaderLBS>(well, path, exactNumbers, version1, layout);
         } else {
-            SaveAs<TavReaderLAS>(well, path, exactNumbers, version1);
+            SaveAs<TavReaderLAS>(well, path, exactNumbers, version1, layout);
         }
     } catch (const CFileException& error) {
         const int osError = error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;
