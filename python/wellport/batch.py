@@ -39,7 +39,7 @@ def _convert_one(source: str, output: str) -> ConvertResult:
     from . import _read, write
 
     try:
-        well = _read(source, "auto", "data", "stop", warn=False)
+        well = _read(source, "auto", "data", "stop", warn=False, threads=1)
         write(well, output)
     except Exception as error:
         return ConvertResult(source, None, f"{type(error).__name__}: {error}")

@@ -50,12 +50,12 @@ struct Findings {
     bool Clean() const { return problems.empty(); }
 };
 
-Findings CheckFile(const std::string& path, DepthIndexChoice index) {
+Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThreads) {
     Findings findings{InputName(path), {}};
     LoadMessages messages(findings.file, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
-        LoadWell(path, messages, index);
+        LoadWell(path, messages, index, false, loadThreads);
     } catch (const ToolError& error) {
         failure = error.what();
     }
@@ -109,8 +109,10 @@ int RunCheck(const CheckOptions& options) {
     // Standard input is read by one load at a time.
     const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
     RunInInputOrder(
-        options.files.size(), sequential ? 1u : options.jobs,
-        [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        options.files.size(), sequential ? 1u : BatchJobs(options.jobs),
+        [&](std::size_t i) {
+            return CheckFile(options.files[i], options.index, LoadThreadsOf(options.jobs, options.files.size()));
+        },
         [&](std::size_t, const Findings& findings) {
             clean = findings.Clean() && clean;
             if (options.json) {
