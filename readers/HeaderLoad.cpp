@@ -272,6 +272,9 @@ double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
 }
 
 void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
+    // A first curve line without a name (".M : depth") is the index all the
+    // same; it takes the name DEPT, under which a save writes it once.
+    if (index == 1 && line.m_mnemonic.IsEmpty()) line.m_mnemonic = "DEPT";
     // A curve named like one the well holds is numbered: GR, GR_1, GR_2, ...
     if (!m_curveNames || &m_curveNames->Well() != &well) m_curveNames = std::make_unique<TavCurveNames>(well);
     line.m_mnemonic = m_curveNames->Unique(line.m_mnemonic);
