@@ -99,17 +99,26 @@ bool HasItem(const std::vector<const TavLXSParam*>& items, const char* mnemonic)
     return false;
 }
 
-void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact) {
+// descriptionFirst writes a text item's description before the colon and
+// its value after it, the well section's order in version 1 files.
+void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact,
+                     bool descriptionFirst = false) {
     CString value;
     for (const TavLXSParam* item : items) {
         const std::size_t valueStart = AppendItemStart(header, item->GetMnem(), item->GetUnit());
         if (item->GetType() == TavLXSParam::NumericParam) {
             AppendNumber(header, item->GetValue(), exact);
-        } else {
-            item->GetValue(value);
-            AppendText(header, value);
+            AppendItemEnd(header, valueStart, item->GetDesc());
+            continue;
         }
-        AppendItemEnd(header, valueStart, item->GetDesc());
+        item->GetValue(value);
+        if (descriptionFirst) {
+            AppendText(header, item->GetDesc());
+            AppendItemEnd(header, valueStart, value);
+        } else {
+            AppendText(header, value);
+            AppendItemEnd(header, valueStart, item->GetDesc());
+        }
     }
 }
 
@@ -147,7 +156,8 @@ void TavReaderLXS::Save(TavPetrix& well) {
 
     std::string header;
     header += "~V\r\n";
-    header += "VERS. 2.00: Ver 2.00\r\n";
+    const bool version1 = m_writesVersion1 != 0;
+    header += version1 ? "VERS. 1.20: Ver 1.20\r\n" : "VERS. 2.00: Ver 2.00\r\n";
     header += wrapped == 1 ? "WRAP. YES:\r\n" : "WRAP. NO:\r\n";
     header += "VEND. TESKA:Calderwick\r\n";
 
@@ -158,9 +168,9 @@ void TavReaderLXS::Save(TavPetrix& well) {
     AppendNumberLine(header, "STEP", depthUnit, well.IsIrregular() ? 0.0 : well.GetStep(), "STEP", exact);
     AppendNumberLine(header, "NULL", "", well.GetNull(), "NULL VALUE", exact);
     const std::vector<const TavLXSParam*> wellItems = SectionItems(well, true);
-    AppendItemLines(header, wellItems, exact);
-    if (!HasItem(wellItems, "LOC")) header += "LOC. :LOCATION\r\n";
-    if (!HasItem(wellItems, "DATE")) header += "DATE. :LOG DATE\r\n";
+    AppendItemLines(header, wellItems, exact, version1);
+    if (!HasItem(wellItems, "LOC")) header += version1 ? "LOC. LOCATION:\r\n" : "LOC. :LOCATION\r\n";
+    if (!HasItem(wellItems, "DATE")) header += version1 ? "DATE. LOG DATE:\r\n" : "DATE. :LOG DATE\r\n";
 
     header += "~C\r\n";
     if (const TavLXSCurve* index = well.GetIndexCurve()) {
