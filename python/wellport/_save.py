@@ -13,7 +13,8 @@ from ._well import Well
 
 
 def _parts(well: Well) -> dict[str, Any]:
-    items = [("well", item.mnemonic, item.unit, item.value, item.description) for item in well.header.well]
+    items = [("version", item.mnemonic, item.unit, item.value, item.description) for item in well.header.version]
+    items += [("well", item.mnemonic, item.unit, item.value, item.description) for item in well.header.well]
     items += [("parameters", item.mnemonic, item.unit, item.value, item.description)
               for item in well.header.parameters]
     return {
