@@ -9,6 +9,10 @@
 #include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CException.h>
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 namespace wpfuzz {
 namespace {
 
@@ -29,6 +33,50 @@ void LoadTwice(const char* path, std::size_t size) {
     }
 }
 
+class PieceReader : public TavReaderLAS {
+public:
+    using TavReaderLAS::SetLoadPieceBytes;
+};
+
+// What one LAS load shows the host: every box and log entry in order, the
+// answers taken from the input as InputAnswers takes them, and the values.
+std::vector<std::string> LasLoadTrace(const char* path, const std::uint8_t* data, std::size_t size, int threads) {
+    std::vector<std::string> trace;
+    int questions = 0;
+    const MessageBoxHandler previousBox =
+        AfxSetMessageBoxHandler([&](const char* text, const char* caption, unsigned int type) {
+            trace.push_back(std::string("box ") + caption + ": " + text);
+            if ((type & MB_TYPEMASK) != MB_YESNO) return IDOK;
+            const int question = questions++;
+            if (size == 0) return IDNO;
+            const std::size_t byte = size - 1 - (static_cast<std::size_t>(question) / 8) % size;
+            return (data[byte] >> (question % 8)) & 1 ? IDYES : IDNO;
+        });
+    const ErrLogHandler previousLog = TavSSetErrLogHandler(
+        [&](const char* source, const char* message) { trace.push_back(std::string("log ") + source + ": " + message); });
+    PieceReader reader;
+    reader.SetLoadThreads(threads);
+    reader.SetLoadPieceBytes(64);
+    reader.SetDataDefinedIndex(size > 0 && (data[0] & 1));
+    TavPetrix well;
+    try {
+        reader.Open(path, CFile::modeRead | CFile::shareDenyWrite);
+        reader.Load(well);
+        trace.push_back("loaded");
+    } catch (const CException&) {
+        trace.push_back("ended by an exception");
+    }
+    AfxSetMessageBoxHandler(previousBox);
+    TavSSetErrLogHandler(previousLog);
+    for (int i = 0; i < well.GetNumCurves(); ++i) {
+        const TavLXSCurve& curve = *well.GetCurveAt(i);
+        std::string values;
+        for (int k = 0; k < curve.GetNumSamples(); ++k) values += std::to_string(curve.GetDataPointer()[k]) + " ";
+        trace.push_back(values);
+    }
+    return trace;
+}
+
 template <typename Reader>
 int FuzzLoad(const std::uint8_t* data, std::size_t size) {
     static MemoryFile file;
@@ -40,6 +88,11 @@ int FuzzLoad(const std::uint8_t* data, std::size_t size) {
         // A failed read of the platform file ends the load; that is allowed.
     }
     Require(file.Holds(data, size), "a load changed its file");
+    // A LAS load on several threads shows the host what the load on one shows.
+    if constexpr (std::is_same_v<Reader, TavReaderLAS>) {
+        Require(LasLoadTrace(file.Path(), data, size, 1) == LasLoadTrace(file.Path(), data, size, 3),
+                "a LAS load on several threads differs from the load on one");
+    }
     return 0;
 }
 

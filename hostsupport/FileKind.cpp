@@ -1,4 +1,4 @@
-// File kinds by extension, compared ignoring case.
+// File kinds by content, or by extension compared ignoring case.
 #include "FileKind.h"
 
 #include <algorithm>
@@ -29,4 +29,51 @@ const char* FileKindName(FileKind kind) {
 
 std::string UnknownKindMessage() {
     return "unknown file kind: expected .las or .lbs, or column text (.txt, .csv, .tsv, .asc, .dat)";
+}
+
+namespace {
+
+// The text of the first bytes without the zero bytes of UTF-16, so that a
+// UTF-16 file shows its kind as well.
+std::string Narrowed(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        if (c != '\0') text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+ContentKind KindOfContent(const std::string& firstBytes) {
+    const std::string text = Narrowed(firstBytes);
+    std::size_t at = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) at = 2;
+    // Blank lines and comment lines may come first.
+    while (at < text.size()) {
+        const std::size_t first = text.find_first_not_of(" \t\r\n", at);
+        if (first == std::string::npos || text[first] != '#') {
+            at = first;
+            break;
+        }
+        at = text.find('\n', first);
+    }
+    if (at == std::string::npos || at >= text.size() || text[at] != '~') return {FileKind::ColumnText, false};
+    for (std::size_t line = text.find_first_of("\r\n"); line != std::string::npos;
+         line = text.find_first_of("\r\n", line + 1)) {
+        const std::size_t start = text.find_first_not_of(" \t\r\n", line);
+        if (start != std::string::npos && text.compare(start, 2, "~B") == 0) return {FileKind::Lbs, true};
+        if (start != std::string::npos && text.compare(start, 2, "~A") == 0) return {FileKind::Las, true};
+    }
+    return {FileKind::Las, false};
+}
+
+FileKind KindOfFile(const std::string& firstBytes, const std::string& path) {
+    const ContentKind content = KindOfContent(firstBytes);
+    if (content.decided) return content.kind;
+    const FileKind byName = FileKindOf(path);
+    if (content.kind == FileKind::Las) return byName == FileKind::Lbs ? FileKind::Lbs : FileKind::Las;
+    return byName;
 }

@@ -1,7 +1,8 @@
 // The kinds of file the tool and the Python module read and write, told apart
-// by their extension.
+// by their first bytes or by their extension.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class FileKind { Las, Lbs, ColumnText, Unknown };
@@ -15,3 +16,24 @@ const char* FileKindName(FileKind kind);
 
 // The message for a file of unknown kind.
 std::string UnknownKindMessage();
+
+// How many first bytes of a file KindOfContent looks at.
+inline constexpr std::size_t kKindSniffBytes = 1 << 16;
+
+// What the first bytes of a file show of its kind. A tilde-sectioned header
+// (after blank and comment lines, a byte-order mark or UTF-16's zero bytes)
+// is LBS when one of its lines begins with ~B and LAS when one begins with
+// ~A; such a header whose end is not among the bytes is LAS, undecided. Bytes
+// that begin with no header are column text, undecided: a malformed LAS file
+// begins like that too.
+struct ContentKind {
+    FileKind kind;
+    bool decided;
+};
+ContentKind KindOfContent(const std::string& firstBytes);
+
+// The kind of a file whose first bytes are firstBytes and whose name is path:
+// the content's when it decides, else the extension's when that names a kind
+// (a header whose end was not seen keeps to LAS or LBS), else the content's
+// for a header and Unknown for anything else.
+FileKind KindOfFile(const std::string& firstBytes, const std::string& path);

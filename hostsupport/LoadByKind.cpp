@@ -13,9 +13,11 @@ namespace {
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
 template <typename Reader>
-HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, TavPetrix& well, bool& opened) {
+HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool headerOnly, TavPetrix& well,
+                           bool& opened) {
     Reader reader;
     reader.SetDataDefinedIndex(dataDefinedIndex ? 1 : 0);
+    reader.SetHeaderOnly(headerOnly ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(well);
@@ -41,10 +43,10 @@ HeaderFacts LoadColumnText(const std::string& path, TavPetrix& well, bool& opene
 }  // namespace
 
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
-                       bool& opened) {
+                       bool& opened, bool headerOnly) {
     switch (kind) {
-        case FileKind::Las: return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, well, opened);
-        case FileKind::Lbs: return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, well, opened);
+        case FileKind::Las: return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, headerOnly, well, opened);
+        case FileKind::Lbs: return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, headerOnly, well, opened);
         case FileKind::ColumnText: return LoadColumnText(path, well, opened);
         case FileKind::Unknown: break;
     }

@@ -24,9 +24,11 @@ struct HeaderFacts {
 };
 
 // Loads the file at path, of kind (never FileKind::Unknown), into well, its
-// samples from the data's depths when dataDefinedIndex is set. Raises what the
-// reader raises (CFileException, CUserException); opened tells whether the
-// file was open by then, so that a caller can say "cannot open" or "cannot
-// read".
+// samples from the data's depths when dataDefinedIndex is set. headerOnly
+// stops a LAS or LBS load at the end of its header (the reader's header-only
+// setting: curves without samples); a column-text file, whose header is its
+// first lines, is read whole. Raises what the reader raises (CFileException,
+// CUserException); opened tells whether the file was open by then, so that a
+// caller can say "cannot open" or "cannot read".
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
-                       bool& opened);
+                       bool& opened, bool headerOnly = false);

@@ -8,8 +8,11 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/DepthIndex.h"
+#include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
+#include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
+#include "readers/LoadProblem.h"
 #include "readers/QuotedWord.h"
 
 #include <algorithm>
@@ -19,6 +22,10 @@
 #include <numeric>
 #include <string>
 #include <utility>
+
+using wellport::detail::LogLoadProblem;
+using wellport::detail::WorkerThreads;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -50,9 +57,8 @@ std::size_t CountLineFeeds(const char* text, std::size_t length) {
 
 int TavReaderLAS::DataGivesDepths() const { return 1; }
 
-int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text,
-                                         std::size_t textLength) {
-    CFile& file = *GetFile();
+std::size_t TavReaderLAS::MakeFileOrderBuffers(int numCurves, const char* text, std::size_t textLength,
+                                               WorkerThreads* workers) {
     // A sample takes at least one line, so the lines bound the samples; the
     // buffers are made that long at once (pages that no sample reaches are
     // never touched) unless the memory allowed for samples is less, which
@@ -62,46 +68,62 @@ int TavReaderLAS::ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, co
     const double allowance = SampleFloatBytesAllowed();
     const auto mostSamples =
         static_cast<std::size_t>(std::min({static_cast<double>(lines), allowance / sampleBytes, double{INT_MAX}}));
-    m_curveBuffers.clear();
-    for (int i = 0; i < numCurves; ++i) m_curveBuffers.push_back(std::make_unique_for_overwrite<float[]>(mostSamples));
-    m_numCurveBuffers = numCurves;
+    MakeCurveBlock(numCurves, mostSamples, false, workers);
+    m_keptDoubles->Reset(numCurves, mostSamples);
     m_dataDepths.reserve(mostSamples);
+    return mostSamples;
+}
 
+bool TavReaderLAS::TakeFileOrderPosition(std::size_t& count, std::size_t mostSamples, std::string_view depthText) {
+    if (count < mostSamples) return true;
+    const CString depth = QuotedWord(depthText);
+    LogLoadProblem(TavLoadEvent::TooManySamples, GetFile()->GetFileName(),
+                   ProblemFacts().Line(SampleLine()).Depth(depth.str()),
+                   "The data section holds more samples than a file of its size is allowed (%zu); the samples from "
+                   "depth %s on are not loaded.",
+                   count, depth.GetString());
+    return false;
+}
+
+int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, const char* text,
+                                         std::size_t textLength) {
+    const std::size_t mostSamples = MakeFileOrderBuffers(numCurves, text, textLength, nullptr);
+    TavLXSSample& sample = reading.sample;
     std::size_t count = 0;
     bool full = false;
     SampleResult result = SampleResult::GoOn;
     while (result == SampleResult::GoOn && !full) {
         int numValues = 0;
-        result = SampleResultOf(ReadSampleValues(data, numCurves, numValues));
+        result = SampleResultOf(ReadSampleValues(reading, numCurves, numValues));
         if (result == SampleResult::NoLine) {
             // The data end; a wrapped sample cut short by the end is not placed.
             result = SampleResult::GoOn;
-            m_sample->Clear();
+            sample.Clear();
             break;
         }
         // A depth that is no number (the question answered Yes) places nothing.
         if (numValues > 0) {
-            if (count == mostSamples) {
+            if (!TakeFileOrderPosition(count, mostSamples, sample.GetDepthTextView())) {
                 full = true;
-                TavSErrLogEx(file.GetFileName(),
-                             "The data section holds more samples than a file of its size is allowed (%zu); the "
-                             "samples from depth %s on are not loaded.",
-                             count, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
             } else {
-                m_dataDepths.push_back(m_sample->GetDepth());
+                m_dataDepths.push_back(sample.GetDepth());
                 for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][count] = m_sample->GetSampleValue(j);
+                    m_curveBuffers[static_cast<std::size_t>(j)][count] = sample.GetSampleValue(j);
                 }
                 for (int j = numValues; j < numCurves; ++j) {
                     m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
                 }
+                m_keptDoubles->Place(sample, numValues, count, count + 1, m_curveBuffers);
                 ++count;
             }
         }
-        m_sample->Clear();
+        sample.Clear();
     }
     if (result != SampleResult::GoOn) return ToInt(result);
+    return FinishFileOrder(count);
+}
 
+int TavReaderLAS::FinishFileOrder(std::size_t count) {
     m_numBufferSamples = static_cast<int>(count);
     m_dataIndexRead = 1;
     const double firstDepth = count > 0 ? m_dataDepths.front() : TavPetrix::kNullValue;
@@ -121,7 +143,10 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     // A file listed from the greatest depth down is turned, as the grid turns it.
     if (depths.back() < depths.front()) {
         std::reverse(depths.begin(), depths.end());
-        for (auto& buffer : m_curveBuffers) std::reverse(buffer.get(), buffer.get() + count);
+        for (float* buffer : m_curveBuffers) std::reverse(buffer, buffer + count);
+        for (auto& buffer : m_keptDoubles->Buffers()) {
+            if (buffer) std::reverse(buffer.get(), buffer.get() + count);
+        }
     }
     std::size_t numBreaks = 0;
     std::size_t firstBreak = 0;
@@ -130,10 +155,12 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
         if (numBreaks++ == 0) firstBreak = i;
     }
     if (numBreaks == 0) return;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "The depths of the data section do not rise line by line: %zu lines repeat or go back on the depth "
-                 "before them, the first at depth %s; every line is kept as a sample, in order of depth.",
-                 numBreaks, NumberText(depths[firstBreak]).c_str());
+    const std::string firstBreakDepth = NumberText(depths[firstBreak]);
+    LogLoadProblem(TavLoadEvent::DepthsOutOfOrder, GetFile()->GetFileName(),
+                   ProblemFacts().Depth(firstBreakDepth).Count(static_cast<int>(std::min<std::size_t>(numBreaks, INT_MAX))),
+                   "The depths of the data section do not rise line by line: %zu lines repeat or go back on the "
+                   "depth before them, the first at depth %s; every line is kept as a sample, in order of depth.",
+                   numBreaks, firstBreakDepth.c_str());
     if (std::is_sorted(depths.begin(), depths.end())) return;
 
     // Lines of one depth keep their file order.
@@ -144,9 +171,16 @@ void TavReaderLAS::PutSamplesInRisingDepth() {
     for (std::size_t i = 0; i < count; ++i) sortedDepths[i] = depths[order[i]];
     depths = std::move(sortedDepths);
     std::vector<float> column(count);
-    for (auto& buffer : m_curveBuffers) {
+    for (float* buffer : m_curveBuffers) {
         for (std::size_t i = 0; i < count; ++i) column[i] = buffer[order[i]];
-        std::copy(column.begin(), column.end(), buffer.get());
+        std::copy(column.begin(), column.end(), buffer);
+    }
+    std::vector<double> doubles;
+    for (auto& buffer : m_keptDoubles->Buffers()) {
+        if (!buffer) continue;
+        doubles.resize(count);
+        for (std::size_t i = 0; i < count; ++i) doubles[i] = buffer[order[i]];
+        std::copy(doubles.begin(), doubles.end(), buffer.get());
     }
 }
 
@@ -184,11 +218,12 @@ void TavReaderLAS::ReportDisagreement(double firstDepth, double lastDepth) {
         data = NumberText(firstDepth) + " to " + NumberText(lastDepth) + ", " +
                (m_dataIrregular ? std::string("unevenly spaced") : "step " + NumberText(m_dataStep));
     }
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "The header's depth range (STRT %s, STOP %s, STEP %s) disagrees with the data section (%s); the "
-                 "well takes its %zu samples from the data.",
-                 HeaderNumberText(start).c_str(), HeaderNumberText(stop).c_str(), HeaderNumberText(step).c_str(),
-                 data.c_str(), count);
+    LogLoadProblem(TavLoadEvent::RangeDisagreesWithData, GetFile()->GetFileName(),
+                   ProblemFacts().Count(static_cast<int>(std::min<std::size_t>(count, INT_MAX))),
+                   "The header's depth range (STRT %s, STOP %s, STEP %s) disagrees with the data section (%s); the "
+                   "well takes its %zu samples from the data.",
+                   HeaderNumberText(start).c_str(), HeaderNumberText(stop).c_str(), HeaderNumberText(step).c_str(),
+                   data.c_str(), count);
 }
 
 void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {

@@ -6,20 +6,35 @@
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
+#include "las/DataLineNumbers.h"
+#include "las/DataLineSplitter.h"
 #include "las/DataText.h"
+#include "las/KeptDoubles.h"
+#include "las/PieceLoad.h"
+#include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
+#include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
 #include "readers/MemoryLine.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
+#include "readers/WorkerThreads.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
+using wellport::detail::DoubleOfShortestFloat;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::DataLineNumbers;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ThreadsOfSetting;
+using wellport::detail::WorkerThreads;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -49,25 +64,64 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     // read; no curve then receives values of an earlier read.
     if (!DataAvailable()) return;
     const ULONGLONG dataLength = FindDataLength();
-    MakeCurveBuffers(numCurves);
+    const int threads = ThreadsOfSetting(m_loadThreads);
+    std::optional<WorkerThreads> workers;
+    if (threads > 1 && dataLength > 0) workers.emplace(threads);
+    WorkerThreads* const pool = workers ? &*workers : nullptr;
+    MakeCurveBuffers(numCurves, pool);
     std::size_t textLength = 0;
-    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength);
+    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
-    MemoryInStream stream(text.get(), text.get() + textLength);
-    const int result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(stream, numCurves, text.get(), textLength)
-                                             : ReadSamplesOnGrid(stream, numCurves);
+    // The line numbers point into the text, so they go with it.
+    struct LineNumbersOfText {
+        TavReaderLAS& reader;
+        ~LineNumbersOfText() {
+            reader.m_lineNumbers.reset();
+            reader.m_sampleLineAt = nullptr;
+        }
+    } lineNumbersOfText{*this};
+    m_lineNumbers = std::make_unique<DataLineNumbers>(text.get(), DataFirstLine());
+    int result = 0;
+    if (pool) {
+        result = PieceLoad(*this, *pool, text.get(), textLength, numCurves, m_loadPieceBytes).Run();
+    } else {
+        MemoryInStream stream(text.get(), text.get() + textLength);
+        const SampleReports reports = HostReports();
+        SampleReading reading{stream, *m_sample, *m_splitter, reports, m_sampleLineAt};
+        result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(reading, numCurves, text.get(), textLength)
+                                       : ReadSamplesOnGrid(reading, numCurves);
+    }
     if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
+}
+
+SampleReports TavReaderLAS::HostReports() {
+    SampleReports reports;
+    reports.ask = [this](int kind, const CString& nonNumber, const CString& depth, int expected, int found) {
+        return QueryForContinue(kind, nonNumber.GetString(), depth.GetString(), expected, found);
+    };
+    reports.log = [this](TavLoadEvent::Kind kind, ProblemFacts facts, const CString& message) {
+        LogLoadProblem(kind, GetFile()->GetFileName(), facts.Line(SampleLine()), "%s", message.GetString());
+    };
+    return reports;
 }
 
 void TavReaderLAS::ForgetDataRead() {
     m_curveBuffers.clear();
+    m_curveBlock.reset();
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
     m_sample.reset();
+    if (m_keptDoubles) m_keptDoubles->Reset(0, 0);
     m_dataIndexRead = 0;
     m_dataDepths.clear();
     m_headerDisagrees = 0;
+    m_lineNumbers.reset();
+    m_sampleLineAt = nullptr;
 }
+
+int TavReaderLAS::SampleLine() { return LineOf(m_sampleLineAt); }
+
+int TavReaderLAS::LineOf(const char* at) { return m_lineNumbers && at ? m_lineNumbers->LineAt(at) : 0; }
 
 ULONGLONG TavReaderLAS::FindDataLength() {
     // The data of a UTF-16 file come from its decoded text, whose offsets
@@ -82,20 +136,42 @@ ULONGLONG TavReaderLAS::FindDataLength() {
     return position < length ? length - position : 0;
 }
 
-void TavReaderLAS::MakeCurveBuffers(int numCurves) {
-    const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
-    for (int i = 0; i < numCurves; ++i) {
-        auto buffer = std::make_unique_for_overwrite<float[]>(slots);
-        std::fill_n(buffer.get(), slots, TavPetrix::kNullValue);
-        m_curveBuffers.push_back(std::move(buffer));
-    }
+void TavReaderLAS::MakeCurveBlock(int numCurves, std::size_t slots, bool fill, WorkerThreads* workers) {
+    const std::size_t curves = static_cast<std::size_t>(std::max(numCurves, 0));
+    m_curveBlock = std::make_unique_for_overwrite<float[]>(curves * slots);
+    m_curveBuffers.clear();
+    for (std::size_t i = 0; i < curves; ++i) m_curveBuffers.push_back(m_curveBlock.get() + i * slots);
     m_numCurveBuffers = numCurves;
+    if (!fill) return;
+    // The first touch of a page costs more than its filling: on the workers
+    // the pages of a large block are touched at once.
+    const std::size_t total = curves * slots;
+    constexpr std::size_t kFillPiece = std::size_t{1} << 20;
+    const std::size_t pieces = workers ? (total + kFillPiece - 1) / kFillPiece : 1;
+    const auto fillPiece = [&](std::size_t piece) {
+        const std::size_t first = piece * kFillPiece;
+        const std::size_t count = workers ? std::min(kFillPiece, total - first) : total;
+        std::fill_n(m_curveBlock.get() + first, count, TavPetrix::kNullValue);
+    };
+    if (workers && pieces > 1) {
+        workers->Run(pieces, fillPiece);
+    } else {
+        fillPiece(0);
+    }
+}
+
+void TavReaderLAS::MakeCurveBuffers(int numCurves, WorkerThreads* workers) {
+    const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
+    MakeCurveBlock(numCurves, slots, true, workers);
     m_numBufferSamples = GetNumSamples();
     m_sample = std::make_unique<TavLXSSample>(numCurves);
+    if (!m_keptDoubles) m_keptDoubles = std::make_unique<KeptDoubles>();
+    m_keptDoubles->Reset(numCurves, slots);
     m_numDropped = 0;
 }
 
-std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength) {
+std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength,
+                                                   [[maybe_unused]] WorkerThreads* workers) {
     CFile& file = *GetFile();
     // A UTF-16 file's data are copied from its decoded text, any other
     // file's read from the file.
@@ -111,15 +187,15 @@ std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::si
     if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {
-        TavSErrLogEx(file.GetFileName(),
-                     "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
-                     *data.nulAt);
+        LogLoadProblem(TavLoadEvent::NulInData, file.GetFileName(), {},
+                       "The data section holds a NUL byte %zu bytes after its start; the data after it are not read.",
+                       *data.nulAt);
     }
     textLength = data.length;
     return std::move(data.bytes);
 }
 
-int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
+int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
     // Samples are read until each slot of the range holds one or the data
     // end; a sample outside the range or on a slot filled before does not
     // count, so the data may begin above the range or repeat a depth.
@@ -128,7 +204,7 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
     m_numRepeated = 0;
     SampleResult result = SampleResult::GoOn;
     while (m_numFilled < GetNumSamples()) {
-        result = SampleResultOf(ProcessSample(data, numCurves));
+        result = SampleResultOf(ProcessSample(reading, numCurves));
         if (result == SampleResult::NoLine) {
             // The data end before the range does: the remaining slots stay null.
             result = SampleResult::GoOn;
@@ -136,7 +212,7 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
         }
         if (result != SampleResult::GoOn) break;
     }
-    if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(data);
+    if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(reading.data);
     ReportSamplesNotPlaced();
     return ToInt(result);
 }
@@ -144,15 +220,18 @@ int TavReaderLAS::ReadSamplesOnGrid(MemoryInStream& data, int numCurves) {
 void TavReaderLAS::ReportSamplesNotPlaced() {
     CFile& file = *GetFile();
     if (m_numDropped > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
-                     m_numDropped, m_firstDroppedDepth.GetString());
+        LogLoadProblem(
+            TavLoadEvent::SamplesOutsideRange, file.GetFileName(),
+            ProblemFacts().Line(m_firstDroppedLine).Depth(m_firstDroppedDepth.str()).Count(m_numDropped),
+            "Samples outside the depth range of the header were not loaded: %d in all, the first at depth %s.",
+            m_numDropped, m_firstDroppedDepth.GetString());
     }
     if (m_numRepeated > 0) {
-        TavSErrLogEx(file.GetFileName(),
-                     "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
-                     "depth %s.",
-                     m_numRepeated, m_firstRepeatedDepth.GetString());
+        LogLoadProblem(TavLoadEvent::RepeatedDepths, file.GetFileName(),
+                       ProblemFacts().Line(m_firstRepeatedLine).Depth(m_firstRepeatedDepth.str()).Count(m_numRepeated),
+                       "Samples at a depth that an earlier sample gave replaced its values: %d in all, the first at "
+                       "depth %s.",
+                       m_numRepeated, m_firstRepeatedDepth.GetString());
     }
 }
 
@@ -161,55 +240,68 @@ void TavReaderLAS::ReportUnreadLines(MemoryInStream& data) {
     std::string_view line;
     if (!ReadLineInPlace(data, bytes, line) || line.size() <= kExtraSampleMinLength) return;
     const CString firstWord = QuotedWord(line.substr(0, line.find(' ')));
+    const int firstLine = LineOf(line.data());
     int unread = 1;
     while (ReadLineInPlace(data, bytes, line)) ++unread;
-    TavSErrLogEx(GetFile()->GetFileName(),
-                 "There is an extra sample in this LAS file! The data lines after the last sample of the depth range "
-                 "were not read: %d in all, the first at depth %s.",
-                 unread, firstWord.GetString());
+    LogLoadProblem(TavLoadEvent::LinesAfterRange, GetFile()->GetFileName(),
+                   ProblemFacts().Line(firstLine).Depth(firstWord.str()).Count(unread),
+                   "There is an extra sample in this LAS file! The data lines after the last sample of the depth "
+                   "range were not read: %d in all, the first at depth %s.",
+                   unread, firstWord.GetString());
 }
 
-int TavReaderLAS::ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues) {
+int TavReaderLAS::ReadSampleValues(SampleReading& reading, int numCurves, int& numValues) {
     numValues = 0;
-    SampleResult result =
-        SampleResultOf(IsWrapped() ? ParseWrappedSample(data, numCurves) : ParseSample(data, numCurves));
+    SampleResult result = SampleResultOf(IsWrapped() ? ParseWrappedSample(reading, numCurves)
+                                                     : ParseSample(reading, numCurves));
     if (result != SampleResult::GoOn) return ToInt(result);
     // Each word that is no number is asked about; answered Yes, it leaves its
     // one value null and the sample's other values stand.
-    if (ConversionOf(m_sample->ConvertTexts()) == Conversion::NotANumber) {
-        for (int n = 0; n < m_sample->GetNumFailed() && result == SampleResult::GoOn; ++n) {
-            if (!QueryForContinue(ToInt(Question::NonNumber), m_sample->GetFailedText(n), m_sample->GetDepthText(),
-                                  numCurves, 0)) {
+    TavLXSSample& sample = reading.sample;
+    if (ConversionOf(sample.ConvertTexts()) == Conversion::NotANumber) {
+        for (int n = 0; n < sample.GetNumFailed() && result == SampleResult::GoOn; ++n) {
+            if (!reading.reports.ask(ToInt(Question::NonNumber), sample.GetFailedText(n), sample.GetDepthText(),
+                                     numCurves, 0)) {
                 result = SampleResult::Stop;
             }
         }
     }
     // A depth that is no number has no place. Without curve lines a wrapped
     // sample's depth has no buffer.
-    const bool depthIsNumber = m_sample->GetNumFailed() == 0 || m_sample->GetFailedPosition(0) != 0;
-    numValues = depthIsNumber ? std::min(m_sample->GetNumValues(), m_numCurveBuffers) : 0;
+    const bool depthIsNumber = sample.GetNumFailed() == 0 || sample.GetFailedPosition(0) != 0;
+    numValues = depthIsNumber ? std::min(sample.GetNumValues(), m_numCurveBuffers) : 0;
     return ToInt(result);
 }
 
-int TavReaderLAS::ProcessSample(MemoryInStream& data, int numCurves) {
+int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     int numValues = 0;
-    const int result = ReadSampleValues(data, numCurves, numValues);
+    const int result = ReadSampleValues(reading, numCurves, numValues);
+    TavLXSSample& sample = reading.sample;
     int slot = 0;
-    if (numValues > 0) {
-        if (SlotOfDepth(m_sample->GetSampleValue(0), GetStart(), GetStep(), GetNumSamples(), slot)) {
-            for (int j = 0; j < numValues; ++j) {
-                m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = m_sample->GetSampleValue(j);
-            }
-            CountPlacedSample(slot);
-        } else if (m_numDropped++ == 0) {
-            m_firstDroppedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+    if (numValues > 0 && TakeGridSlot(sample.GetDepth(), sample.GetDepthTextView(), slot)) {
+        for (int j = 0; j < numValues; ++j) {
+            m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = sample.GetSampleValue(j);
         }
+        const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
+        m_keptDoubles->Place(sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
     }
-    m_sample->Clear();
+    sample.Clear();
     return result;
 }
 
-void TavReaderLAS::CountPlacedSample(int slot) {
+bool TavReaderLAS::TakeGridSlot(double depth, std::string_view depthText, int& slot) {
+    if (SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot)) {
+        CountPlacedSample(slot, depthText);
+        return true;
+    }
+    if (m_numDropped++ == 0) {
+        m_firstDroppedDepth = QuotedWord(depthText);
+        m_firstDroppedLine = SampleLine();
+    }
+    return false;
+}
+
+void TavReaderLAS::CountPlacedSample(int slot, std::string_view depthText) {
     // The spare slot past the stop depth is never copied into a curve, so
     // what lands there counts for nothing.
     if (slot >= GetNumSamples()) return;
@@ -218,7 +310,8 @@ void TavReaderLAS::CountPlacedSample(int slot) {
         m_slotFilled[at] = true;
         ++m_numFilled;
     } else if (m_numRepeated++ == 0) {
-        m_firstRepeatedDepth = QuotedWord(m_sample->GetDepthText().GetString());
+        m_firstRepeatedDepth = QuotedWord(depthText);
+        m_firstRepeatedLine = SampleLine();
     }
 }
 
@@ -230,9 +323,22 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     const int limit = std::min(curve.GetNumSamples(), m_numBufferSamples);
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
-    const float* buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)].get();
+    const float* buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
     std::copy_n(buffer + first, count, curve.GetDataPointer() + first);
     return count;
 }
 
-int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+int TavReaderLAS::ReadIntoCRawCurve(TavLXSCurve& curve) {
+    const int read = ReadCurveValues(curve, 0, curve.GetNumSamples());
+    const double* kept = m_keptDoubles ? m_keptDoubles->Of(curve.GetIndex() - 1) : nullptr;
+    if (!kept) return read;
+    // Past the samples read the curve keeps its floats.
+    const std::size_t count = static_cast<std::size_t>(curve.GetNumSamples());
+    auto doubles = std::make_unique_for_overwrite<double[]>(count);
+    const float* values = curve.GetDataPointer();
+    for (std::size_t i = 0; i < count; ++i) {
+        doubles[i] = i < static_cast<std::size_t>(read) ? kept[i] : DoubleOfShortestFloat(values[i]);
+    }
+    curve.SetDoubleValues(std::move(doubles));
+    return read;
+}

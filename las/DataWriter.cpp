@@ -86,8 +86,8 @@ char* TrimmedEnd(char* begin, char* end) {
     return end;
 }
 
-// The classic numbers: values and the depths of a regular well with four
-// decimals, those depths reached as always by adding the step to a double
+// The classic numbers: values (a curve's doubles where it keeps them) and
+// the depths of a regular well with four decimals, those depths reached as always by adding the step to a double
 // from the start; the depths of an irregular well, which its data lines alone
 // give, with four decimals or, where a depth needs more to read back, as many
 // as it needs. Fields are at least as wide as asked; a wider number takes the room
@@ -107,7 +107,7 @@ public:
     }
     // The unwrapped layout writes values beyond +-1e20 as the null value.
     char* Value(char* out, int curve, int i, int width, bool unwrapped) const {
-        double value = m_values.At(curve, i);
+        double value = m_values.DoubleAt(curve, i);
         if (unwrapped && (value > kLargestValue || value < -kLargestValue)) value = m_values.Null();
         return PutFixed4(out, value, width);
     }
@@ -235,7 +235,7 @@ int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     AppendFixed(line, well.GetStart(), 9);
     line += ' ';
     for (int k = 0; k < values.NumCurves(); ++k) {
-        AppendFixed(line, values.At(k, 0), 9);
+        AppendFixed(line, values.DoubleAt(k, 0), 9);
         line += ' ';
         if (line.size() + 2 > kLongestUnwrappedLine) return 1;
     }

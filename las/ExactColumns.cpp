@@ -27,7 +27,10 @@ ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValue
       m_widest(static_cast<std::size_t>(m_numColumns), 0) {
     const std::size_t items = depths.size() * static_cast<std::size_t>(m_numColumns);
     m_lengths = std::make_unique_for_overwrite<std::uint16_t[]>(items);
-    const std::size_t sampleRoom = kShortestMaxChars + static_cast<std::size_t>(values.NumCurves()) * kFloatShortestMaxChars;
+    std::size_t sampleRoom = kShortestMaxChars;
+    for (int k = 0; k < values.NumCurves(); ++k) {
+        sampleRoom += values.HasDoubles(k) ? kShortestMaxChars : kFloatShortestMaxChars;
+    }
     std::size_t capacity = std::max(items * kExpectedCharsPerValue, sampleRoom);
     m_text = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t used = 0;
@@ -49,7 +52,8 @@ ExactColumns::ExactColumns(const std::vector<double>& depths, const WrittenValue
         m_widest[0] = std::max(m_widest[0], static_cast<int>(end - out));
         out = end;
         for (int k = 0; k < values.NumCurves(); ++k) {
-            end = PutShortestFixed(out, values.At(k, i), 0);
+            end = values.HasDoubles(k) ? PutShortestFixed(out, values.DoubleAt(k, i), 0)
+                                       : PutShortestFixed(out, values.At(k, i), 0);
             const int size = static_cast<int>(end - out);
             *length++ = static_cast<std::uint16_t>(size);
             int& widest = m_widest[static_cast<std::size_t>(k) + 1];

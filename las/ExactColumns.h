@@ -1,6 +1,7 @@
 // The numbers of a LAS data block with exact numbers: every depth and value
 // formatted once, as the shortest fixed-point text that reads back as itself
-// (a depth as a double, a value as a 32-bit float), kept back to back sample
+// (a depth as a double, a value as a 32-bit float, or as a double for a
+// curve that keeps doubles), kept back to back sample
 // by sample, with the widest text of each column, so that the columns can be
 // aligned and the layout chosen before a line is written.
 #pragma once

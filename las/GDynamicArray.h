@@ -12,22 +12,6 @@ public:
     GDynamicArray() = default;
     GDynamicArray(const GDynamicArray&) = delete;
     GDynamicArray& operator=(const GDynamicArray&) = delete;
-    virtual ~GDynamicArray() = default;
-
-    // The array's own copy and release; the sample record calls neither.
-    // Copies the elements of another array into this one's storage.
-    virtual void Copy(const GDynamicArray& other) {
-        Reserve(other.m_size);
-        std::copy_n(other.m_storage.get(), other.m_size, m_storage.get());
-        m_size = other.m_size;
-    }
-
-    // Frees the storage: no storage, size and capacity 0.
-    virtual void Release() {
-        m_storage.reset();
-        m_size = 0;
-        m_capacity = 0;
-    }
 
     // Makes room for capacity elements, keeping those in use.
     void Reserve(int capacity) {

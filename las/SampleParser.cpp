@@ -7,11 +7,16 @@
 #include "external/ProjectServices.h"
 #include "las/DataLineSplitter.h"
 #include "las/SampleCodes.h"
+#include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/QuotedWord.h"
 
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
+using wellport::detail::RaiseLoadEvent;
 using wellport::detail::ReadLineInPlace;
 
 namespace {
@@ -20,63 +25,76 @@ namespace {
 constexpr int kNoLine = -1;
 
 // Splits the next line of the data text in place and gives its number of
-// words. ReadLineInPlace gives the line that ReadLine would give, trimmed, so
-// the splitter gets its words without a copy of the line.
-int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter) {
+// words; lineAt, when given, is where the line starts. ReadLineInPlace gives
+// the line that ReadLine would give, trimmed, so the splitter gets its words
+// without a copy of the line.
+int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter, const char** lineAt = nullptr) {
     std::string_view line;
     if (!ReadLineInPlace(data, data.Bytes(), line)) return kNoLine;
+    if (lineAt) *lineAt = line.data();
     splitter.TokenizeText(line);
     return splitter.GetNumTokens();
 }
 
 }  // namespace
 
-int TavReaderLAS::ParseSample(MemoryInStream& data, int numCurves) {
-    int numWords = SplitNextLine(data, *m_splitter);
+int TavReaderLAS::ParseSample(SampleReading& reading, int numCurves) {
+    DataLineSplitter& splitter = reading.splitter;
+    int numWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
     SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
-        !QueryForContinue(ToInt(Question::TooFewValues), nullptr, m_splitter->GetTokenAt(0), numCurves, numWords)) {
+        !reading.reports.ask(ToInt(Question::TooFewValues), CString(), splitter.GetTokenAt(0), numCurves, numWords)) {
         result = SampleResult::Stop;
     }
     if (numWords > numCurves) {
-        if (!QueryForContinue(ToInt(Question::TooManyValues), nullptr, m_splitter->GetTokenAt(0), numCurves,
-                              numWords)) {
+        if (!reading.reports.ask(ToInt(Question::TooManyValues), CString(), splitter.GetTokenAt(0), numCurves,
+                                 numWords)) {
             result = SampleResult::Stop;
         }
         numWords = numCurves;  // the surplus words are dropped whatever the answer
     }
-    const auto& words = m_splitter->Words();
-    for (int i = 0; i < numWords; ++i) m_sample->AddText(words[static_cast<std::size_t>(i)]);
+    const auto& words = splitter.Words();
+    for (int i = 0; i < numWords; ++i) reading.sample.AddText(words[static_cast<std::size_t>(i)]);
     return ToInt(result);
 }
 
-int TavReaderLAS::ParseWrappedSample(MemoryInStream& data, int numCurves) {
-    const int depthWords = SplitNextLine(data, *m_splitter);
+int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
+    DataLineSplitter& splitter = reading.splitter;
+    TavLXSSample& sample = reading.sample;
+    const int depthWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
     if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
     if (depthWords != 1) {
-        TavSErrLogEx(GetFile()->GetFileName(),
-                     "There was a problem reading the depth line of a wrapped sample in the ~A section. There are "
-                     "probably too few values for the sample at depth %s.",
-                     QuotedWord(m_splitter->GetTokenView(0)).GetString());
+        const CString depth = QuotedWord(splitter.GetTokenView(0));
+        CString message;
+        message.Format(
+            "There was a problem reading the depth line of a wrapped sample in the ~A section. There are probably too "
+            "few values for the sample at depth %s.",
+            depth.GetString());
+        reading.reports.log(TavLoadEvent::WrappedDepthLine, ProblemFacts().Depth(depth.str()).Counts(1, depthWords),
+                            message);
         return ToInt(SampleResult::Stop);
     }
-    m_sample->AddText(m_splitter->GetTokenView(0));
+    sample.AddText(splitter.GetTokenView(0));
 
     int numWords = 1;
     while (numWords < numCurves) {
-        const int lineWords = SplitNextLine(data, *m_splitter);
+        const int lineWords = SplitNextLine(reading.data, splitter);
         if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
         numWords += lineWords;
         if (numWords > numCurves) {
-            TavSErrLogEx(GetFile()->GetFileName(),
-                         "There were problems reading a wrapped sample in the ~A section There may be more values in "
-                         "this sample than expected, or the previous sample may have too few values.  Expected %d "
-                         "values, found %d at depth %s.",
-                         numCurves, numWords, QuotedWord(m_sample->GetDepthText().GetString()).GetString());
+            const CString depth = QuotedWord(sample.GetDepthText().GetString());
+            CString message;
+            message.Format(
+                "There were problems reading a wrapped sample in the ~A section There may be more values in this "
+                "sample than expected, or the previous sample may have too few values.  Expected %d values, found %d "
+                "at depth %s.",
+                numCurves, numWords, depth.GetString());
+            reading.reports.log(TavLoadEvent::WrappedTooManyValues,
+                                ProblemFacts().Depth(depth.str()).Counts(numCurves, numWords), message);
             return ToInt(SampleResult::Stop);
         }
-        for (std::string_view word : m_splitter->Words()) m_sample->AddText(word);
+        for (std::string_view word : splitter.Words()) sample.AddText(word);
     }
     return ToInt(SampleResult::GoOn);
 }
@@ -85,18 +103,24 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
     const CString word = QuotedWord(nonNumber ? nonNumber : "");
     const CString depthWord = QuotedWord(depth ? depth : "");
     CString message;
+    ProblemFacts facts = ProblemFacts().Line(SampleLine()).Depth(depthWord.str()).Counts(expected, found);
+    TavLoadEvent::Kind eventKind = TavLoadEvent::NonNumber;
     switch (QuestionOf(kind)) {
         case Question::NonNumber:
+            facts.expected = -1;
+            facts.found = -1;
             message.Format("A non-number '%s' was found in the data section at depth %s. Continue?", word.GetString(),
                            depthWord.GetString());
             break;
         case Question::TooFewValues:
+            eventKind = TavLoadEvent::TooFewValues;
             message.Format(
                 "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
                 expected, found, depthWord.GetString());
             break;
         case Question::TooManyValues:
+            eventKind = TavLoadEvent::TooManyValues;
             message.Format(
                 "There were more curve values found in the ~A section than curves with ~C definitions. Expected %d "
                 "values, found %d at depth %s. Continue?",
@@ -105,5 +129,7 @@ int TavReaderLAS::QueryForContinue(int kind, const char* nonNumber, const char* 
         default: break;
     }
     const CString caption = GetFile()->GetFileName();
-    return MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
+    facts.accepted = MessageBox(nullptr, message, caption, kContinueQuestionBox) == IDYES ? 1 : 0;
+    RaiseLoadEvent(eventKind, caption, facts, message);
+    return facts.accepted;
 }

@@ -3,6 +3,7 @@
 #include "las/TavLXSSample.h"
 
 #include "external/WellModel.h"
+#include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
 #include "readers/ParseNumber.h"
 
@@ -10,33 +11,25 @@
 #include <cfloat>
 #include <cmath>
 
+using wellport::detail::FloatKeepsNumber;
+
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseWordWithExponent;
 
-namespace {
-// The object states: built, then sized (which the constructor always does).
-// Nothing in the library reads the state back.
-constexpr int kStateBuilt = 100;
-constexpr int kStateSized = 101;
-}  // namespace
-
 IMPLEMENT_DYNAMIC(TavLXSSample, GSafeObject)
 
-TavLXSSample::TavLXSSample(int numValues) {
-    SetObjState(kStateBuilt);
-    SetNumValues(numValues);
-}
+TavLXSSample::TavLXSSample(int numValues) { SetNumValues(numValues); }
 
 TavLXSSample::~TavLXSSample() = default;
 
 void TavLXSSample::SetNumValues(int n) {
     m_texts.Reserve(n);
     m_values.Reserve(n);
-    SetObjState(kStateSized);
 }
 
 int TavLXSSample::ConvertTexts() {
     m_failed.clear();
+    m_wide.clear();
     for (int i = 0; i < m_texts.GetSize(); ++i) {
         double value = 0;
         // A number beyond the range of the curves' 32-bit floats would be held
@@ -44,6 +37,8 @@ int TavLXSSample::ConvertTexts() {
         if (!ParseWordWithExponent(&value, m_texts[i], m_longWord) || !(std::fabs(value) <= FLT_MAX)) {
             value = TavPetrix::kNullValue;
             m_failed.push_back(i);
+        } else if (i > 0 && !FloatKeepsNumber(value, m_texts[i])) {
+            m_wide.push_back(i);
         }
         m_values.Append(value);
     }
@@ -60,4 +55,5 @@ void TavLXSSample::Clear() {
     m_values.SetSize(0);
     m_texts.SetSize(0);
     m_failed.clear();
+    m_wide.clear();
 }

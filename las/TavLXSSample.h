@@ -34,6 +34,15 @@ public:
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
+    // The value as the double it was written as.
+    double GetDoubleValue(int i) const { return m_values[i]; }
+    // The values of the latest ConvertTexts, past the depth, whose float
+    // does not hold the number as written: how many, and the position of each.
+    int GetNumWide() const { return static_cast<int>(m_wide.size()); }
+    int GetWidePosition(int n) const { return m_wide[static_cast<std::size_t>(n)]; }
+    const int* WidePositions() const { return m_wide.data(); }
+    // The values as doubles, for a sample that has any.
+    const double* DoubleValues() const { return &m_values[0]; }
     // The words of the latest ConvertTexts that are no number, in order:
     // how many, and the position and the text of each.
     int GetNumFailed() const { return static_cast<int>(m_failed.size()); }
@@ -43,6 +52,7 @@ public:
     // The depth text of the latest sample whose first word was added: Clear
     // keeps it, so it outlives the sample.
     CString GetDepthText() const;
+    std::string_view GetDepthTextView() const { return m_depthText; }
     // After ConvertTexts gave NotANumber, the nth word that is not a number.
     CString GetFailedText(int n = 0) const;
     void Clear();
@@ -52,5 +62,6 @@ private:
     std::string_view m_depthText;
     GDynamicArray<double> m_values;
     std::vector<int> m_failed;
+    std::vector<int> m_wide;
     std::string m_longWord;  // the parser's copy of a word that is no plain decimal
 };

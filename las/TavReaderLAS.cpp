@@ -1,13 +1,17 @@
 // TavReaderLAS: construction and opening with the "~A" marker.
 #include <wellport/las/TavReaderLAS.h>
 
+#include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
 #include "las/ExactColumns.h"
+#include "las/KeptDoubles.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()
     : m_numCurveBuffers(0),
       m_splitter(std::make_unique<DataLineSplitter>()),
+      m_loadThreads(1),
+      m_loadPieceBytes(0),
       m_numDropped(0),
       m_numFilled(0),
       m_numRepeated(0),

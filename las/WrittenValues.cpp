@@ -10,5 +10,7 @@ WrittenValues::WrittenValues(const TavPetrix& well)
     : m_null(std::isfinite(well.GetNull()) ? well.GetNull() : kGap) {
     const std::vector<const TavLXSCurve*> curves = SavedCurves(well);
     m_curves.reserve(curves.size());
-    for (const TavLXSCurve* curve : curves) m_curves.push_back({curve->GetDataPointer(), curve->GetNumSamples()});
+    for (const TavLXSCurve* curve : curves) {
+        m_curves.push_back({curve->GetDataPointer(), curve->GetDoubleDataPointer(), curve->GetNumSamples()});
+    }
 }

@@ -10,11 +10,13 @@
 #include "external/WellModel.h"
 #include "lbs/FloatByteOrder.h"
 #include "readers/FileBlocks.h"
+#include "readers/LoadProblem.h"
 
 #include <algorithm>
 #include <cmath>
 
 using wellport::kTolerance;
+using wellport::detail::LogLoadProblem;
 
 namespace {
 
@@ -78,7 +80,7 @@ void TavReaderLBS::ReadIrregularDepths(int numCurves) {
         if (IsFlipped()) std::reverse(m_irregularDepths.begin(), m_irregularDepths.end());
     }
     if (refusal != nullptr) {
-        TavSErrLogEx(m_file.GetFileName(), "%s", refusal);
+        LogLoadProblem(TavLoadEvent::IrregularDepthsUnread, m_file.GetFileName(), {}, "%s", refusal);
         m_irregularDepths.clear();
         return;
     }

@@ -8,16 +8,58 @@
 #include "lbs/FloatByteOrder.h"
 #include "lbs/IrregularDepths.h"
 #include "readers/FileBlocks.h"
+#include "readers/FloatDigits.h"
+#include "readers/LoadProblem.h"
 #include "readers/SavedCurves.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+using wellport::detail::DoubleOfShortestFloat;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
 const std::uint64_t kValueSize = static_cast<std::uint64_t>(TavLXSCurve::nSizeofValue);
+
+// The first of the curve's n samples whose float does not hold the double
+// the curve keeps for it, or n.
+int FirstSampleLosingDigits(const TavLXSCurve& curve, int n) {
+    const int own = std::min(curve.GetNumSamples(), n);
+    if (!curve.HasDoubleValues()) return n;
+    const float* values = curve.GetDataPointer();
+    for (int i = 0; i < own; ++i) {
+        if (DoubleOfShortestFloat(values[i]) != curve.GetDoubleValueAt(i)) return i;
+    }
+    return n;
+}
+
+// The block holds floats only: a curve that keeps doubles its floats cannot
+// hold loses those digits in the file, which the log says once per save.
+void ReportDigitsLost(const CFile& file, const TavPetrix& well, const std::vector<const TavLXSCurve*>& curves, int n) {
+    std::string names;
+    int first = n;
+    for (const TavLXSCurve* curve : curves) {
+        const int lost = FirstSampleLosingDigits(*curve, n);
+        if (lost == n) continue;
+        if (!names.empty()) names += ", ";
+        names += curve->GetMnem();
+        first = std::min(first, lost);
+    }
+    if (names.empty()) return;
+    char depth[64];
+    const auto written = std::to_chars(depth, depth + sizeof depth, well.GetDepth(first));
+    const std::string_view depthText(depth, static_cast<std::size_t>(written.ptr - depth));
+    LogLoadProblem(TavLoadEvent::DigitsLostInLbs, file.GetFileName(), ProblemFacts().Depth(depthText),
+                   "The LBS data block holds 32-bit floats, which do not keep every digit of the curves %s, the first "
+                   "at depth %.*s; their values are written as the nearest floats.",
+                   names.c_str(), static_cast<int>(depthText.size()), depthText.data());
+}
 
 }  // namespace
 
@@ -72,9 +114,9 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
     const std::uint64_t length = m_file.GetLength();
     const std::uint64_t present = (length - std::min<std::uint64_t>(m_dataStart, length)) / kValueSize;
     if (present >= expected) return;
-    TavSErrLogEx(m_file.GetFileName(),
-                 "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
-                 "are loaded as the null value.",
+    LogLoadProblem(TavLoadEvent::DataBlockShort, m_file.GetFileName(), {},
+                   "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
+                   "are loaded as the null value.",
                  static_cast<unsigned long long>(expected - present), static_cast<unsigned long long>(expected));
 }
 
@@ -97,7 +139,9 @@ int TavReaderLBS::WriteDataBlock(TavPetrix& well) {
     // well's null, which the header names.
     const float null = well.GetNull();
     const bool gapsAsNull = null != TavPetrix::kNullValue && std::isfinite(null);
-    for (const TavLXSCurve* curve : SavedCurves(well)) {
+    const std::vector<const TavLXSCurve*> curves = SavedCurves(well);
+    ReportDigitsLost(m_file, well, curves, n);
+    for (const TavLXSCurve* curve : curves) {
         const std::size_t own = static_cast<std::size_t>(std::min(curve->GetNumSamples(), n));
         const float* values = curve->GetDataPointer();
         if (gapsAsNull && std::find(values, values + own, TavPetrix::kNullValue) != values + own) {

@@ -26,9 +26,30 @@ float TavLXSCurve::GetValueAt(int i) const {
     return m_values[static_cast<std::size_t>(i)];
 }
 
+double TavLXSCurve::GetDoubleValueAt(int i) const {
+    if (i < 0 || i >= m_numSamples) return TavPetrix::kNullValue;
+    const std::size_t at = static_cast<std::size_t>(i);
+    const float value = m_values[at];
+    if (m_doubles) {
+        const double kept = m_doubles[at];
+        // A float that no longer narrows from the double was changed after
+        // the read: the float is the value then. NaN never compares equal,
+        // so a NaN float is read as a float.
+        if (static_cast<float>(kept) == value) return kept;
+    }
+    return value;
+}
+
 void TavLXSCurve::SetNumSamples(int numSamples) {
     numSamples = std::max(numSamples, 0);
     if (numSamples == m_numSamples) return;
+    if (m_doubles) {
+        auto doubles = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(numSamples));
+        const int keptDoubles = std::min(numSamples, m_numSamples);
+        std::copy_n(m_doubles.get(), keptDoubles, doubles.get());
+        std::fill_n(doubles.get() + keptDoubles, numSamples - keptDoubles, double{TavPetrix::kNullValue});
+        m_doubles = std::move(doubles);
+    }
     auto values = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(numSamples));
     const int kept = std::min(numSamples, m_numSamples);
     std::copy_n(m_values.get(), kept, values.get());

@@ -3,19 +3,42 @@
 // A replacement is a new file beside its target, renamed over it when done.
 #include <wellport/platform/CFile.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 
 // Tries this many names for a replacement before giving up.
 constexpr int kReplacementNameTries = 64;
+// The most symbolic links followed from a path to the file it leads to.
+constexpr int kMostLinksFollowed = 40;
+// The longest file name of the platform's file systems, in bytes.
+constexpr std::size_t kLongestFileName = NAME_MAX;
+// What a replacement's name adds to its target's: a dot before it, then the
+// marker and the random part.
+constexpr char kReplacementMarker[] = ".wellport-";
+constexpr std::size_t kRandomPartLength = 16;
+constexpr std::size_t kReplacementNameAdds = 1 + sizeof kReplacementMarker - 1 + kRandomPartLength;
+
+// The new files of the process's pending replacements, each a path that a
+// signal handler may remove. A slot is taken and given back by exchange, so
+// that exactly one of the owner and a handler frees or removes its path.
+constexpr std::size_t kPendingSlots = 1024;
+std::atomic<char*> g_pendingReplacements[kPendingSlots];
+static_assert(std::atomic<char*>::is_always_lock_free, "a signal handler reads the pending replacements");
 
 void FillError(CFileException* error, int osError, const char* path) {
     if (!error) return;
@@ -24,27 +47,96 @@ void FillError(CFileException* error, int osError, const char* path) {
     error->m_strFileName = path;
 }
 
+// The first at most count bytes of name, not cutting a UTF-8 character.
+std::string LeadingBytes(const std::string& name, std::size_t count) {
+    if (name.size() <= count) return name;
+    while (count > 0 && (static_cast<unsigned char>(name[count]) & 0xC0u) == 0x80u) --count;
+    return name.substr(0, count);
+}
+
 // A name beside target that no other file is likely to have: a hidden name
-// built from the target's and a random part.
+// built from the target's and a random part. A target name too long to take
+// the additions is shortened, so that the name stays within the longest one
+// a folder takes.
 std::string ReplacementName(const std::filesystem::path& target) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
     std::string name = ".";
-    name.append(target.filename().string()).append(".wellport-").append(suffix);
+    name.append(LeadingBytes(target.filename().string(), kLongestFileName - kReplacementNameAdds))
+        .append(kReplacementMarker)
+        .append(suffix);
     return (target.parent_path() / name).string();
 }
 
-// The file a path leads to: a symbolic link's own target, so that saving
-// through a link replaces the linked file and keeps the link.
-std::filesystem::path ReplacedFile(const char* path) {
-    std::error_code error;
-    const std::filesystem::path given(path);
-    if (std::filesystem::is_symlink(given, error)) {
-        const std::filesystem::path resolved = std::filesystem::canonical(given, error);
-        if (!error) return resolved;
+// Where a path leads: the file that its symbolic links end at (which need not
+// exist: a dangling link leads to the file it names), and whether the path is
+// to be written in place because a link of the process's own (a descriptor
+// under /proc, as /dev/stdout is) was met on the way, whose target is no path
+// to replace.
+struct PathEnd {
+    std::filesystem::path file;
+    bool throughProcessLink = false;
+};
+
+bool IsInProcessFileSystem(const std::filesystem::path& file) {
+    struct statfs info {};
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    return ::statfs(folder.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+
+PathEnd FollowLinks(const char* path) {
+    PathEnd end{path};
+    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(end.file, error)) break;
+        if (IsInProcessFileSystem(end.file)) {
+            end.throughProcessLink = true;
+            break;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(end.file, error);
+        if (error) break;
+        end.file = next.is_absolute() ? next : end.file.parent_path() / next;
     }
-    return given;
+    return end;
+}
+
+// The permissions that the process's mask gives a new file. The mask is read
+// from the process's status, since reading it with umask would change it for
+// a moment for every thread.
+mode_t NewFilePermissions() {
+    mode_t mask = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned int value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Records a pending replacement's path for RemovePendingReplacements; the
+// slot taken, or -1 when all are taken (the file is then removed by its owner
+// only).
+int RecordPendingReplacement(const std::string& path) {
+    char* copy = ::strdup(path.c_str());
+    if (copy == nullptr) return -1;
+    for (std::size_t slot = 0; slot < kPendingSlots; ++slot) {
+        char* empty = nullptr;
+        if (g_pendingReplacements[slot].compare_exchange_strong(empty, copy)) return static_cast<int>(slot);
+    }
+    std::free(copy);
+    return -1;
+}
+
+void ForgetPendingReplacement(int slot) {
+    if (slot < 0) return;
+    std::free(g_pendingReplacements[static_cast<std::size_t>(slot)].exchange(nullptr));
 }
 
 // Makes a rename in the folder durable; a folder that cannot be synced is
@@ -57,6 +149,18 @@ void SyncFolder(const std::filesystem::path& file) {
     ::close(fd);
 }
 
+// Renames from over to, or, with keepExisting, only while to does not exist.
+int RenameOver(const char* from, const char* to, bool keepExisting) {
+    if (!keepExisting) return ::rename(from, to) == 0 ? 0 : errno;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    // The exclusive rename is not offered by every file system; a hard link
+    // is just as exclusive.
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(from, to) != 0) return errno;
+    ::unlink(from);
+    return 0;
+}
+
 int AccessFlags(unsigned int flags) {
     switch (flags & 3u) {
         case CFile::modeWrite: return O_WRONLY;
@@ -65,18 +169,20 @@ int AccessFlags(unsigned int flags) {
     }
 }
 
+bool IsRegularOrFolder(mode_t mode) { return S_ISREG(mode) || S_ISDIR(mode); }
+
 }  // namespace
 
-CFile::CFile() : m_fd(-1) {}
+CFile::CFile() : m_fd(-1), m_pendingSlot(-1), m_commitOptions(commitDurable) {}
 
-CFile::CFile(const char* path, unsigned int flags) : m_fd(-1) {
+CFile::CFile(const char* path, unsigned int flags) : CFile() {
     CFileException error;
     if (!Open(path, flags, &error)) throw error;
 }
 
 CFile::~CFile() {
     if (m_fd >= 0) ::close(m_fd);
-    if (IsReplacing()) ::unlink(m_temporaryPath);
+    EndReplacement(true);
 }
 
 BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
@@ -103,26 +209,47 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     return TRUE;
 }
 
+bool CFile::IsWrittenInPlace(const char* path) {
+    const PathEnd leads = FollowLinks(path ? path : "");
+    if (leads.throughProcessLink) return true;
+    struct stat existing {};
+    return ::stat(leads.file.c_str(), &existing) == 0 && !IsRegularOrFolder(existing.st_mode);
+}
+
 BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
-    if (m_fd >= 0) Close();
     const char* given = path ? path : "";
-    const std::filesystem::path target = ReplacedFile(given);
+    if (m_fd >= 0 && !IsReplacing() && m_path == given) {
+        // A device or a pipe already open is kept: opening it again would end
+        // what its reader sees of it.
+        struct stat open {};
+        if (::fstat(m_fd, &open) == 0 && !S_ISREG(open.st_mode)) return TRUE;
+    }
+    if (m_fd >= 0) Close();
+    const PathEnd leads = FollowLinks(given);
+    if (leads.throughProcessLink) return Open(given, modeCreate | modeWrite, error);
+    const std::filesystem::path& target = leads.file;
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode) && !S_ISDIR(existing.st_mode)) return Open(given, modeWrite, error);
+    if (exists && !IsRegularOrFolder(existing.st_mode)) return Open(given, modeWrite, error);
+    // Private from the start: no other user may read the new content while it
+    // is written, nor after a process that was killed left it behind.
+    const mode_t permissions = exists ? static_cast<mode_t>(existing.st_mode & 0600) : 0600;
     int osError = EEXIST;
     for (int attempt = 0; attempt < kReplacementNameTries && osError == EEXIST; ++attempt) {
         const std::string name = ReplacementName(target);
-        // Created as any new file is, with the permissions the process's
-        // mask gives; those of a replaced file are copied on commit.
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Recorded before it exists, so that a signal that comes while it is
+        // being made still finds it.
+        const int slot = RecordPendingReplacement(name);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (fd >= 0) {
             m_fd = fd;
             m_path = given;
             m_temporaryPath = name.c_str();
+            m_pendingSlot = slot;
             return TRUE;
         }
         osError = errno;
+        ForgetPendingReplacement(slot);
     }
     // A folder that takes no new file (or a file reached by a name that has
     // no folder of its own) still lets an existing file be written in place.
@@ -132,19 +259,31 @@ BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
 }
 
 void CFile::CommitReplacement() {
+    const bool sync = !(m_commitOptions & commitWithoutSync);
     if (!IsReplacing()) {
-        Flush();
+        if (sync) Flush();
         return;
     }
-    const std::filesystem::path target = ReplacedFile(m_path);
+    const std::filesystem::path target = FollowLinks(m_path).file;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        if (::fchmod(m_fd, existing.st_mode & 07777) != 0) ThrowLastError(errno);
-    }
-    Flush();
-    if (::rename(m_temporaryPath, target.c_str()) != 0) ThrowLastError(errno);
+    const mode_t permissions = ::stat(target.c_str(), &existing) == 0 ? static_cast<mode_t>(existing.st_mode & 07777)
+                                                                       : NewFilePermissions();
+    // The permissions are given once the content is complete (and durable),
+    // so that the content is only ever as readable as the target will be.
+    if (sync) Flush();
+    if (::fchmod(m_fd, permissions) != 0) ThrowLastError(errno);
+    const int renameError = RenameOver(m_temporaryPath, target.c_str(), (m_commitOptions & commitKeepExisting) != 0);
+    if (renameError != 0) ThrowLastError(renameError);
+    EndReplacement(false);
+    if (sync) SyncFolder(target);
+}
+
+void CFile::EndReplacement(bool removeFile) noexcept {
+    if (!IsReplacing()) return;
+    if (removeFile) ::unlink(m_temporaryPath);
+    ForgetPendingReplacement(m_pendingSlot);
+    m_pendingSlot = -1;
     m_temporaryPath.Empty();
-    SyncFolder(target);
 }
 
 void CFile::Close() {
@@ -153,19 +292,33 @@ void CFile::Close() {
     m_fd = -1;
     const int closed = ::close(fd);
     const int osError = errno;
-    if (IsReplacing()) {
-        ::unlink(m_temporaryPath);
-        m_temporaryPath.Empty();
-    }
+    EndReplacement(true);
     if (closed != 0) ThrowLastError(osError);
 }
 
 void CFile::Abort() noexcept {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
-    if (IsReplacing()) {
-        ::unlink(m_temporaryPath);
-        m_temporaryPath.Empty();
+    EndReplacement(true);
+}
+
+bool CFile::IsSeekable() const { return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_CUR) >= 0; }
+
+bool CFile::IsReplacementName(const char* name) {
+    const std::string_view text(name ? name : "");
+    const std::string_view marker(kReplacementMarker);
+    if (text.size() < kReplacementNameAdds + 1 || text.front() != '.') return false;
+    const std::string_view tail = text.substr(text.size() - kRandomPartLength - marker.size());
+    if (tail.substr(0, marker.size()) != marker) return false;
+    const std::string_view random = tail.substr(marker.size());
+    return random.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+void CFile::RemovePendingReplacements() noexcept {
+    for (std::atomic<char*>& slot : g_pendingReplacements) {
+        // Taken, never freed: free is no call for a signal handler, and the
+        // process is about to end.
+        if (char* path = slot.exchange(nullptr)) ::unlink(path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "readers/FixedNumber.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryLine.h"
 #include "readers/ParseNumber.h"
 #include "readers/QuotedWord.h"
@@ -21,6 +22,7 @@ using wellport::detail::ParseNumberWithExponent;
 using wellport::detail::AppendFixed;
 using wellport::detail::ReadLineInPlace;
 using wellport::kTolerance;
+using wellport::detail::LogLoadProblem;
 
 namespace {
 
@@ -87,10 +89,10 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
     if (m_rangeSet) {
         // The samples are placed by the range already set; a second value
         // would move them.
-        TavSErrLogEx(m_file.GetFileName(),
-                     "The header gives %s again, in a well section after the depth range was set; its value "
-                     "\"%s\" is not used.",
-                     kRangeMnemonics[item], QuotedWord(line.m_value.GetString()).GetString());
+        LogLoadProblem(TavLoadEvent::RangeItemRepeated, m_file.GetFileName(), {},
+                       "The header gives %s again, in a well section after the depth range was set; its value "
+                       "\"%s\" is not used.",
+                       kRangeMnemonics[item], QuotedWord(line.m_value.GetString()).GetString());
         return 1;
     }
     double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
@@ -123,14 +125,17 @@ int TavReaderLXS::ReportUnusableRangeLines(int depthsFromData) {
         const char* mnemonic = kRangeMnemonics[item];
         const CString& text = m_rangeText[item];
         if (!m_rangeGiven[item]) {
-            TavSErrLogEx(m_file.GetFileName(), "The well section has no %s item; %s", mnemonic, consequence);
+            LogLoadProblem(TavLoadEvent::RangeItemUnusable, m_file.GetFileName(), {},
+                           "The well section has no %s item; %s", mnemonic, consequence);
         } else if (!IsNullValue(values[item])) {
             continue;
         } else if (double read = 0; ParseNumberWithExponent(&read, text)) {
-            TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is the null value; %s", mnemonic,
+            LogLoadProblem(TavLoadEvent::RangeItemUnusable, m_file.GetFileName(), {},
+                           "The well section's %s value \"%s\" is the null value; %s", mnemonic,
                          QuotedWord(text.GetString()).GetString(), consequence);
         } else {
-            TavSErrLogEx(m_file.GetFileName(), "The well section's %s value \"%s\" is not a number; %s", mnemonic,
+            LogLoadProblem(TavLoadEvent::RangeItemUnusable, m_file.GetFileName(), {},
+                           "The well section's %s value \"%s\" is not a number; %s", mnemonic,
                          QuotedWord(text.GetString()).GetString(), consequence);
         }
         unusable = 1;
@@ -242,14 +247,15 @@ void TavReaderLXS::SetupStepValues() {
     if (HasDataDefinedIndex() && ApproxEqual(m_start, m_stop) && IsUsableDepth(m_start)) m_numSamples = 1;
     if (std::fabs(m_step) <= kTolerance) {
         // STEP 0 declares irregular sampling, which cannot be placed by depth.
-        TavSErrLogEx(m_file.GetFileName(),
-                     "The header gives STEP 0 (irregular sampling); samples cannot be placed by depth, "
-                     "so no data are loaded.");
+        LogLoadProblem(TavLoadEvent::IrregularStep, m_file.GetFileName(), {},
+                       "The header gives STEP 0 (irregular sampling); samples cannot be placed by depth, "
+                       "so no data are loaded.");
         RefuseUnloadableRange();
         return;
     }
     if (!std::isfinite(m_start) || !std::isfinite(m_stop) || !std::isfinite(m_step)) {
-        InvalidFile("The depth range of the ~W section is not a finite number; the header is loaded without data.");
+        ReportFileProblem(TavLoadEvent::RangeNotFinite,
+                          "The depth range of the ~W section is not a finite number; the header is loaded without data.");
         RefuseUnloadableRange();
         return;
     }
@@ -269,7 +275,7 @@ void TavReaderLXS::SetupStepValues() {
             "bytes may take %s: far more than this file can hold; the header is loaded without data.",
             range.c_str(), m_numSamples, MemoryText(neededBytes).c_str(), curves, curves == 1 ? "" : "s", m_fileSize,
             MemoryText(boundBytes).c_str());
-        InvalidFile(message);
+        ReportFileProblem(TavLoadEvent::RangeBeyondFile, message);
         RefuseUnloadableRange();
     }
 }

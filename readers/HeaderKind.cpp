@@ -99,12 +99,12 @@ void TavReaderLXS::ReportMissingEndOfHeader() {
     // A UTF-16 file is judged by its decoded text.
     const HeaderKind kind = m_decodedText ? KindOfHeaderText(m_decodedText->c_str()) : KindOfFile(m_file);
     if (kind.IsVersion3()) {
-        InvalidFile(kVersion3NotSupported);
+        ReportFileProblem(TavLoadEvent::UnsupportedVersion, kVersion3NotSupported);
     } else if (!kind.HasHeaderSection()) {
         const char* family = m_endOfHeader == "~B" ? "an LBS" : "a LAS";
-        InvalidFile(m_file.GetFileName() + " is not " + family + " file: no ~V, ~W, ~C or " + m_endOfHeader +
+        ReportFileProblem(TavLoadEvent::NotThisKindOfFile, m_file.GetFileName() + " is not " + family + " file: no ~V, ~W, ~C or " + m_endOfHeader +
                     " section");
     } else {
-        InvalidFile("Couldn't find a '" + m_endOfHeader + "' section.");
+        ReportFileProblem(TavLoadEvent::NoEndOfHeader, "Couldn't find a '" + m_endOfHeader + "' section.");
     }
 }

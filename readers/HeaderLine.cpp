@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <string>
-#include <typeinfo>
 
 CLXSLine::CLXSLine() = default;
 CLXSLine::~CLXSLine() = default;
@@ -52,11 +51,6 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
 
 namespace wellport::detail {
 
-MemoryStreamBuf* MemoryBufferOf(std::istream& stream) {
-    std::streambuf* source = stream.rdbuf();
-    return source && typeid(*source) == typeid(MemoryStreamBuf) ? static_cast<MemoryStreamBuf*>(source) : nullptr;
-}
-
 int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line) {
     line = {};
     while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine(stream, bytes);
@@ -73,20 +67,13 @@ void TakeItemFields(CLXSLine& line, const ItemLineFields& fields) {
 }  // namespace wellport::detail
 
 using wellport::detail::ItemLineFields;
-using wellport::detail::MemoryBufferOf;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::SplitItemLine;
 using wellport::detail::TakeItemFields;
 
 int TavReaderLXS::ReadLine(std::istream* stream, CString& line) {
-    // The header and the LAS data are read from memory, where a line is found
-    // in place and then copied; any other stream goes through a line buffer.
-    if (MemoryStreamBuf* memory = MemoryBufferOf(*stream)) {
-        std::string_view text;
-        const int result = ReadLineInPlace(*stream, *memory, text);
-        line.str().assign(text);
-        return result;
-    }
+    // The reader's own header and data streams are read in place
+    // (ReadLineInPlace); a stream given here goes through a line buffer.
     line.Empty();
     while (line.IsEmpty() && !stream->eof() && !stream->fail()) {
         std::getline(*stream, line.str());

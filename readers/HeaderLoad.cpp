@@ -8,6 +8,7 @@
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
 #include "readers/HeaderLineGrammar.h"
+#include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
 
@@ -23,6 +24,7 @@ using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
 using wellport::detail::ItemLineFields;
 using wellport::detail::SplitItemLine;
+using wellport::detail::ReadLineInPlace;
 using wellport::detail::TakeItemFields;
 
 namespace {
@@ -120,7 +122,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     const HeaderKind kind = KindOfHeaderText(m_header ? m_header.get() : "");
     if (kind.IsVersion3()) {
         // LAS 3.0 sections and items mean other things; nothing of it is loaded.
-        InvalidFile(kVersion3NotSupported);
+        ReportFileProblem(TavLoadEvent::UnsupportedVersion, kVersion3NotSupported);
         m_header.reset();
     }
     // The version sets the field order of the well section even when the
@@ -153,7 +155,14 @@ void TavReaderLXS::Load(TavPetrix& well) {
     StrayLines withoutColon;
     // The ~O section is free text, kept line by line, comments included.
     std::string otherSection;
-    while (ReadLine(m_headerStream, text)) {
+    // The header is in memory: each line is found in place, then copied.
+    const auto readLine = [&stream](CString& into) {
+        std::string_view found;
+        const int result = ReadLineInPlace(stream, stream.Bytes(), found);
+        into.str().assign(found);
+        return result;
+    };
+    while (readLine(text)) {
         if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
             otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
             continue;
@@ -207,6 +216,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     // A header whose well section comes last, or is missing, has its range set
     // (or reported missing) at its end.
     if (m_header && !m_rangeSet) setRange();
+    if (m_headerOnly) return;
 
     CheckSizeOfFile(curveIndex - 1);
     TakeIndexFromData(well, firstNewCurve);
@@ -297,7 +307,7 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
         }
     }
 
-    well.AddCurve(new TavLXSCurve(&well, m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
+    well.AddCurve(new TavLXSCurve(&well, m_headerOnly ? 0 : m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
                                   line.m_description));
     // The first curve line is the index, whatever its name.
     if (index == 1) well.SetIndexCurve(line.m_mnemonic);

@@ -8,9 +8,11 @@
 #include "readers/LineEnds.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string_view>
 
+using wellport::detail::CountLineEnds;
 using wellport::detail::EndLinesWithLineFeeds;
 
 namespace {
@@ -105,7 +107,7 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
         case MarkerSearch::NoMarker: ReportMissingEndOfHeader(); return 0;
         case MarkerSearch::NoLineEnd:
             headerLength = markerAt;
-            InvalidFile("Couldn't find a newline after '" + m_endOfHeader + "'");
+            ReportFileProblem(TavLoadEvent::NoLineEndAfterMarker, "Couldn't find a newline after '" + m_endOfHeader + "'");
             return 0;
         case MarkerSearch::Found: break;
     }
@@ -123,8 +125,9 @@ void TavReaderLXS::SetupHeader() {
         const TextStart start = DetectTextEncoding(first, got);
         if (start.encoding != TextEncoding::Bytes) {
             if (m_binaryDataBlock) {
-                InvalidFile("The header of this file looks like UTF-16 text, which the header of a file with a "
-                            "binary data block never is; the file is not read.");
+                ReportFileProblem(TavLoadEvent::EncodingNotRead,
+                                  "The header of this file looks like UTF-16 text, which the header of a file with a "
+                                  "binary data block never is; the file is not read.");
                 return;
             }
             m_decodedText = DecodedFile(m_file, start);
@@ -145,6 +148,8 @@ void TavReaderLXS::SetupHeader() {
         got = m_file.Read(header.get(), static_cast<UINT>(headerLength));
     }
     header[got] = '\0';
+    // The lines before the marker and the marker's own line come before the data.
+    m_dataFirstLine = static_cast<int>(std::min<std::size_t>(CountLineEnds(header.get(), got), INT_MAX - 2)) + 2;
     // The header is text up to its first NUL; say so when that cuts it short.
     const bool cut = std::strlen(header.get()) < got;
     got = std::strlen(header.get());
@@ -155,7 +160,7 @@ void TavReaderLXS::SetupHeader() {
     }
     EndLinesWithLineFeeds(header.get(), got);
     m_header = std::move(header);
-    if (cut) InvalidFile("The header holds a NUL byte; the header is read only up to it.");
+    if (cut) ReportFileProblem(TavLoadEvent::NulInHeader, "The header holds a NUL byte; the header is read only up to it.");
 }
 
 void TavReaderLXS::SeekToData() { m_file.Seek(static_cast<LONGLONG>(m_dataStart), CFile::begin); }

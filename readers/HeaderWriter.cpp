@@ -242,7 +242,8 @@ void TavReaderLXS::Save(TavPetrix& well) {
     AppendText(header, m_endOfHeader);
     header += kLineEnd;
 
-    m_file.SeekToBegin();
+    // A pipe or a terminal written in place takes the file from where it is.
+    if (m_file.IsSeekable()) m_file.SeekToBegin();
     WriteBlock(m_file, header.data(), header.size());
     WriteDataBlock(well);
     replacement.Commit();

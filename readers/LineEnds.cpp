@@ -11,4 +11,12 @@ void EndLinesWithLineFeeds(char* text, std::size_t length) {
     }
 }
 
+std::size_t CountLineEnds(const char* text, std::size_t length) {
+    std::size_t ends = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == length || text[i + 1] != '\n'))) ++ends;
+    }
+    return ends;
+}
+
 }  // namespace wellport::detail

@@ -10,4 +10,7 @@ namespace wellport::detail {
 // ends lines at LF (trimming the CR of a CR LF pair) ends them at all three.
 void EndLinesWithLineFeeds(char* text, std::size_t length);
 
+// The number of lines that end in the text: its LFs, CR LF pairs and lone CRs.
+std::size_t CountLineEnds(const char* text, std::size_t length);
+
 }  // namespace wellport::detail

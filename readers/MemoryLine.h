@@ -9,11 +9,6 @@
 
 namespace wellport::detail {
 
-// The stream's buffer when the stream reads memory, otherwise none: how
-// TavReaderLXS::ReadLine, which takes any stream, picks its way. A reader that
-// made the stream itself has MemoryInStream::Bytes instead.
-MemoryStreamBuf* MemoryBufferOf(std::istream& stream);
-
 // TavReaderLXS::ReadLine for a stream over memory, bytes being its buffer:
 // line views the text that ReadLine would store, the next non-blank line
 // trimmed, and the result and the stream states are ReadLine's. The view

@@ -14,7 +14,6 @@ void CScanSource::Reset() {
 
 CBuffScanSrc::CBuffScanSrc(int capacity)
     : m_capacity(capacity),
-      m_ownsBuffer(1),
       m_buffer(std::make_unique<char[]>(static_cast<std::size_t>(capacity))),
       m_position(0),
       m_filled(0) {}
@@ -49,7 +48,7 @@ void CBuffScanSrc::Reset() {
 }
 
 CFileScanSrc::CFileScanSrc(CFile* file)
-    : CBuffScanSrc(1024), m_pFile(file), m_length(file->GetLength()), m_ownsFile(0) {}
+    : CBuffScanSrc(1024), m_pFile(file), m_length(file->GetLength()) {}
 
 CFileScanSrc::~CFileScanSrc() = default;
 

@@ -3,6 +3,7 @@
 #include <wellport/platform/MessageBox.h>
 
 #include "external/WellModel.h"
+#include "readers/LoadProblem.h"
 
 #include <cerrno>
 
@@ -25,6 +26,7 @@ TavReaderLXS::~TavReaderLXS() = default;
 
 void TavReaderLXS::ClearStuff() {
     m_header.reset();
+    m_dataFirstLine = 0;
     m_decodedText.reset();
     m_mode = 0;
     m_flipped = 0;
@@ -76,7 +78,12 @@ BOOL TavReaderLXS::OpenFile(const char* path, unsigned int flags, CFileException
     return m_file.OpenReplacement(path, &error);
 }
 
-void TavReaderLXS::InvalidFile(const char* message) { AfxMessageBox(message, kMalformedFileBox, 0); }
+void TavReaderLXS::InvalidFile(const char* message) { ReportFileProblem(TavLoadEvent::MalformedFile, message); }
+
+void TavReaderLXS::ReportFileProblem(TavLoadEvent::Kind kind, const char* message) {
+    AfxMessageBox(message, TavLoadEventIsUnsupported(kind) ? kUnsupportedFileBox : kMalformedFileBox, 0);
+    wellport::detail::RaiseLoadEvent(kind, m_file.GetFileName(), {}, message);
+}
 
 int TavReaderLXS::DataGivesDepths() const { return 0; }
 

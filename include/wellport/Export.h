@@ -1,14 +1,10 @@
 // Symbol visibility for every Wellport library: the libraries are built with
-// hidden symbols, and exported classes and functions carry this marker.
+// hidden symbols, and exported classes and functions carry this marker. The
+// libraries build with GCC and clang on POSIX systems only.
 #pragma once
 
-#if defined(_WIN32)
-#  define WELLPORT_SYMBOL_EXPORT __declspec(dllexport)
-#  define WELLPORT_SYMBOL_IMPORT __declspec(dllimport)
-#else
-#  define WELLPORT_SYMBOL_EXPORT __attribute__((visibility("default")))
-#  define WELLPORT_SYMBOL_IMPORT __attribute__((visibility("default")))
-#endif
+#define WELLPORT_SYMBOL_EXPORT __attribute__((visibility("default")))
+#define WELLPORT_SYMBOL_IMPORT __attribute__((visibility("default")))
 
 #if defined(WELLPORT_BUILDING_PLATFORM)
 #  define PLATFORM_API WELLPORT_SYMBOL_EXPORT

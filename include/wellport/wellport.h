@@ -25,7 +25,7 @@
 #include <wellport/textrane/Textrane.h>
 
 #include <wellport/readers/CLXSLine.h>
-#include <wellport/readers/CScanMatcher.h>
+#include <wellport/readers/LoadEvent.h>
 #include <wellport/readers/NumericHelpers.h>
 #include <wellport/readers/ScanSource.h>
 #include <wellport/readers/TavFileReader.h>

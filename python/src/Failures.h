@@ -3,6 +3,9 @@
 // module (wellport.Error and its kinds, or the OSError of the errno).
 #pragma once
 
+#include "LoadChannels.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,10 +19,16 @@ enum class FailureKind {
 class WellportFailure : public std::runtime_error {
 public:
     WellportFailure(FailureKind kind, const std::string& message) : std::runtime_error(message), m_kind(kind) {}
+    // A failure that a problem of the load caused: the exception gets its
+    // kind, line and depth.
+    WellportFailure(FailureKind kind, const std::string& message, const LoadEvent& problem)
+        : std::runtime_error(message), m_kind(kind), m_problem(problem) {}
     FailureKind Kind() const { return m_kind; }
+    const std::optional<LoadEvent>& Problem() const { return m_problem; }
 
 private:
     FailureKind m_kind;
+    std::optional<LoadEvent> m_problem;
 };
 
 // A file that could not be opened, read or written: errno and the path.

@@ -1,15 +1,22 @@
-// Loading a file for the Python module: the shared load by kind, with the
-// platform's exceptions turned into the module's failures.
+// Loading a file or a file's bytes for the Python module: the kind from the
+// content, the shared load by kind, with the platform's exceptions turned
+// into the module's failures.
 #include "FileLoad.h"
 #include "Failures.h"
 
 #include <wellport/platform/CException.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,13 +38,6 @@ int ErrnoOf(const CFileException& error) {
                     path + (opened ? ": cannot read: " : ": cannot open: ") + CFileException::CauseText(error.m_cause));
 }
 
-void RequireNotFolder(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        throw OsFailure(EISDIR, path, path + ": is a folder");
-    }
-}
-
 std::string LogText(const std::vector<LoadEvent>& events) {
     std::string text;
     for (const LoadEvent& event : events) {
@@ -50,18 +50,20 @@ std::string LogText(const std::vector<LoadEvent>& events) {
 
 [[noreturn]] void RaiseEndedLoad(const std::string& path, const LoadChannels& channels) {
     if (const LoadEvent* declined = channels.Declined()) {
-        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text);
+        throw WellportFailure(FailureKind::Data, path + ": the load stopped at a bad sample: " + declined->text,
+                              *declined);
     }
     throw WellportFailure(FailureKind::Data, path + ": the load failed" + LogText(channels.Events()));
 }
 
 // The header reader reports a malformed or unsupported header in its
-// malformed-file box; such a load is incomplete.
+// malformed-file or unsupported-file box; such a load is incomplete. The
+// box's event tells which.
 void RequireWellFormed(const std::string& path, const LoadChannels& channels) {
     const LoadEvent* notice = channels.FirstNotice();
     if (notice == nullptr) return;
-    const bool unsupported = notice->text.find("not supported") != std::string::npos;
-    throw WellportFailure(unsupported ? FailureKind::Unsupported : FailureKind::Header, path + ": " + notice->text);
+    throw WellportFailure(notice->Unsupported() ? FailureKind::Unsupported : FailureKind::Header,
+                          path + ": " + notice->text, *notice);
 }
 
 void NullsToNaN(TavPetrix& well) {
@@ -73,32 +75,123 @@ void NullsToNaN(TavPetrix& well) {
         for (int i = 0; i < curve->GetNumSamples(); ++i) {
             if (values[i] == null || values[i] == TavPetrix::kNullValue) values[i] = nan;
         }
+        // The doubles of a curve that keeps them get the same NaNs.
+        if (const double* kept = curve->GetDoubleDataPointer()) {
+            const std::size_t count = static_cast<std::size_t>(curve->GetNumSamples());
+            auto doubles = std::make_unique_for_overwrite<double[]>(count);
+            for (std::size_t i = 0; i < count; ++i) doubles[i] = std::isnan(values[i]) ? double{nan} : kept[i];
+            curve->SetDoubleValues(std::move(doubles));
+        }
     }
 }
 
-}  // namespace
+// The first bytes of the file at path, which tell its kind; none when it
+// cannot be read.
+std::string FirstBytesOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(kKindSniffBytes, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(file ? bytes.size() : static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return bytes;
+}
 
-LoadedFile LoadFile(const std::string& path, IndexChoice index, const QuestionAnswerer& answerer) {
-    RequireNotFolder(path);
-    LoadedFile loaded;
-    loaded.kind = FileKindOf(path);
-    if (loaded.kind == FileKind::Unknown) {
-        throw WellportFailure(FailureKind::Unsupported, path + ": " + UnknownKindMessage());
+// A temporary file that holds bytes for one load, removed with the object.
+class TemporaryCopy {
+public:
+    TemporaryCopy(const std::string& bytes, const std::string& name) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "wellport-read-XXXXXX").string();
+        // mkstemp creates the file for this user alone (mode 0600).
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) throw OsFailure(errno, name, name + ": cannot copy it to a temporary file: " + std::strerror(errno));
+        m_path = pattern;
+        const char* at = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, at, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(fd);
+                ::unlink(m_path.c_str());
+                throw OsFailure(error, name, name + ": cannot copy it to a temporary file: " + std::strerror(error));
+            }
+            at += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        ::close(fd);
     }
+    ~TemporaryCopy() { ::unlink(m_path.c_str()); }
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// A header-only load of column text reads the whole file; its values are
+// dropped here so that every header-only well looks alike.
+void DropValues(TavPetrix& well) {
+    for (int c = 0; c < well.GetNumCurves(); ++c) well.GetCurveAt(c)->SetNumSamples(0);
+}
+
+// Loads the file at path as kind; name is what the messages call it.
+LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kind, const LoadOptions& options,
+                  const QuestionAnswerer& answerer) {
+    LoadedFile loaded;
+    loaded.kind = kind;
+    loaded.headerOnly = options.headerOnly;
     loaded.well = std::make_unique<TavPetrix>();
     LoadChannels channels(answerer);
     bool opened = false;
     try {
-        loaded.header = LoadByKind(path, loaded.kind, index == IndexChoice::Data, *loaded.well, opened);
+        loaded.header = LoadByKind(path, kind, options.index == IndexChoice::Data, *loaded.well, opened,
+                                   options.headerOnly);
     } catch (const CFileException& error) {
-        RaiseFileFailure(path, error, opened);
+        RaiseFileFailure(name, error, opened);
     } catch (const CUserException&) {
-        RaiseEndedLoad(path, channels);
+        RaiseEndedLoad(name, channels);
     }
-    RequireWellFormed(path, channels);
+    RequireWellFormed(name, channels);
     loaded.events = channels.Events();
+    if (options.headerOnly) {
+        DropValues(*loaded.well);
+        return loaded;
+    }
     NullsToNaN(*loaded.well);
     loaded.depth = loaded.well->GetDepths();
     loaded.irregular = loaded.well->IsIrregular();
     return loaded;
+}
+
+}  // namespace
+
+LoadedFile LoadFile(const std::string& path, const LoadOptions& options, const QuestionAnswerer& answerer) {
+    struct stat info {};
+    const bool found = ::stat(path.c_str(), &info) == 0;
+    if (found && S_ISDIR(info.st_mode)) throw OsFailure(EISDIR, path, path + ": is a folder");
+    FileKind kind = options.kind;
+    if (kind == FileKind::Unknown) {
+        // Only a regular file is looked into: the first bytes of a pipe or a
+        // device would be gone for the reader.
+        const bool regular = found && S_ISREG(info.st_mode);
+        kind = regular ? KindOfFile(FirstBytesOf(path), path) : FileKindOf(path);
+        // A file that cannot be opened goes to a reader, whose open says why.
+        if (kind == FileKind::Unknown && (!found || ::access(path.c_str(), R_OK) != 0)) kind = FileKind::Las;
+    }
+    if (kind == FileKind::Unknown) {
+        throw WellportFailure(FailureKind::Unsupported,
+                              path + ": " + UnknownKindMessage() + "; its first bytes are not a LAS or LBS header");
+    }
+    return LoadAs(path, path, kind, options, answerer);
+}
+
+LoadedFile LoadContent(const std::string& bytes, const std::string& name, const std::string& nameForKind,
+                       const LoadOptions& options, const QuestionAnswerer& answerer) {
+    FileKind kind = options.kind;
+    if (kind == FileKind::Unknown) kind = KindOfFile(bytes.substr(0, kKindSniffBytes), nameForKind);
+    if (kind == FileKind::Unknown) kind = FileKind::ColumnText;
+    const TemporaryCopy copy(bytes, name);
+    return LoadAs(copy.Path(), name, kind, options, answerer);
 }

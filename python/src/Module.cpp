@@ -44,7 +44,14 @@ void RaiseInPython(const OsFailure& failure) {
 
 void RaiseInPython(const WellportFailure& failure) {
     const py::object type = py::module_::import("wellport._errors").attr(ErrorClassName(failure.Kind()));
-    PyErr_SetObject(type.ptr(), TextToPython(failure.what()).ptr());
+    const py::object error = type(TextToPython(failure.what()));
+    if (const std::optional<LoadEvent>& problem = failure.Problem()) {
+        const ProblemFacts facts = ProblemFactsToPython(*problem);
+        error.attr("kind") = facts.kind;
+        error.attr("line") = facts.line;
+        error.attr("depth") = facts.depth;
+    }
+    PyErr_SetObject(type.ptr(), error.ptr());
 }
 
 void TranslateFailure(std::exception_ptr raised) {
@@ -71,10 +78,18 @@ IndexChoice IndexChoiceOf(const std::string& index) {
     throw py::value_error("index must be \"data\" or \"grid\", not \"" + index + "\"");
 }
 
-py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::object& onBadSample) {
-    const std::string path = pathBytes;
-    const IndexChoice choice = IndexChoiceOf(index);
+FileKind KindChoiceOf(const std::string& kind) {
+    if (kind == "auto") return FileKind::Unknown;
+    if (kind == "las") return FileKind::Las;
+    if (kind == "lbs") return FileKind::Lbs;
+    if (kind == "text") return FileKind::ColumnText;
+    throw py::value_error("kind must be \"auto\", \"las\", \"lbs\" or \"text\", not \"" + kind + "\"");
+}
 
+// Runs load (a call of LoadFile or LoadContent) without the interpreter's
+// lock, with the questions answered as onBadSample says.
+template <typename Load>
+py::dict ReadWith(const py::object& onBadSample, Load&& load) {
     // The answerer runs on the loading thread without the lock, so it holds
     // the callable by reference and takes the lock to call it. An exception
     // of the callable answers No and is raised once the load has ended.
@@ -105,7 +120,7 @@ py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::ob
     std::optional<LoadedFile> loaded;
     try {
         const py::gil_scoped_release unlocked;
-        loaded.emplace(LoadFile(path, choice, answerer));
+        loaded.emplace(load(answerer));
     } catch (...) {
         if (raisedByCallable) std::rethrow_exception(raisedByCallable);
         throw;
@@ -113,11 +128,49 @@ py::dict Read(const py::bytes& pathBytes, const std::string& index, const py::ob
     return LoadedFileToPython(std::move(*loaded));
 }
 
-void Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
+LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, bool headerOnly) {
+    LoadOptions options;
+    options.index = IndexChoiceOf(index);
+    options.kind = KindChoiceOf(kind);
+    options.headerOnly = headerOnly;
+    return options;
+}
+
+py::dict Read(const py::bytes& pathBytes, const std::string& kind, const std::string& index,
+              const py::object& onBadSample, bool headerOnly) {
+    const std::string path = pathBytes;
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
+}
+
+py::dict ReadContent(const py::bytes& contentBytes, const py::str& name, const py::bytes& nameForKind,
+                     const std::string& kind, const std::string& index, const py::object& onBadSample,
+                     bool headerOnly) {
+    const std::string content = contentBytes;
+    const std::string shownName = TextFromPython(name);
+    const std::string kindName = nameForKind;
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) {
+        return LoadContent(content, shownName, kindName, options, answerer);
+    });
+}
+
+// Returns the error-log entries of the save (an LBS block that loses digits).
+py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
     const std::string path = pathBytes;
     auto well = WellFromPython(parts);
-    const py::gil_scoped_release unlocked;
-    SaveFile(*well, path, decimals);
+    std::vector<std::string> entries;
+    {
+        const py::gil_scoped_release unlocked;
+        const LoadChannels channels([](const std::string&) { return false; });
+        SaveFile(*well, path, decimals);
+        for (const LoadEvent& event : channels.Events()) {
+            if (event.kind == LoadEvent::Kind::LogEntry) entries.push_back(event.text);
+        }
+    }
+    py::list messages;
+    for (const std::string& entry : entries) messages.append(TextToPython(entry.c_str()));
+    return messages;
 }
 
 // The library's own load of a LAS file (Open and Load into a well that is
@@ -141,10 +194,14 @@ PYBIND11_MODULE(_wellport, module) {
     // The library's null value, the default null of a well made in Python.
     module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
-    module.def("read", &Read, py::arg("path"), py::arg("index"), py::arg("on_bad_sample"),
-               "Loads the file at path (bytes) and returns its parts as a dict.");
+    module.def("read", &Read, py::arg("path"), py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"),
+               py::arg("header_only"), "Loads the file at path (bytes) and returns its parts as a dict.");
+    module.def("read_content", &ReadContent, py::arg("content"), py::arg("name"), py::arg("name_for_kind"),
+               py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
+               "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
+               "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
-               "Writes the parts of a well to path (bytes), the kind told by its extension.");
+               "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,7 @@ namespace {
 
 using DepthArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 using ValueArray = py::array_t<float, py::array::c_style | py::array::forcecast>;
+using DoubleArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
 // How far a depth may lie from its place on the grid, as a share of the step,
 // for the depths to count as evenly spaced.
@@ -99,8 +101,37 @@ void AddIndexCurve(TavPetrix& well, const py::sequence& line, const DepthArray& 
     for (py::ssize_t i = 0; i < depth.shape(0); ++i) values[i] = static_cast<float>(depth.data()[i]);
 }
 
+// A float64 array keeps its values as doubles beside the floats, so that a
+// LAS write gives every digit back; NaN is the null in both.
+void KeepDoubles(TavLXSCurve& curve, const DoubleArray& data, float null) {
+    const std::size_t count = static_cast<std::size_t>(curve.GetNumSamples());
+    auto doubles = std::make_unique_for_overwrite<double[]>(count);
+    float* values = curve.GetDataPointer();
+    const double* from = data.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        doubles[i] = std::isnan(from[i]) ? static_cast<double>(null) : from[i];
+        values[i] = static_cast<float>(doubles[i]);
+    }
+    curve.SetDoubleValues(std::move(doubles));
+}
+
+bool IsFloat64Array(const py::handle& data) {
+    return py::isinstance<py::array>(data) && py::reinterpret_borrow<py::array>(data).dtype().is(py::dtype::of<double>());
+}
+
 void AddDataCurve(TavPetrix& well, int index, const py::sequence& curve) {
     const CurveLine line = CurveLineOf(curve);
+    if (IsFloat64Array(curve[4])) {
+        const auto doubles = DoubleArray::ensure(curve[4]);
+        if (!doubles || doubles.ndim() != 1 || doubles.shape(0) != well.GetNumSamples()) {
+            throw py::value_error("curve " + line.mnemonic + " has " + std::to_string(doubles.size()) +
+                                  " values for " + std::to_string(well.GetNumSamples()) + " depths");
+        }
+        TavLXSCurve* added = NewCurve(well, index, line);
+        well.AddCurve(added);
+        KeepDoubles(*added, doubles, well.GetNull());
+        return;
+    }
     const auto data = ValueArray::ensure(curve[4]);
     if (!data || data.ndim() != 1 || data.shape(0) != well.GetNumSamples()) {
         throw py::value_error("curve " + line.mnemonic + " has " + (data ? std::to_string(data.size()) : "no") +

@@ -5,6 +5,9 @@
 
 #include <pybind11/numpy.h>
 
+#include <wellport/readers/NumericHelpers.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,6 +33,16 @@ const char* EventKindName(LoadEvent::Kind kind) {
     }
     return "log";
 }
+
+}  // namespace
+
+ProblemFacts ProblemFactsToPython(const LoadEvent& event) {
+    const std::optional<double> depth = event.DepthValue();
+    return {py::str(event.ProblemName()), event.line > 0 ? py::object(py::int_(event.line)) : py::none(),
+            depth ? py::object(py::float_(*depth)) : py::none()};
+}
+
+namespace {
 
 py::tuple ItemToPython(const TavLXSParam& item) {
     py::object value;
@@ -102,6 +115,19 @@ const TavLXSCurve* IndexCurveOf(const TavPetrix& well) {
     return well.GetNumCurves() > 0 ? well.GetCurveAt(0) : nullptr;
 }
 
+py::object HeaderNumber(double value) {
+    return std::isfinite(value) && !IsNullValue(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+// STRT, STOP and STEP as the header gives them, and whether the data agree
+// with them (None when the data were not read); None for column text.
+py::object HeaderRangeToPython(const LoadedFile& loaded) {
+    if (!loaded.header.hasVersionSection) return py::none();
+    const py::object agrees = loaded.headerOnly ? py::object(py::none()) : py::object(py::bool_(!loaded.header.disagreesWithData));
+    return py::make_tuple(HeaderNumber(loaded.header.start), HeaderNumber(loaded.header.stop),
+                          HeaderNumber(loaded.header.step), agrees);
+}
+
 }  // namespace
 
 py::dict LoadedFileToPython(LoadedFile loaded) {
@@ -118,7 +144,11 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         TavLXSCurve& curve = *well.GetCurveAt(i);
         if (&curve == indexCurve) continue;
-        py::array_t<float> data(curve.GetNumSamples(), curve.GetDataPointer(), keeper);
+        // A curve whose floats cannot hold its values as read is handed over
+        // as its doubles; every other curve as its floats.
+        py::array data = curve.HasDoubleValues()
+                             ? py::array(py::array_t<double>(curve.GetNumSamples(), curve.GetDoubleDataPointer(), keeper))
+                             : py::array(py::array_t<float>(curve.GetNumSamples(), curve.GetDataPointer(), keeper));
         curves.append(py::make_tuple(TextToPython(curve.GetMnem()), TextToPython(curve.GetUnit()), TextToPython(curve.GetDesc()),
                                      TextToPython(curve.GetValueText()), data));
     }
@@ -128,9 +158,15 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["depth_unit"] = TextToPython(well.GetDepthUnit());
     result["irregular"] = owner->irregular;
     result["header"] = HeaderToPython(*owner);
+    result["header_range"] = HeaderRangeToPython(*owner);
+    result["header_only"] = owner->headerOnly;
     result["other"] = TextToPython(well.GetOtherSection());
     py::list messages;
-    for (const LoadEvent& event : owner->events) messages.append(py::make_tuple(EventKindName(event.kind), TextToPython(event.text)));
+    for (const LoadEvent& event : owner->events) {
+        const ProblemFacts facts = ProblemFactsToPython(event);
+        messages.append(
+            py::make_tuple(EventKindName(event.kind), TextToPython(event.text), facts.kind, facts.line, facts.depth));
+    }
     result["messages"] = messages;
     return result;
 }

@@ -23,7 +23,7 @@ SHORT_LINE_QUESTION = ("Error: there were not enough curve values in the ~A sect
     (FIXTURES / "missing.las", FileNotFoundError, "No such file"),
     (FIXTURES, IsADirectoryError, "Is a directory"),
     (FIXTURES / "folder.las", IsADirectoryError, "Is a directory"),
-    (EXAMPLES / "ashgrove-4-17.las.bak", wellport.UnsupportedError, "unknown file kind"),
+    (EXAMPLES / "bracken-2-9-wrapped-plot.png", wellport.UnsupportedError, "unknown file kind"),
     (FIXTURES / "no-data-section.las", wellport.HeaderError, "~A"),
     (SHORT_LINE, wellport.DataError, "stopped at a bad sample: " + SHORT_LINE_QUESTION),
     (FIXTURES / "las-3.0-version.las", wellport.UnsupportedError, "LAS 3.0 files are not supported"),
@@ -162,3 +162,31 @@ def test_an_exception_of_the_callable_ends_the_read():
 
     with pytest.raises(KeyboardInterrupt, match="Continue"):
         wellport.read(SHORT_LINE, on_bad_sample=refuse)
+
+
+@pytest.mark.parametrize("path, on_bad_sample, error, kind, line, depth", [
+    (SHORT_LINE, "stop", wellport.DataError, "too_few_values", 16, 1500.5),
+    (FIXTURES / "las-3.0-version.las", "stop", wellport.UnsupportedError, "unsupported_version", None, None),
+    (FIXTURES / "no-data-section.las", "stop", wellport.HeaderError, "no_end_of_header", None, None),
+])
+def test_an_error_of_a_load_carries_its_problem(path, on_bad_sample, error, kind, line, depth):
+    with pytest.raises(error) as raised:
+        wellport.read(path, on_bad_sample=on_bad_sample)
+    assert (raised.value.kind, raised.value.line, raised.value.depth) == (kind, line, depth)
+
+
+def test_the_error_class_follows_the_problem_not_the_words_of_its_message(tmp_path):
+    # The message names the file, and this file's name says "not supported".
+    path = tmp_path / "not supported by vendor.las"
+    path.write_bytes(b"DEPT,GR\n1000,45\n")
+    with pytest.raises(wellport.Error) as raised:
+        wellport.read(path)
+    assert type(raised.value) is wellport.HeaderError
+    assert raised.value.kind == "not_this_kind_of_file"
+
+
+def test_a_warning_carries_its_problem():
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        wellport.read(SHORT_LINE, on_bad_sample="continue")
+    assert [(w.message.kind, w.message.line, w.message.depth) for w in caught] == [("too_few_values", 16, 1500.5)]

@@ -125,6 +125,26 @@ def test_a_write_through_a_link_replaces_the_linked_file(tmp_path):
     assert sorted(os.listdir(tmp_path)) == ["current.las", "wells"] and os.listdir(tmp_path / "wells") == ["well.las"]
 
 
+def test_a_write_through_a_dangling_link_makes_the_file_it_names(tmp_path):
+    link = tmp_path / "current.las"
+    link.symlink_to("made.las")
+    wellport.write(wellport.read(EXAMPLES / "corrie-11-v12.las"), link)
+    assert link.is_symlink()
+    assert len(wellport.read(tmp_path / "made.las").depth) == 16
+
+
+def test_a_write_to_a_pipe_writes_into_it(tmp_path):
+    pipe = tmp_path / "pipe.las"
+    os.mkfifo(pipe)
+    reader = subprocess.Popen(["cat", str(pipe)], stdout=subprocess.PIPE)
+    wellport.write(wellport.read(EXAMPLES / "corrie-11-v12.las"), pipe)
+    received = reader.communicate(timeout=30)[0]
+    regular = tmp_path / "regular.las"
+    wellport.write(wellport.read(EXAMPLES / "corrie-11-v12.las"), regular)
+    assert received == regular.read_bytes()
+    assert pipe.is_fifo()
+
+
 def test_an_irregular_well_writes_its_own_depths(tmp_path):
     well = wellport.read(FIXTURES / "irregular-step-zero.las")
     wellport.write(well, tmp_path / "irregular.las")

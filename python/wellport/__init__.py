@@ -12,28 +12,33 @@ wellport.batch.convert converts many files at once, on local processes or a
 Dask cluster.
 """
 
-from __future__ import annotations
-
 import os
 import warnings
-from typing import Callable, Union
+from typing import Any, BinaryIO, Callable, Literal, TextIO, Union
 
 from . import _wellport
 from ._errors import DataError, Error, HeaderError, UnsupportedError, WellportWarning
 from ._save import write
-from ._well import Curve, Header, HeaderItem, HeaderSection, Well
+from ._well import Curve, Header, HeaderItem, HeaderRange, HeaderSection, Well
 
 __all__ = [
-    "read", "write", "Well", "Curve", "Header", "HeaderItem", "HeaderSection",
+    "read", "write", "Well", "Curve", "Header", "HeaderItem", "HeaderRange", "HeaderSection",
     "Error", "HeaderError", "DataError", "UnsupportedError", "WellportWarning", "batch",
 ]
 
 __version__ = "0.1.0"
 
-OnBadSample = Union[str, Callable[[str], bool]]
+# The choices of read(), named once for its annotations, which help() shows.
+_OnBadSample = Union[Literal["stop", "continue"], Callable[[str], bool]]
+_IndexChoice = Literal["data", "grid"]
+_Kind = Literal["auto", "las", "lbs", "text"]
+_Source = Union[str, bytes, os.PathLike, BinaryIO, TextIO]
+
+# How much of a content's first line a message quotes.
+_QUOTED_CHARACTERS = 60
 
 
-def _well_of(parts: dict) -> Well:
+def _well_of(parts: dict[str, Any]) -> Well:
     header_parts = parts["header"]
 
     def items(section: str) -> list[HeaderItem]:
@@ -44,23 +49,75 @@ def _well_of(parts: dict) -> Well:
     index = HeaderItem(*index_line) if index_line is not None else None
     curves = [Curve(mnemonic, data, unit=unit, description=description, api_code=api_code)
               for mnemonic, unit, description, api_code, data in parts["curves"]]
+    declared = parts["header_range"]
+    header_range = HeaderRange(*declared) if declared is not None else None
     return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
-                header=header, irregular=parts["irregular"], messages=[text for _, text in parts["messages"]])
+                header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]],
+                header_range=header_range)
 
 
-def _read(path: "os.PathLike[str] | str", index: str, on_bad_sample: OnBadSample, warn: bool) -> Well:
-    name = os.fspath(path)
-    parts = _wellport.read(os.fsencode(name), index, on_bad_sample)
+def _is_content(text: Union[str, bytes]) -> bool:
+    """Whether a str or bytes source is a file's text rather than a path: it
+    has a line end, or begins with a section line such as ~Version."""
+    if isinstance(text, str):
+        text = text.encode("utf-8", "surrogateescape")
+    if b"\n" in text or b"\r" in text:
+        return True
+    start = text.lstrip(b" \t\xef\xbb\xbf")
+    return start[:1] == b"~" and start[1:2].isalpha()
+
+
+def _quoted(content: bytes) -> str:
+    """What messages call a file given by its content: its first line, cut
+    short."""
+    first = content.lstrip().split(b"\n", 1)[0].split(b"\r", 1)[0].decode("utf-8", "replace")
+    if len(first) > _QUOTED_CHARACTERS:
+        first = first[:_QUOTED_CHARACTERS] + "..."
+    return f"<content {first!r}>"
+
+
+def _as_bytes(content: Union[str, bytes]) -> bytes:
+    return content.encode("utf-8", "surrogateescape") if isinstance(content, str) else bytes(content)
+
+
+def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool = True) -> Well:
+    if hasattr(source, "read"):
+        content = _as_bytes(source.read())  # type: ignore[union-attr]
+        file_name = getattr(source, "name", None)
+        name = file_name if isinstance(file_name, str) else _quoted(content)
+        parts = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data)
+    elif isinstance(source, (str, bytes)) and _is_content(source):
+        content = _as_bytes(source)
+        name = _quoted(content)
+        parts = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data)
+    elif isinstance(source, (str, bytes, os.PathLike)):
+        name = os.fsdecode(source)
+        parts = _wellport.read(os.fsencode(source), kind, index, on_bad_sample, not data)
+    else:
+        raise TypeError(f"read takes a path, a file's text or bytes, or a file object, not {type(source).__name__}")
     well = _well_of(parts)
     if warn:
-        for text in well.messages:
-            warnings.warn(f"{os.fsdecode(name)}: {text}", WellportWarning, stacklevel=3)
+        for _, text, problem, line, depth in parts["messages"]:
+            warning = WellportWarning(f"{name}: {text}")
+            warning.kind, warning.line, warning.depth = problem, line, depth
+            warnings.warn(warning, stacklevel=3)
     return well
 
 
-def read(path: "os.PathLike[str] | str", *, index: str = "data", on_bad_sample: OnBadSample = "stop") -> Well:
-    """Reads a LAS (.las), LBS (.lbs) or column-text (.txt, .csv, .tsv,
-    .asc, .dat) file, told by its extension, into a Well.
+def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data", on_bad_sample: _OnBadSample = "stop",
+         data: bool = True) -> Well:
+    """Reads a LAS, LBS or column-text file into a Well.
+
+    source: a path (str, bytes or os.PathLike); the text of a file as a str
+    or bytes (told from a path by a line end, or by a leading section line
+    such as ~Version); or a binary or text file object (io.BytesIO,
+    io.StringIO, an open file, sys.stdin.buffer), read to its end.
+
+    kind: "auto" tells LAS, LBS or column text from the first bytes (a
+    tilde-sectioned header, ending at ~A or ~B) and falls back to the
+    extension (.las, .lbs; .txt, .csv, .tsv, .asc, .dat for column text) only
+    when they do not decide; content without a header and without a name is
+    column text. "las", "lbs" or "text" reads the source as that kind.
 
     index: "data" takes the depths written in the data section as the
     samples (an irregular well when they are not evenly spaced); "grid"
@@ -71,17 +128,23 @@ def read(path: "os.PathLike[str] | str", *, index: str = "data", on_bad_sample: 
     with DataError, "continue" accepts it, and a callable receives the
     message and returns True to go on or False to stop.
 
+    data: False reads the header alone (items, parameters, curve
+    definitions, ~O) and skips a LAS or LBS file's data section without
+    parsing it; the well then has no samples and Well.header_range gives
+    the range the header declares.
+
     The load's messages are in Well.messages and are also issued as
     WellportWarning warnings. The file is read without the interpreter's
-    lock, so threads read files in parallel.
+    lock, so threads read files in parallel. Messages name a file given by
+    its content by its first line only.
 
     Raises HeaderError for a malformed header, DataError when the load
     stops at a bad sample or a column-text import fails, UnsupportedError
-    for an unknown extension or a version that is not read (LAS 3.0), and
+    for a file of unknown kind or a version that is not read (LAS 3.0), and
     FileNotFoundError, IsADirectoryError, PermissionError (or another
     OSError) when the file cannot be opened or read.
     """
-    return _read(path, index, on_bad_sample, warn=True)
+    return _read(source, kind, index, on_bad_sample, warn=True, data=data)
 
 
 from . import batch  # noqa: E402  (batch uses read and write)

@@ -18,7 +18,7 @@ import multiprocessing
 import os
 from collections.abc import Iterable
 from concurrent.futures import ProcessPoolExecutor
-from typing import Any, NamedTuple, Optional
+from typing import Any, NamedTuple, Optional, Union
 
 
 class ConvertResult(NamedTuple):
@@ -39,7 +39,7 @@ def _convert_one(source: str, output: str) -> ConvertResult:
     from . import _read, write
 
     try:
-        well = _read(source, "data", "stop", warn=False)
+        well = _read(source, "auto", "data", "stop", warn=False)
         write(well, output)
     except Exception as error:
         return ConvertResult(source, None, f"{type(error).__name__}: {error}")
@@ -83,7 +83,7 @@ def _on_processes(jobs: list[tuple[str, str]], workers: Optional[int]) -> list[C
     return results
 
 
-def convert(paths: Iterable["os.PathLike[str] | str"], out_dir: "os.PathLike[str] | str", *, to: str = "lbs",
+def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, os.PathLike[str]], *, to: str = "lbs",
             client: Any = None, workers: Optional[int] = None) -> list[ConvertResult]:
     """Converts each file (LAS, LBS or column text) into out_dir as LBS
     (to="lbs") or LAS (to="las"), named after the input, with the reading of

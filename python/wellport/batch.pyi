@@ -3,7 +3,7 @@ import os
 from collections.abc import Iterable
 from typing import Any, NamedTuple, Optional, Union
 
-PathLike = Union[str, os.PathLike[str]]
+_PathLike = Union[str, os.PathLike[str]]
 
 class ConvertResult(NamedTuple):
     source: str
@@ -12,5 +12,5 @@ class ConvertResult(NamedTuple):
     @property
     def ok(self) -> bool: ...
 
-def convert(paths: Iterable[PathLike], out_dir: PathLike, *, to: str = ..., client: Any = ...,
+def convert(paths: Iterable[_PathLike], out_dir: _PathLike, *, to: str = ..., client: Any = ...,
             workers: Optional[int] = ...) -> list[ConvertResult]: ...

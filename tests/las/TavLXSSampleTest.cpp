@@ -15,16 +15,6 @@
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
 
-namespace {
-
-class SampleState : public TavLXSSample {
-public:
-    using TavLXSSample::TavLXSSample;
-    int State() const { return GetObjState(); }
-};
-
-}  // namespace
-
 TEST(TavLXSSample, ConvertsEveryWordAndGivesTheNonNumbersAsNull) {
     TavLXSSample sample(5);
     for (const char* word : {"1000.5", "abc", "1.5E+03", "-", "7"}) sample.AddText(word);
@@ -92,14 +82,13 @@ TEST(TavLXSSample, ReadsAWordInItsLineAsTheParserReadsItAlone) {
     }
 }
 
-TEST(TavLXSSample, NamesItsOwnRunTimeClassOverGSafeObjectAndIsSizedOnceBuilt) {
-    SampleState sample(4);
+TEST(TavLXSSample, NamesItsOwnRunTimeClassOverGSafeObject) {
+    TavLXSSample sample(4);
     const CRuntimeClass* runtimeClass = sample.GetRuntimeClass();
     EXPECT_STREQ(runtimeClass->m_lpszClassName, "TavLXSSample");
     EXPECT_EQ(runtimeClass, TavLXSSample::GetThisClass());
     EXPECT_EQ(runtimeClass->m_pBaseClass, GSafeObject::GetThisClass());
     EXPECT_TRUE(sample.IsKindOf(RUNTIME_CLASS(GSafeObject)));
-    EXPECT_EQ(sample.State(), 101);
 }
 
 TEST(GDynamicArray, GrowsByItsStepAndKeepsItsElements) {
@@ -121,7 +110,7 @@ TEST(GDynamicArray, GrowsByItsStepAndKeepsItsElements) {
     EXPECT_EQ(values.GetCapacity(), 600);
 }
 
-TEST(GDynamicArray, EmptyingKeepsStorageAndReleaseFreesIt) {
+TEST(GDynamicArray, EmptyingKeepsStorage) {
     GDynamicArray<CString> texts;
     texts.Reserve(4);
     texts.Append("1000.5");
@@ -129,17 +118,4 @@ TEST(GDynamicArray, EmptyingKeepsStorageAndReleaseFreesIt) {
     EXPECT_EQ(texts.GetSize(), 0);
     EXPECT_EQ(texts.GetCapacity(), 4);
     EXPECT_STREQ(texts[0], "1000.5");
-
-    GDynamicArray<CString> copy;
-    texts.Append("a");
-    texts.Append("b");
-    copy.Copy(texts);
-    ASSERT_EQ(copy.GetSize(), 2);
-    EXPECT_STREQ(copy[1], "b");
-
-    texts.Release();
-    EXPECT_EQ(texts.GetSize(), 0);
-    EXPECT_EQ(texts.GetCapacity(), 0);
-    texts.Append("again");
-    EXPECT_STREQ(texts[0], "again");
 }

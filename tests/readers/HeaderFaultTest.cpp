@@ -72,8 +72,13 @@ TEST_P(HeaderFaults, LoadAsTheFileMeans) {
     }
     EXPECT_EQ(Dump(well), c.well);
     EXPECT_EQ(boxes.Texts(), c.boxes);
-    // A header the reader refuses is told in the malformed-file box.
-    for (const auto& box : boxes.boxes) EXPECT_EQ(box.type, TavReaderLXS::kMalformedFileBox) << box.text;
+    // A header the reader refuses is told in the malformed-file box, a
+    // version it does not read in the unsupported-file box.
+    for (const auto& box : boxes.boxes) {
+        const bool unsupported = box.text.starts_with("LAS 3.0");
+        EXPECT_EQ(box.type, unsupported ? TavReaderLXS::kUnsupportedFileBox : TavReaderLXS::kMalformedFileBox)
+            << box.text;
+    }
     EXPECT_EQ(log.Messages(), c.log);
     for (const auto& entry : log.entries) EXPECT_EQ(entry.source, c.fixture);
 }

@@ -7,7 +7,6 @@
 #include <sstream>
 #include <tuple>
 
-using wellport::detail::MemoryBufferOf;
 using wellport::detail::ReadLineInPlace;
 
 namespace {
@@ -162,15 +161,13 @@ TEST(ReadLine, MemoryStreamsReadLikeTheLineExtraction) {
         std::istringstream general(text);
         MemoryInStream memory(text.data(), text.data() + text.size());
         MemoryInStream inPlace(text.data(), text.data() + text.size());
-        ASSERT_NE(MemoryBufferOf(inPlace), nullptr);
-        EXPECT_EQ(MemoryBufferOf(general), nullptr);
         CString fromGeneral("stale");
         CString fromMemory("stale");
         std::string_view fromInPlace("stale");
         for (int call = 0; call < 8; ++call) {
             const int generalResult = reader.ReadLine(&general, fromGeneral);
             const int memoryResult = reader.ReadLine(&memory, fromMemory);
-            const int inPlaceResult = ReadLineInPlace(inPlace, *MemoryBufferOf(inPlace), fromInPlace);
+            const int inPlaceResult = ReadLineInPlace(inPlace, inPlace.Bytes(), fromInPlace);
             const auto expected = std::make_tuple(generalResult, std::string(fromGeneral.GetString()), general.eof(),
                                                   general.fail());
             EXPECT_EQ(std::make_tuple(memoryResult, std::string(fromMemory.GetString()), memory.eof(), memory.fail()),

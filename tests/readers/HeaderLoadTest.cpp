@@ -54,12 +54,13 @@ struct Loaded {
     int wrapped;
 };
 
-Loaded LoadInto(TavPetrix& well, const std::string& bytes) {
+Loaded LoadInto(TavPetrix& well, const std::string& bytes, bool headerOnly = false) {
     wptest::TempDir dir;
     const std::string path = dir.Write("well.las", bytes);
     wptest::MessageBoxRecorder boxes;
     wptest::ErrLogRecorder log;
     SlotRecorder reader;
+    reader.SetHeaderOnly(headerOnly ? 1 : 0);
     reader.Open(path.c_str(), CFile::modeRead);
     reader.Load(well);
     return {reader.calls, boxes.Texts(), log.Messages(), reader.NumSamples(), reader.Flipped(), reader.Wrapped()};
@@ -93,6 +94,23 @@ TEST(HeaderLoad, Version20HeaderFillsTheWellInOrder) {
     EXPECT_STREQ(well.GetDepthUnit(), "F");
     EXPECT_EQ(well.GetNumSamples(), 21);
     EXPECT_EQ(well.GetNull(), -999.25f);
+    EXPECT_TRUE(got.boxes.empty());
+    EXPECT_TRUE(got.log.empty());
+}
+
+// Header only: the same items, range and curve definitions, no data slot
+// called and no curve values, whatever follows the marker.
+TEST(HeaderLoad, HeaderOnlyStopsAtTheMarker) {
+    TavPetrix whole;
+    const Loaded all = LoadInto(whole, kHeader20);
+    TavPetrix well;
+    const Loaded got = LoadInto(well, std::string(kHeader20) + "not data at all\n\x01\x02", true);
+    EXPECT_EQ(Items(well), Replace(Replace(Items(whole), "#1 n=21", "#1 n=0"), "#2 n=21", "#2 n=0"));
+    EXPECT_TRUE(got.calls.empty());
+    EXPECT_EQ(got.numSamples, all.numSamples);
+    EXPECT_EQ(well.GetNumSamples(), 21);
+    EXPECT_EQ(well.GetStart(), 1000);
+    EXPECT_EQ(well.GetStep(), 0.5);
     EXPECT_TRUE(got.boxes.empty());
     EXPECT_TRUE(got.log.empty());
 }

@@ -76,8 +76,11 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
         const Located got = Locate(c.bytes);
         EXPECT_FALSE(got.found) << c.bytes;
         EXPECT_EQ(got.boxes, std::vector<std::string>{c.message}) << c.bytes;
-        // A malformed header is told in the malformed-file box, never asked.
-        EXPECT_EQ(got.boxTypes, std::vector<unsigned int>{TavReaderLXS::kMalformedFileBox}) << c.bytes;
+        // A malformed header is told in the malformed-file box, a version
+        // that is not read in the unsupported-file box; neither is asked.
+        const unsigned int box = std::string_view(c.message).starts_with("LAS 3.0") ? TavReaderLXS::kUnsupportedFileBox
+                                                                                    : TavReaderLXS::kMalformedFileBox;
+        EXPECT_EQ(got.boxTypes, std::vector<unsigned int>{box}) << c.bytes;
     }
 }
 

@@ -46,7 +46,8 @@ TEST(Check, ListsEveryMessageOfEveryFile) {
               "small.las: clean\n");
 }
 
-// --json: the same findings as one JSON array, one object per file.
+// --json: the same findings as one JSON array, one object per file, each
+// problem with its kind and the line, depth and counts of the load's event.
 TEST(Check, JsonHasOneObjectPerFileWithItsProblems) {
     TempDir dir;
     dir.Write("short.las", kShortLineLas);
@@ -54,9 +55,11 @@ TEST(Check, JsonHasOneObjectPerFileWithItsProblems) {
     const ToolRun run = RunTool({"check", "--json", "short.las", "missing.las", "small.las"}, dir.path().string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"json([
-      {"file": "short.las", "clean": false, "problems": [{"kind": "question", "text":
+      {"file": "short.las", "clean": false, "problems": [{"kind": "too_few_values", "channel": "question",
+        "line": 14, "depth": 10.5, "expected": 2, "found": 1, "text":
         "Error: there were not enough curve values in the ~A section to match the ~C definitions. Expected 2 values, found 1 at depth 10.5. Continue?"}]},
-      {"file": "missing.las", "clean": false, "problems": [{"kind": "error", "text":
+      {"file": "missing.las", "clean": false, "problems": [{"kind": "error", "channel": "error", "line": null,
+        "depth": null, "expected": null, "found": null, "text":
         "cannot open: file not found (No such file or directory)"}]},
       {"file": "small.las", "clean": true, "problems": []}
     ])json"));

@@ -91,6 +91,33 @@ TEST(Info, JsonHoldsTheSameAsTheText) {
     EXPECT_TRUE(files[2]["wrapped"].is_null());
 }
 
+// --header-only reads no data: bad data after the header do not stop it, and
+// the curves come without counts and ranges.
+TEST(Info, HeaderOnlyListsTheCurvesWithoutReadingTheData) {
+    TempDir dir;
+    dir.Write("bad-data.las", std::string(kSmallLas) + "100.25 not numbers\n");
+    const ToolRun run = RunTool({"info", "--header-only", "--on-bad-sample", "stop", "bad-data.las"},
+                                dir.path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("  depth    100 to 101 M, step 0.5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  Curves\n"
+                           "    MNEM  UNIT  DESCRIPTION\n"
+                           "    DEPT  M     DEPTH\n"
+                           "    GR    GAPI  GAMMA RAY\n"
+                           "    ILD   OHMM  DEEP RESISTIVITY\n"),
+              std::string::npos)
+        << run.out;
+
+    const ToolRun asJson = RunTool({"info", "--header-only", "--json", "bad-data.las"}, dir.path().string());
+    ASSERT_EQ(asJson.exitCode, 0) << asJson.err;
+    const json file = json::parse(asJson.out)[0];
+    EXPECT_EQ(file["curves"][1],
+              json::parse(R"({"mnemonic": "GR", "unit": "GAPI", "description": "GAMMA RAY", "count": null, "min": null, "max": null})"));
+    EXPECT_TRUE(file["header_range"]["agrees"].is_null());
+    EXPECT_EQ(file["header_range"]["start"], 100);
+}
+
 TEST(Info, MissingFileFailsWithTheSystemsReasonAndTheOthersAreShown) {
     TempDir dir;
     const std::string path = dir.Write("small.las", kSmallLas);

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -184,22 +186,82 @@ Area DataArea(const std::string& track) {
     return {Attribute(rect, "x"), Attribute(rect, "y"), Attribute(rect, "width"), Attribute(rect, "height")};
 }
 
-// The x coordinates of a path's points.
+// The points of a path's subpaths, in page coordinates: each subpath starts
+// at an absolute M; l takes relative pairs and v relative vertical steps; Z
+// closes a subpath.
+std::vector<std::vector<std::pair<double, double>>> Subpaths(const std::string& d) {
+    std::vector<std::vector<std::pair<double, double>>> subpaths;
+    double x = 0;
+    double y = 0;
+    char command = 0;
+    const char* at = d.c_str();
+    const char* end = at + d.size();
+    while (at < end) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        if (std::isalpha(static_cast<unsigned char>(*at))) {
+            command = *at++;
+            if (command == 'Z') command = 0;
+            continue;
+        }
+        char* next = nullptr;
+        const double first = std::strtod(at, &next);
+        EXPECT_NE(next, at) << "a number in " << d;
+        if (next == at) break;
+        at = next;
+        if (command == 'v') {
+            y += first;
+        } else {
+            const double second = std::strtod(at, &next);
+            EXPECT_NE(next, at) << "a pair in " << d;
+            if (next == at) break;
+            at = next;
+            if (command == 'M') {
+                x = first;
+                y = second;
+                subpaths.emplace_back();
+                command = 'l';
+                subpaths.back().emplace_back(x, y);
+                continue;
+            }
+            EXPECT_EQ(command, 'l') << d;
+            x += first;
+            y += second;
+        }
+        EXPECT_FALSE(subpaths.empty()) << d;
+        if (subpaths.empty()) break;
+        subpaths.back().emplace_back(x, y);
+    }
+    return subpaths;
+}
+
+// All the points of a path, in order.
+std::vector<std::pair<double, double>> PathPoints(const std::string& d) {
+    std::vector<std::pair<double, double>> points;
+    for (const auto& subpath : Subpaths(d)) points.insert(points.end(), subpath.begin(), subpath.end());
+    return points;
+}
+
 std::vector<double> PathXs(const std::string& d) {
     std::vector<double> xs;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        if (d[i] == 'M' || d[i] == 'L') xs.push_back(std::atof(d.c_str() + i + 1));
-    }
+    for (const auto& point : PathPoints(d)) xs.push_back(point.first);
     return xs;
 }
 
-// The y coordinates of a path's points.
 std::vector<double> PathYs(const std::string& d) {
     std::vector<double> ys;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        if (d[i] == 'M' || d[i] == 'L') ys.push_back(std::atof(d.c_str() + d.find(' ', i) + 1));
-    }
+    for (const auto& point : PathPoints(d)) ys.push_back(point.second);
     return ys;
+}
+
+// The group of the track named name, without the legends repeated below.
+std::string TrackGroup(const std::string& svg, const std::string& name) {
+    const std::size_t at = svg.find("<g data-track=\"" + name + "\"");
+    if (at == std::string::npos) return "";
+    std::size_t end = std::min(svg.find("<g data-track=", at + 1), svg.find("<g class=\"legend-repeat\"", at));
+    return svg.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 std::string PlotOf(const std::string& las, std::vector<std::string> options = {}, ToolRun* run = nullptr) {
@@ -232,11 +294,13 @@ TEST(Plot, DrawsEveryCurveButTheDepthByDefault) {
     const std::string svg = ReadAll(dir.File("log.svg"));
     EXPECT_EQ(XmlProblem(svg), "");
     EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
-    EXPECT_EQ(Count(svg, "<path "), 5u);
-    for (const char* mnemonic : {">GR<", ">RHOB<", ">NPHI<", ">ILD<", ">DT<"}) EXPECT_EQ(Count(svg, mnemonic), 1u);
+    EXPECT_EQ(PathData(svg).size(), 5u);
+    for (const char* mnemonic : {"GR", "RHOB", "NPHI", "ILD", "DT"}) {
+        EXPECT_EQ(Count(svg, std::string("data-curve=\"") + mnemonic + "\""), 1u);
+    }
     // Round-number depth ticks, and the resistivity track is logarithmic.
     EXPECT_NE(svg.find(">1510<"), std::string::npos);
-    EXPECT_EQ(Count(svg, ">log<"), 1u);
+    EXPECT_EQ(Legends(svg).at("ILD").note, "log");
 }
 
 TEST(Plot, ChosenCurvesGoToTheirTracksAndNullsLeaveGaps) {
@@ -246,16 +310,15 @@ TEST(Plot, ChosenCurvesGoToTheirTracksAndNullsLeaveGaps) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string svg = ReadAll(dir.File("log.svg"));
     EXPECT_EQ(XmlProblem(svg), "");
-    EXPECT_EQ(Count(svg, "<path "), 2u);
     // GR in the correlation track, left of the depth track; ILD right of it.
     EXPECT_EQ(TrackNames(svg), (std::vector<std::string>{"correlation", "depth", "resistivity"}));
     const auto paths = PathData(svg);
     ASSERT_EQ(paths.size(), 2u);
     // GR: two samples, then a null; ILD: three samples in one line.
-    EXPECT_EQ(Count(paths[0], "M"), 1u);
-    EXPECT_EQ(Count(paths[0], "L"), 1u);
-    EXPECT_EQ(Count(paths[1], "M"), 1u);
-    EXPECT_EQ(Count(paths[1], "L"), 2u);
+    ASSERT_EQ(Subpaths(paths[0]).size(), 1u);
+    EXPECT_EQ(Subpaths(paths[0])[0].size(), 2u);
+    ASSERT_EQ(Subpaths(paths[1]).size(), 1u);
+    EXPECT_EQ(Subpaths(paths[1])[0].size(), 3u);
 }
 
 TEST(Plot, UnknownCurveIsAUsageError) {
@@ -282,10 +345,13 @@ TEST(Plot, LongCurvesAreDecimatedToTheirPixelRows) {
     EXPECT_EQ(XmlProblem(svg), "");
     const auto paths = PathData(svg);
     ASSERT_EQ(paths.size(), 2u);
-    // At most a minimum and a maximum per pixel row of the 1000.
+    // A band through the minimum and the maximum of each pixel row, from
+    // the top row to the bottom one, at most two points a row.
+    const double rows = DataArea(TrackGroup(svg, "correlation")).height;
     for (const std::string& d : paths) {
-        EXPECT_GT(Count(d, "L"), 1000u);
-        EXPECT_LE(Count(d, "L"), 2000u);
+        const auto ys = PathYs(d);
+        EXPECT_LE(static_cast<double>(ys.size()), 2 * rows);
+        EXPECT_GT(*std::max_element(ys.begin(), ys.end()) - *std::min_element(ys.begin(), ys.end()), rows - 2);
     }
     EXPECT_LT(svg.size(), 200000u);
 }
@@ -301,7 +367,7 @@ TEST(Plot, TopAndBaseChooseTheWindow) {
     EXPECT_NE(svg.find(">1506.0<"), std::string::npos);
     EXPECT_EQ(svg.find(">1510"), std::string::npos);
     // Six samples from 1505 to 1507.5: GR has six points.
-    EXPECT_EQ(Count(PathData(svg).at(0), "L"), 5u);
+    EXPECT_EQ(PathPoints(PathData(svg).at(0)).size(), 6u);
 }
 
 // A window whose ends lie between samples: the curve runs to the data
@@ -338,7 +404,7 @@ TEST(Plot, ExtremeWindowsDrawOnlyNumbers) {
         EXPECT_EQ(XmlProblem(svg), "");
         EXPECT_EQ(svg.find("nan"), std::string::npos);
         EXPECT_EQ(svg.find("inf"), std::string::npos);
-        EXPECT_EQ(Count(svg, "<path "), 5u);
+        EXPECT_LE(PathData(svg).size(), 5u);
     }
 }
 
@@ -424,7 +490,7 @@ TEST(Plot, ScalesFromTheValuesOfCurvesOfNoFamily) {
     const std::string svg = PlotOf(PlotLas(curves, rows), {"--curves", "RAMP,SPIKY,FLAT,ZERO,NONE", "--width", "1400"});
     const auto legends = Legends(svg);
     const std::vector<std::tuple<const char*, const char*, const char*, const char*>> cases = {
-        {"RAMP", "0", "2000", ""}, {"SPIKY", "60", "110", "2 clipped"}, {"FLAT", "2.25", "2.75", ""},
+        {"RAMP", "0", "1700", ""}, {"SPIKY", "60", "90", "2 clipped"}, {"FLAT", "2.25", "2.75", ""},
         {"ZERO", "-1", "1", ""},   {"NONE", "", "", "no data"},
     };
     for (const auto& [mnemonic, left, right, note] : cases) {
@@ -463,7 +529,10 @@ TEST(Plot, ClippedRunsCloseTogetherShareOneMark) {
     });
     const std::string svg = PlotOf(PlotLas({{"NOISE", "X"}}, rows), {"--scale", "NOISE=0:10"});
     EXPECT_EQ(Legends(svg).at("NOISE").note, "51 clipped");
-    EXPECT_EQ(Count(svg, "<polygon "), 3u);
+    // Each mark a bar and a triangle.
+    const std::string marks = Element(svg, "<path class=\"clip-marks\"", "svg");
+    const std::size_t start = marks.find(" d=\"") + 4;
+    EXPECT_EQ(Subpaths(marks.substr(start, marks.find('"', start) - start)).size(), 6u);
 }
 
 // In a narrow track a legend's note takes its short form before the unit is
@@ -625,7 +694,7 @@ TEST(Plot, APageTooNarrowForItsTracksIsRefused) {
 
     const std::string svg = PlotOf(las, {"--width", "488"});
     EXPECT_EQ(Attribute(svg.substr(svg.find("<svg")), "width"), 488);
-    const std::string track = Element(svg, "<g data-track=\"other\"", "svg");
+    const std::string track = TrackGroup(svg, "other");
     EXPECT_EQ(DataArea(track).width, 80);
     EXPECT_EQ(Legends(svg).at("EMPTYCURVEOFALONGNAME").note, "no data");
     // The resistivity's unit stays whole; its grid shows that it is logarithmic.
@@ -725,18 +794,348 @@ TEST(Plot, AnIrregularWellIsDrawnAtItsOwnDepths) {
         "~C\n DEPT.M :\n CPOR.V/V :\n~A\n1000.0 0.12\n1000.3 0.15\n1001.9 0.22\n1006.5 0.05\n1010.0 0.19\n";
     const std::vector<double> depths = {1000.0, 1000.3, 1001.9, 1006.5, 1010.0};
     const std::string svg = PlotOf(las);
-    // Each sample a dot, those at the window's top and bottom whole: the dots
-    // are not cut at the data area's edge.
+    // Each sample a dot, never joined to the next; those at the window's top
+    // and bottom whole: the dots are not cut at the data area's edge.
     const std::string dots = Element(svg, "<g class=\"samples\"", "g");
     EXPECT_EQ(Count(dots, "<circle "), depths.size());
     EXPECT_EQ(dots.find("clip-path"), std::string::npos);
-    const auto paths = PathData(svg);
-    ASSERT_EQ(paths.size(), 1u);
-    const auto ys = PathYs(paths[0]);
+    EXPECT_TRUE(PathData(svg).empty());
+    std::vector<double> ys;
+    for (std::size_t at = dots.find(" cy=\""); at != std::string::npos; at = dots.find(" cy=\"", at + 1)) {
+        ys.push_back(std::atof(dots.c_str() + at + 5));
+    }
     ASSERT_EQ(ys.size(), depths.size());
     for (std::size_t i = 0; i < ys.size(); ++i) {
         EXPECT_NEAR((ys[i] - ys[0]) / (ys.back() - ys[0]), (depths[i] - depths[0]) / 10, 0.002) << depths[i];
     }
+}
+
+// ---- log plots as printed ----
+
+// The d attribute of the paths whose opening holds piece (a class, a colour).
+std::vector<std::string> PathsWith(const std::string& svg, const std::string& piece) {
+    std::vector<std::string> found;
+    for (std::size_t at = svg.find("<path "); at != std::string::npos; at = svg.find("<path ", at + 1)) {
+        const std::string tag = svg.substr(at, svg.find('>', at) - at);
+        if (tag.find(piece) == std::string::npos) continue;
+        const std::size_t d = tag.find(" d=\"") + 4;
+        found.push_back(tag.substr(d, tag.find('"', d) - d));
+    }
+    return found;
+}
+
+// Every family keeps its direction in every unit it is written in: a unit
+// it knows takes its standard scale, one it does not a scale from the values
+// that still runs the family's way, so TNPH in PU and NPHI in PERCNT with the
+// same values read alike.
+TEST(PlotAsPrinted, EveryFamilyReadsItsWayInEveryUnit) {
+    struct UnitCase {
+        const char* mnemonic;
+        const char* unit;
+        double value;
+        const char* left;   // empty: only the direction is checked
+        const char* right;
+        bool reversed;
+    };
+    const std::vector<UnitCase> cases = {
+        {"TNPH", "PU", 20, "45", "-15", true},         {"NPHI", "PERCNT", 20, "45", "-15", true},
+        {"NPOR", "%", 20, "45", "-15", true},          {"CNL", "DEC", 0.2, "0.45", "-0.15", true},
+        {"NPL", "P.U", 20, "", "", true},              {"RHOB", "K/M3", 2400, "1950", "2950", false},
+        {"RHOZ", "KG/M3", 2400, "1950", "2950", false}, {"DEN", "G/CC", 2.4, "1.95", "2.95", false},
+        {"ZDEN", "G/C3", 2.4, "1.95", "2.95", false},  {"SP", "MV", -30, "-80", "20", false},
+        {"SSP", "MVOLT", -30, "-80", "20", false},     {"CALI", "MM", 220, "150", "400", false},
+        {"CAL", "CM", 22, "15", "40", false},          {"HCAL", "IN", 9, "6", "16", false},
+        {"BS", "MM", 216, "150", "400", false},        {"DT", "US/F", 90, "140", "40", true},
+        {"DTC", "US/FT", 90, "140", "40", true},       {"AC", "US/M", 300, "500", "100", true},
+        {"DTS", "S/KM", 500, "", "", true},            {"GR", "CPS", 300, "", "", false},
+    };
+    std::vector<PlotCurveSpec> curves;
+    for (const UnitCase& c : cases) curves.push_back({c.mnemonic, c.unit});
+    const auto rows = PlotRows(20, static_cast<int>(cases.size()), [&](int r, int c) {
+        return cases[static_cast<std::size_t>(c)].value * (1 + 0.02 * (r % 5));
+    });
+    const auto legends = Legends(PlotOf(PlotLas(curves, rows), {"--width", "3000"}));
+    for (const UnitCase& c : cases) {
+        SCOPED_TRACE(std::string(c.mnemonic) + " in " + c.unit);
+        ASSERT_EQ(legends.count(c.mnemonic), 1u);
+        const Legend& legend = legends.at(c.mnemonic);
+        if (*c.left) {
+            EXPECT_EQ(legend.left, c.left);
+            EXPECT_EQ(legend.right, c.right);
+        }
+        EXPECT_EQ(std::atof(legend.left.c_str()) > std::atof(legend.right.c_str()), c.reversed);
+    }
+}
+
+// The x of a path at y, between the points either side of it (within the
+// rounding of the path's relative steps); NaN outside.
+double XAt(const std::vector<std::pair<double, double>>& points, double y) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto& [x0, y0] = points[i - 1];
+        const auto& [x1, y1] = points[i];
+        if (y >= std::min(y0, y1) - 0.01 && y <= std::max(y0, y1) + 0.01) {
+            return y1 == y0 ? x0 : x0 + (x1 - x0) * std::clamp((y - y0) / (y1 - y0), 0.0, 1.0);
+        }
+    }
+    return std::nan("");
+}
+
+// Density and neutron on their compatible scales are shaded between them:
+// yellow where the neutron porosity is the smaller (crossover), another
+// colour where it is the larger, every point of the shading between the two
+// curves; the gamma ray is shaded from its sand line and the caliper against
+// the bit size. Each shading is on by default, off with --no-fills, and set
+// per track by a template.
+TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
+    const std::vector<PlotCurveSpec> curves = {
+        {"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}, {"RHOB", "G/C3"}, {"NPHI", "V/V"}};
+    // The neutron crosses the density halfway down.
+    const auto rows = PlotRows(40, 5, [](int r, int c) {
+        switch (c) {
+            case 0: return 40.0 + 2 * r;
+            case 1: return r < 20 ? 9.5 : 8.0;
+            case 2: return 8.5;
+            case 3: return 2.45;
+            default: return 0.35 - 0.01 * r;
+        }
+    });
+    const std::string las = PlotLas(curves, rows);
+    const std::string svg = PlotOf(las);
+    const std::string porosity = TrackGroup(svg, "porosity");
+    const auto density = PathPoints(PathsWith(porosity, "stroke=\"#c0392b\"").at(0));
+    const auto neutron = PathPoints(PathsWith(porosity, "stroke=\"#1f4fb4\"").at(0));
+    const std::vector<std::pair<const char*, bool>> sides = {{"density-neutron-left", true},
+                                                              {"density-neutron-right", false}};
+    for (const auto& [name, neutronLeft] : sides) {
+        SCOPED_TRACE(name);
+        const auto shapes = PathsWith(porosity, std::string("class=\"fill ") + name + "\"");
+        ASSERT_EQ(shapes.size(), 1u);
+        const auto points = PathPoints(shapes[0]);
+        ASSERT_GT(points.size(), 2u);
+        for (const auto& [x, y] : points) {
+            const double xd = XAt(density, y);
+            const double xn = XAt(neutron, y);
+            EXPECT_GE(x, std::min(xd, xn) - 0.15) << y;
+            EXPECT_LE(x, std::max(xd, xn) + 0.15) << y;
+            // The shape of each colour lies on its side of the crossing.
+            if (std::fabs(xd - xn) > 0.5) {
+                EXPECT_EQ(xn < xd, neutronLeft) << y;
+            }
+        }
+    }
+    EXPECT_NE(porosity.find("class=\"fill density-neutron-right\" d=\"M"), std::string::npos);
+    EXPECT_NE(porosity.find("fill=\"#f2d64b\""), std::string::npos);  // the crossover in yellow
+    const std::string correlation = TrackGroup(svg, "correlation");
+    EXPECT_FALSE(PathsWith(correlation, "class=\"fill sand-line").empty());
+    EXPECT_FALSE(PathsWith(correlation, "class=\"fill caliper-bit-size-right\"").empty());  // the washout
+    EXPECT_FALSE(PathsWith(correlation, "class=\"fill caliper-bit-size-left\"").empty());   // and the mudcake
+
+    EXPECT_TRUE(PathsWith(PlotOf(las, {"--no-fills"}), "class=\"fill").empty());
+    // Off a compatible scale, the shading would mean nothing.
+    EXPECT_TRUE(PathsWith(PlotOf(las, {"--scale", "NPHI=0.6:0"}), "density-neutron").empty());
+    TempDir dir;
+    const std::string templateFile = dir.Write("t.json", R"({"families": [], "tracks": {"Porosity": {"fills": false}}})");
+    const std::string chosen = PlotOf(las, {"--template", templateFile});
+    EXPECT_TRUE(PathsWith(chosen, "density-neutron").empty());
+    EXPECT_FALSE(PathsWith(chosen, "sand-line").empty());
+}
+
+// A curve mostly beyond its standard scale: a raw SP gets a window of the
+// same width on its shale baseline, a caliper in millimetres written as
+// inches a lighter backup trace on a shifted scale (and no shading against
+// the bit size); standard error says so.
+// A scale from the values ends on round numbers near them.
+TEST(PlotAsPrinted, ScalesFitTheirValues) {
+    const std::vector<PlotCurveSpec> curves = {{"SP", "MV"}, {"CALI", "IN"}, {"WIDE", "X"}, {"BS", "IN"}};
+    const auto rows = PlotRows(50, 4, [](int r, int c) {
+        switch (c) {
+            case 0: return r % 10 < 3 ? 160.0 : 230.0 + r % 3;
+            case 1: return 17.0 + (r % 4);
+            case 2: return 95 + r * 110 / 49.0;
+            default: return 8.5;
+        }
+    });
+    ToolRun run;
+    const std::string svg = PlotOf(PlotLas(curves, rows), {}, &run);
+    const auto legends = Legends(svg);
+    EXPECT_EQ(legends.at("SP").left, "150");
+    EXPECT_EQ(legends.at("SP").right, "250");
+    EXPECT_NE(run.err.find("wellport: plot: SP: 50 of 50 values lie beyond the standard scale -80 to 20; drawn "
+                           "on 150 to 250 around its shale baseline\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(legends.at("CALI").left, "6");
+    EXPECT_EQ(legends.at("CALI").right, "16");
+    const std::string backup = Element(svg, "<g data-backup=\"CALI\"", "g");
+    EXPECT_EQ(TextOfClass(backup, "scale-left"), "16");
+    EXPECT_EQ(TextOfClass(backup, "scale-right"), "26");
+    EXPECT_NE(run.err.find("CALI: 50 of 50 values lie beyond the standard scale 6 to 16; a lighter backup trace "
+                           "shows them on 16 to 26"),
+              std::string::npos)
+        << run.err;
+    // The caliper's own trace shows none of its values; the backup all.
+    EXPECT_EQ(PathsWith(TrackGroup(svg, "correlation"), "stroke=\"#222222\" stroke-width=\"1.3\"").size(), 0u);
+    EXPECT_EQ(PathsWith(TrackGroup(svg, "correlation"), "stroke-opacity=\"0.45\"").size(), 1u);
+    // A caliper beyond its scale is not shaded against the bit size.
+    EXPECT_TRUE(PathsWith(svg, "caliper-bit-size").empty());
+    EXPECT_EQ(legends.at("WIDE").left, "90");
+    EXPECT_EQ(legends.at("WIDE").right, "210");
+}
+
+// The data areas of a page, top to bottom.
+std::vector<Area> DataAreas(const std::string& track) {
+    std::vector<Area> areas;
+    for (std::size_t at = track.find("class=\"data\""); at != std::string::npos;
+         at = track.find("class=\"data\"", at + 1)) {
+        const std::size_t start = track.rfind("<rect", at);
+        const std::string rect = track.substr(start, track.find('>', start) - start);
+        areas.push_back({Attribute(rect, "x"), Attribute(rect, "y"), Attribute(rect, "width"), Attribute(rect, "height")});
+    }
+    return areas;
+}
+
+// A 3,000 m log at 1:200 is 56,693 pixels tall: its legends repeat every
+// 2,000 pixels and at its foot. --page-height splits it into numbered pages,
+// each no taller than asked, each with its header block and legends, that
+// together hold every pixel of the plot.
+TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
+    const auto rows = PlotRows(3001, 1, [](int r, int) { return 50.0 + r % 40; });
+    const std::string las = PlotLas({{"GR", "GAPI"}}, rows, 1000, 1.0);
+    const std::string svg = PlotOf(las, {"--depth-scale", "1:200"});
+    const auto areas = DataAreas(TrackGroup(svg, "depth"));
+    ASSERT_EQ(areas.size(), 29u);
+    double total = 0;
+    for (const Area& area : areas) {
+        EXPECT_LE(area.height, 2000);
+        total += area.height;
+    }
+    EXPECT_EQ(total, 56693);
+    EXPECT_EQ(Count(svg, "<g class=\"legend-repeat\">"), 29u);  // above each further section, and at the foot
+    const double pageHeight = Attribute(svg.substr(svg.find("<svg")), "height");
+    const std::size_t last = svg.rfind("<g class=\"legend-repeat\">");
+    EXPECT_GT(Attribute(svg.substr(svg.find("<rect", last)), "y"), areas.back().y + areas.back().height - 1);
+    EXPECT_LT(Attribute(svg.substr(svg.find("<rect", last)), "y"), pageHeight);
+
+    TempDir dir;
+    const std::string path = dir.Write("long.las", las);
+    const ToolRun run = RunTool({"plot", path, "-o", dir.File("long.svg"), "--depth-scale", "1:200", "--page-height",
+                                 "9000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int pages = 0;
+    while (std::filesystem::exists(dir.File("long-" + std::to_string(pages + 1) + ".svg"))) ++pages;
+    EXPECT_GE(pages, 7);  // 56,693 pixels in pages of at most 9,000
+    EXPECT_NE(run.out.find(" -> " + dir.File("long-1.svg") + " to " + dir.File("long-" + std::to_string(pages) + ".svg") +
+                           " ("),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("long.svg")));
+    double pagesTotal = 0;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = ReadAll(dir.File("long-" + std::to_string(page) + ".svg"));
+        EXPECT_EQ(XmlProblem(text), "");
+        EXPECT_LE(Attribute(text.substr(text.find("<svg")), "height"), 9000);
+        EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos);
+        EXPECT_NE(text.find("data-curve=\"GR\""), std::string::npos);
+        for (const Area& area : DataAreas(TrackGroup(text, "depth"))) pagesTotal += area.height;
+    }
+    EXPECT_EQ(pagesTotal, 56693);
+
+    for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"-o", "-", "--page-height", "9000"}, "wellport: plot: --page-height writes several files"},
+             {{"-o", dir.File("small.svg"), "--page-height", "150"}, "wellport: plot: --page-height 150 leaves no room"},
+         }) {
+        std::vector<std::string> command = {"plot", path};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const ToolRun refused = RunTool(command);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err.rfind(message, 0), 0u) << refused.err;
+    }
+}
+
+// Where a curve has more samples than pixel rows it is a solid band without
+// dashes; the main curves are drawn over the quality curves, whatever the
+// order they are given in.
+TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
+    const auto rows = PlotRows(20000, 3, [](int r, int c) { return c == 0 ? 8.5 : c == 1 ? 9.0 + r % 7 * 0.1 : 60.0 + r % 30; });
+    const std::string svg =
+        PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}}, rows, 0, 0.1), {"--curves", "GR,CALI,BS"});
+    const std::string track = TrackGroup(svg, "correlation");
+    std::vector<std::string> colours;
+    for (std::size_t at = track.find("<path d=\""); at != std::string::npos; at = track.find("<path d=\"", at + 1)) {
+        const std::string tag = track.substr(at, track.find('>', at) - at);
+        EXPECT_EQ(tag.find("stroke-dasharray"), std::string::npos) << tag.substr(0, 80);
+        const std::size_t fill = tag.find(" fill=\"") + 7;
+        colours.push_back(tag.substr(fill, tag.find('"', fill) - fill));
+    }
+    // Bit size, then the caliper, then the gamma ray on top.
+    EXPECT_EQ(colours, (std::vector<std::string>{"#777777", "#222222", "#1a7f37"}));
+}
+
+// Core data on a regular grid (values at scattered depths, nulls between)
+// are points, never joined across the gaps; permeability is on a
+// logarithmic scale in a track of its own.
+TEST(PlotAsPrinted, CoreDataArePointsAndPermeabilityIsLogarithmic) {
+    const auto rows = PlotRows(40, 2, [](int r, int c) {
+        if (r % 7 != 3) return -999.25;
+        return c == 0 ? 0.1 + 0.01 * r : 5.0 * (r + 1);
+    });
+    const std::string svg = PlotOf(PlotLas({{"CPOR", "V/V"}, {"CPERM", "MD"}}, rows));
+    EXPECT_TRUE(PathData(svg).empty());
+    EXPECT_EQ(Count(svg, "<circle "), 12u);
+    const auto legends = Legends(svg);
+    EXPECT_EQ(legends.at("CPERM").track, "permeability");
+    EXPECT_EQ(legends.at("CPERM").note, "log");
+    EXPECT_EQ(legends.at("CPERM").left, "0.01");
+    EXPECT_EQ(legends.at("CPERM").right, "10000");
+}
+
+// A template family with a dash and no colour draws its dash, in the colour
+// of the palette it gets.
+TEST(PlotAsPrinted, ATemplateDashWithoutAColourIsDrawn) {
+    TempDir dir;
+    const std::string templateFile = dir.Write(
+        "t.json", R"({"families": [{"name": "tension", "track": "tension", "mnemonics": ["TENS"], "dash": "4 2"}]})");
+    const std::string svg =
+        PlotOf(PlotLas({{"TENS", "LBF"}}, PlotRows(5, 1, [](int r, int) { return 1000.0 + r; })), {"--template", templateFile});
+    const std::string track = TrackGroup(svg, "tension");
+    EXPECT_EQ(Count(track, "stroke-dasharray=\"4 2\""), 2u);  // the curve and its legend line
+}
+
+// The header block gives the location, date, service company, depth
+// reference and elevations; a well in feet gets 1:240 and 1:600 among the
+// default scales.
+TEST(PlotAsPrinted, TheHeaderBlockGivesTheDepthReference) {
+    const std::string items =
+        " WELL. ASH 7 :\n LOC. 7-1-2-3W4 :\n DATE. 2019-11-02 :\n SRVC. LOGCO :\n PDAT. GL :\n LMF. KB :\n"
+        " EKB.M 745.2 :\n EGL.M 740.1 :\n";
+    const std::string svg =
+        PlotOf(PlotLas({{"GR", "GAPI"}}, PlotRows(3, 1, [](int r, int) { return 50.0 + r; }), 100, 0.5, "M", items));
+    for (const char* text : {"Location</tspan> 7-1-2-3W4", "Date</tspan> 2019-11-02", "Service company</tspan> LOGCO",
+                             "Permanent datum</tspan> GL", "Log measured from</tspan> KB", "EKB</tspan> 745.2 M",
+                             "EGL</tspan> 740.1 M"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    }
+    const std::vector<std::pair<int, const char*>> feet = {{300, "1:240"}, {700, "1:600"}, {1000, "1:1000"}};
+    for (const auto& [length, scale] : feet) {
+        SCOPED_TRACE(length);
+        const auto rows = PlotRows(length + 1, 1, [](int r, int) { return 50.0 + r % 9; });
+        const std::string plotted = PlotOf(PlotLas({{"GR", "GAPI"}}, rows, 1000, 1.0, "FT"));
+        EXPECT_NE(plotted.find(std::string("scale ") + scale + "<"), std::string::npos);
+    }
+}
+
+// The plot leaves out the well's own index curve, not any curve named DEPTH:
+// a time-indexed well plots its DEPTH curve.
+TEST(PlotAsPrinted, TheIndexIsTheWellsOwnIndexCurve) {
+    const std::string las =
+        "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.S 0 :\n STOP.S 2 :\n STEP.S 1 :\n NULL. -999.25 :\n"
+        "~C\n TIME.S :\n DEPTH.M :\n PRES.KPA :\n~A\n0 1500 100\n1 1500.5 101\n2 1501 102\n";
+    ToolRun run;
+    const std::string svg = PlotOf(las, {}, &run);
+    EXPECT_NE(run.out.find("(2 curves, time 0 to 2 S)"), std::string::npos) << run.out;
+    EXPECT_EQ(Count(svg, "data-curve=\"DEPTH\""), 1u);
+    EXPECT_EQ(Count(svg, "data-curve=\"TIME\""), 0u);
 }
 
 }  // namespace

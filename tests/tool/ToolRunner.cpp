@@ -1,5 +1,6 @@
 // The child process: arguments, standard streams through files, an optional
-// file-size limit (with its signal ignored, so that writes fail instead).
+// file-size limit (its signal left as it is: the tool turns it into a failed
+// write itself).
 #include "ToolRunner.h"
 
 #include "support/TestSupport.h"
@@ -47,7 +48,7 @@ ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& fo
         if (fileSizeLimit >= 0) {
             const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_DFL);
         }
         ::execv(argv[0], argv.data());
         ::_exit(127);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,11 +36,17 @@ const char* KindLabel(LoadMessages::Event::Kind kind) {
     return "";
 }
 
+// One message of a load, or why the load failed (label "error", no event).
+struct Problem {
+    std::string label;
+    LoadMessages::Event event;
+};
+
 // What loading one file raised: the load's messages and, when the load
 // failed, why.
 struct Findings {
     std::string file;
-    std::vector<std::pair<std::string, std::string>> problems;  // kind label and text
+    std::vector<Problem> problems;
     bool Clean() const { return problems.empty(); }
 };
 
@@ -52,25 +59,47 @@ Findings CheckFile(const std::string& path, DepthIndexChoice index) {
     } catch (const ToolError& error) {
         failure = error.what();
     }
-    for (const auto& event : messages.Events()) findings.problems.emplace_back(KindLabel(event.kind), event.text);
-    if (!failure.empty()) findings.problems.emplace_back("error", failure);
+    for (const auto& event : messages.Events()) findings.problems.push_back({KindLabel(event.kind), event});
+    if (!failure.empty()) findings.problems.push_back({"error", {LoadMessages::Event::LogEntry, failure}});
     return findings;
 }
 
 // The file's findings, one line each, and its last line.
 std::string FindingsText(const Findings& findings) {
     std::string text;
-    for (const auto& [kind, problem] : findings.problems) text += findings.file + ": " + kind + ": " + problem + '\n';
+    for (const Problem& problem : findings.problems) {
+        text += findings.file + ": " + problem.label + ": " + problem.event.text + '\n';
+    }
     const std::size_t count = findings.problems.size();
     if (count == 0) return text + findings.file + ": clean\n";
     return text + findings.file + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
            ")\n";
 }
 
-// {"file", "clean", "problems": [{"kind", "text"}]}
+// A count, a line or a depth that is not known is null.
+nlohmann::ordered_json KnownOrNull(int value, int unknown) {
+    return value == unknown ? nlohmann::ordered_json() : nlohmann::ordered_json(value);
+}
+
+// {"kind", "channel", "line", "depth", "expected", "found", "text"}: kind the
+// problem's name ("too_few_values"; "error" for a failed load), channel how
+// the load told it ("header", "question", "log" or "error").
+nlohmann::ordered_json ProblemJson(const Problem& problem) {
+    const LoadMessages::Event& event = problem.event;
+    const std::optional<double> depth = event.DepthValue();
+    return {{"kind", problem.label == "error" ? std::string("error") : event.ProblemName()},
+            {"channel", problem.label},
+            {"line", KnownOrNull(event.line, 0)},
+            {"depth", depth ? nlohmann::ordered_json(*depth) : nlohmann::ordered_json()},
+            {"expected", KnownOrNull(event.expected, -1)},
+            {"found", KnownOrNull(event.found, -1)},
+            {"text", event.text}};
+}
+
+// {"file", "clean", "problems": [problem, ...]}
 nlohmann::ordered_json FindingsJson(const Findings& findings) {
     auto problems = nlohmann::ordered_json::array();
-    for (const auto& [kind, text] : findings.problems) problems.push_back({{"kind", kind}, {"text", text}});
+    for (const Problem& problem : findings.problems) problems.push_back(ProblemJson(problem));
     return {{"file", findings.file}, {"clean", findings.Clean()}, {"problems", problems}};
 }
 

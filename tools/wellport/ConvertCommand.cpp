@@ -67,9 +67,7 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
-    SafeOutput safe(output, options.force);
-    SaveWell(*loaded.well, outputKind, safe, options.numbers);
-    safe.Commit();
+    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, true}, options.numbers);
     return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }

@@ -6,52 +6,56 @@
 namespace {
 
 const std::vector<std::string> kApi = {"API", "GAPI"};
-const std::vector<std::string> kMillivolts = {"MV"};
+const std::vector<std::string> kMillivolts = {"MV", "MVOLT", "MVOLTS"};
 const std::vector<std::string> kInches = {"IN", "INCH", "INCHES"};
 const std::vector<std::string> kMillimetres = {"MM"};
 const std::vector<std::string> kCentimetres = {"CM"};
 const std::vector<std::string> kOhmMetres = {"OHMM", "OHM", "OHMS"};
 const std::vector<std::string> kGramsPerCc = {"G/C3", "G/CC", "GM/CC", "G/CM3", "GR/CC", "GRAM/CC"};
-const std::vector<std::string> kKilogramsPerM3 = {"KG/M3"};
+const std::vector<std::string> kKilogramsPerM3 = {"KG/M3", "K/M3"};
 const std::vector<std::string> kFraction = {"V/V", "FRAC", "DEC", "M3/M3", "CFCF"};
-const std::vector<std::string> kPercent = {"%", "PU", "P.U.", "PERCENT"};
+const std::vector<std::string> kPercent = {"%", "PU", "P.U.", "PERCENT", "PERCNT"};
 const std::vector<std::string> kBarnsPerElectron = {"B/E", "BARN/E", "BARNS/E", "B/ELEC"};
 const std::vector<std::string> kMicrosecondsPerFoot = {"US/FT", "US/F", "USEC/FT"};
 const std::vector<std::string> kMicrosecondsPerMetre = {"US/M", "USEC/M"};
+const std::vector<std::string> kMillidarcies = {"MD", "MDARCY"};
 
 std::vector<CurveFamily> MakeStandardFamilies() {
     const CurveScale resistivity{0.2, 2000, true};
     return {
-        {"gamma ray",
+        {kGammaRayFamily,
          kCorrelationTrack,
          {"GR", "GRC", "GRD", "GRS", "GRN", "SGR", "CGR", "HGR", "ECGR", "GAM", "GAMMA", "GRGC"},
          {{kApi, {0, 150, false}}},
          "#1a7f37",
-         ""},
-        {"spontaneous potential",
+         "",
+         CurveLayer::Top},
+        {kSpontaneousPotentialFamily,
          kCorrelationTrack,
          {"SP", "SSP", "SPC"},
          {{kMillivolts, {-80, 20, false}}},
          "#1f4fb4",
          ""},
-        {"caliper",
+        {kCaliperFamily,
          kCorrelationTrack,
          {"CALI", "CAL", "CALX", "CALY", "CALS", "HCAL", "C1", "C2", "CALIPER"},
          {{kInches, {6, 16, false}}, {kMillimetres, {150, 400, false}}, {kCentimetres, {15, 40, false}}},
          "#222222",
          "6 3"},
-        {"bit size",
+        {kBitSizeFamily,
          kCorrelationTrack,
          {"BS", "BIT", "BITSIZE"},
          {{kInches, {6, 16, false}}, {kMillimetres, {150, 400, false}}, {kCentimetres, {15, 40, false}}},
          "#777777",
-         "2 3"},
+         "2 3",
+         CurveLayer::Under},
         {"deep resistivity",
          kResistivityTrack,
          {"ILD", "RILD", "IDPH", "LLD", "RLLD", "RD", "RDEP", "RDEEP", "RT", "RESD", "DEEP"},
          {{kOhmMetres, resistivity}},
          "#c0392b",
-         ""},
+         "",
+         CurveLayer::Top},
         {"medium resistivity",
          kResistivityTrack,
          {"ILM", "RILM", "IMPH", "RM", "RMED", "RESM", "MED"},
@@ -71,19 +75,21 @@ std::vector<CurveFamily> MakeStandardFamilies() {
          "#1a7f37",
          "8 2 2 2"},
         {"resistivity", kResistivityTrack, {"*"}, {{kOhmMetres, resistivity}}, "", ""},
-        {"gamma ray", kCorrelationTrack, {"*"}, {{kApi, {0, 150, false}}}, "#1a7f37", ""},
-        {"bulk density",
+        {kGammaRayFamily, kCorrelationTrack, {"*"}, {{kApi, {0, 150, false}}}, "#1a7f37", "", CurveLayer::Top},
+        {kBulkDensityFamily,
          kPorosityTrack,
          {"RHOB", "RHOZ", "DEN", "DENS", "ZDEN", "RHO"},
          {{kGramsPerCc, {1.95, 2.95, false}}, {kKilogramsPerM3, {1950, 2950, false}}},
          "#c0392b",
-         ""},
-        {"neutron porosity",
+         "",
+         CurveLayer::Top},
+        {kNeutronPorosityFamily,
          kPorosityTrack,
          {"NPHI", "NPOR", "TNPH", "NPHS", "CNPOR", "PHIN", "CN", "CNL", "NEU", "NPL"},
          {{kFraction, {0.45, -0.15, false}}, {kPercent, {45, -15, false}}},
          "#1f4fb4",
-         "6 3"},
+         "6 3",
+         CurveLayer::Top},
         {"photoelectric factor",
          kPorosityTrack,
          {"PEF", "PE", "PEFZ"},
@@ -95,7 +101,8 @@ std::vector<CurveFamily> MakeStandardFamilies() {
          {"DRHO", "DCOR", "HDRA", "ZCOR", "DRH"},
          {{kGramsPerCc, {-0.25, 0.25, false}}, {kKilogramsPerM3, {-250, 250, false}}},
          "#8a6d3b",
-         "8 2 2 2"},
+         "8 2 2 2",
+         CurveLayer::Under},
         {"compressional slowness",
          kSonicTrack,
          {"DT", "DTC", "DTCO", "DTP", "AC", "DT4P", "SONIC"},
@@ -108,6 +115,12 @@ std::vector<CurveFamily> MakeStandardFamilies() {
          {{kMicrosecondsPerFoot, {240, 40, false}}, {kMicrosecondsPerMetre, {800, 100, false}}},
          "#138d90",
          "6 3"},
+        {"permeability",
+         kPermeabilityTrack,
+         {"CPERM", "PERM", "KLH", "KH", "KV", "KAIR", "KMAX"},
+         {{kMillidarcies, {0.01, 10000, true}}},
+         "#7d3c98",
+         ""},
         {"slowness",
          kSonicTrack,
          {"*"},

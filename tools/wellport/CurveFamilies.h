@@ -15,9 +15,23 @@ inline constexpr const char* kCorrelationTrack = "correlation";
 inline constexpr const char* kResistivityTrack = "resistivity";
 inline constexpr const char* kPorosityTrack = "porosity";
 inline constexpr const char* kSonicTrack = "sonic";
+// Core permeability, on a logarithmic scale, after the sonic track.
+inline constexpr const char* kPermeabilityTrack = "permeability";
 // The tracks of curves that no family takes, and the depth track's name.
 inline constexpr const char* kOtherTrack = "other";
 inline constexpr const char* kDepthTrack = "depth";
+
+// The names of the built-in families that the plot treats apart: those whose
+// curves are shaded against each other, and the one whose scale moves with
+// its baseline.
+inline constexpr const char* kGammaRayFamily = "gamma ray";
+inline constexpr const char* kSpontaneousPotentialFamily = "spontaneous potential";
+inline constexpr const char* kCaliperFamily = "caliper";
+inline constexpr const char* kBitSizeFamily = "bit size";
+inline constexpr const char* kBulkDensityFamily = "bulk density";
+inline constexpr const char* kNeutronPorosityFamily = "neutron porosity";
+
+enum class CurveLayer { Under, Middle, Top };
 
 struct UnitScale {
     std::vector<std::string> units;  // the units that take this scale; empty: any unit
@@ -36,6 +50,10 @@ struct CurveFamily {
     // only when the curve's unit is one of its scales' units.
     std::string color;
     std::string dash;  // an SVG stroke-dasharray; empty for a solid line
+    // Where the family's curves lie among the others of their track: quality
+    // curves (density correction, bit size) underneath, the main curves (gamma
+    // ray, deep resistivity, bulk density, neutron porosity) on top.
+    CurveLayer layer = CurveLayer::Middle;
 };
 
 // The built-in families, in the order in which they are tried.

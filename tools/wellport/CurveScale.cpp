@@ -28,9 +28,6 @@ namespace {
 
 constexpr int kDivisions = 10;
 
-// The next of 1, 2, 5, 10, 20, ... after step.
-double NextRoundStep(double step) { return RoundStep(step * 1.01); }
-
 // A usable scale around a value with no spread: ten round divisions of about
 // a fiftieth of the value, or -1 to 1 around zero.
 CurveScale ConstantScale(double value) {
@@ -54,17 +51,27 @@ CurveScale PercentileScale(std::vector<float>& values) {
     const double low = Percentile(values, 0.02);
     const double high = Percentile(values, 0.98);
     if (!(high > low)) return ConstantScale(low);
-    double step = RoundStep((high - low) / kDivisions);
-    // Ten divisions from the multiple of the step below the low end may fall
-    // short of the high end; a step of the next size reaches it.
-    for (int tries = 0; tries < 4 && std::isfinite(step); ++tries, step = NextRoundStep(step)) {
-        const double left = std::floor(low / step) * step;
-        const CurveScale scale{left, left + step * kDivisions, false};
-        if (scale.right >= high && scale.Usable()) return scale;
-    }
+    // Ends on multiples of a round step of about a twentieth of the spread:
+    // 95 to 205 gets 90 to 210, not the 80 to 280 of ten round divisions.
+    const double step = RoundStep((high - low) / (2 * kDivisions));
+    const CurveScale scale{std::floor(low / step) * step, std::ceil(high / step) * step, false};
+    if (std::isfinite(step) && step > 0 && scale.Usable()) return scale;
     // Values so far apart that round steps overflow keep their own ends.
     CurveScale own{low, high, false};
     return own.Usable() ? own : ConstantScale(low);
+}
+
+CurveScale LogPercentileScale(std::vector<float>& values) {
+    std::vector<float> positive;
+    for (float value : values) {
+        if (value > 0) positive.push_back(value);
+    }
+    if (positive.empty()) return PercentileScale(values);
+    const double low = std::floor(std::log10(Percentile(positive, 0.02)));
+    double high = std::ceil(std::log10(Percentile(positive, 0.98)));
+    if (!(high > low)) high = low + 1;
+    const CurveScale scale{std::pow(10.0, low), std::pow(10.0, high), true};
+    return scale.Usable() ? scale : PercentileScale(values);
 }
 
 namespace {

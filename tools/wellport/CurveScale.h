@@ -21,12 +21,15 @@ struct CurveScale {
 // 1, 2 or 5 times a power of ten, at least rough (which is positive).
 double RoundStep(double rough);
 
-// A linear scale of ten round divisions (1, 2 or 5 times a power of ten)
-// whose ends are multiples of the division and hold the 2nd to the 98th
-// percentile of values; a constant curve gets about a tenth of its value
-// either side, in round divisions.
+// A linear scale that holds the 2nd to the 98th percentile of values, its
+// ends the nearest multiples of a round step (1, 2 or 5 times a power of
+// ten) of about a twentieth of that spread; a constant curve gets about a
+// tenth of its value either side, in round divisions.
 // values holds at least one finite value; it is reordered.
 CurveScale PercentileScale(std::vector<float>& values);
+// A logarithmic scale of whole decades that holds the 2nd to the 98th
+// percentile of the values above zero; without such values, PercentileScale.
+CurveScale LogPercentileScale(std::vector<float>& values);
 
 // "LOW:HIGH" or "LOW:HIGH:log"; nothing when the text is not such a scale or
 // the scale is not usable.

@@ -1,4 +1,4 @@
-// Null samples, curve ranges and the depth curve.
+// Null samples, curve ranges and the index curve.
 #include "CurveValues.h"
 
 #include <wellport/petrix/TavLXSCurve.h>
@@ -28,7 +28,8 @@ CurveRange RangeOf(const TavLXSCurve& curve, float wellNull) {
     return range;
 }
 
-bool IsDepthCurve(const TavLXSCurve& curve) {
+bool IsIndexCurve(const TavPetrix& well, const TavLXSCurve& curve) {
+    if (const TavLXSCurve* index = well.GetIndexCurve()) return &curve == index;
     const CString name = curve.GetMnem();
     return curve.GetIndex() == 1 || name.CompareNoCase("DEPT") == 0 || name.CompareNoCase("DEPTH") == 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class TavLXSCurve;
+class TavPetrix;
 
 // A sample without a value: the well's null value, the library's null value
 // -999.25 (a depth that no sample of the file filled), or not a number.
@@ -17,6 +18,7 @@ struct CurveRange {
 // The range of the samples that hold a value.
 CurveRange RangeOf(const TavLXSCurve& curve, float wellNull);
 
-// The depth curve: the first column of the file, or a curve named DEPT or
-// DEPTH (ignoring case).
-bool IsDepthCurve(const TavLXSCurve& curve);
+// The well's index curve, whose samples are the depths (or times) the plot
+// draws against; in a well that names none, the first curve or one named DEPT
+// or DEPTH (ignoring case). A time-indexed well's DEPTH curve is a curve.
+bool IsIndexCurve(const TavPetrix& well, const TavLXSCurve& curve);

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kPixelsPerMetre = 96 / 0.0254;
+constexpr double kMetresPerFoot = 0.3048;
 
 // The length of one unit of the index in metres, for the units of length.
 std::optional<double> MetresPerUnit(const std::string& unit) {
@@ -25,7 +26,7 @@ std::optional<double> MetresPerUnit(const std::string& unit) {
         if (key == metre) return 1.0;
     }
     for (const char* foot : {"F", "FT", "FEET", "FOOT"}) {
-        if (key == foot) return 0.3048;
+        if (key == foot) return kMetresPerFoot;
     }
     if (key == "CM") return 0.01;
     return std::nullopt;
@@ -60,7 +61,14 @@ DepthAxis ChooseDepthAxis(const std::string& unit, double top, double base, std:
     if (!metres) return axis;
     const double smallest = window * *metres * kPixelsPerMetre / DepthAxis::kFitHeight;
     if (!(smallest > 0 && std::isfinite(smallest))) return axis;
-    const double chosen = std::max(1.0, RoundStep(smallest));
+    double chosen = std::max(1.0, RoundStep(smallest));
+    // A well in feet also has the feet scales of printed logs, 1:240 (an inch
+    // to 20 feet) and 1:600 (an inch to 50 feet).
+    if (*metres == kMetresPerFoot) {
+        for (const double feetScale : {240.0, 600.0}) {
+            if (feetScale >= smallest && feetScale < chosen) chosen = feetScale;
+        }
+    }
     const double height = window * *metres * kPixelsPerMetre / chosen;
     if (!(height >= 1 && height <= DepthAxis::kFitHeight)) return axis;
     axis.height = static_cast<int>(std::lround(height));

@@ -110,7 +110,13 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
                 continue;
             }
             const float value = columns[c]->GetValueAt(row);
-            text += IsNullSample(value, wellNull) ? nullField : ShortestText(value);
+            if (IsNullSample(value, wellNull)) {
+                text += nullField;
+            } else {
+                // A kept double differs from its float: the curve gives its values as read.
+                const double number = columns[c]->GetDoubleValueAt(row);
+                text += number != static_cast<double>(value) ? ShortestText(number) : ShortestText(value);
+            }
         }
         text += '\n';
     }
@@ -128,8 +134,11 @@ std::string JsonExportText(const TavPetrix& well) {
                 values.push_back(NumberJson(depths.At(i)));
                 continue;
             }
+            // A kept double differs from its float: the curve gives its values as read.
             const float value = curve->GetValueAt(i);
-            values.push_back(IsNullSample(value, wellNull) ? nullptr : NumberJson(FloatAsJsonNumber(value)));
+            const double kept = curve->GetDoubleValueAt(i);
+            const double number = kept != static_cast<double>(value) ? kept : FloatAsJsonNumber(value);
+            values.push_back(IsNullSample(value, wellNull) ? nullptr : NumberJson(number));
         }
         curves.push_back({{"mnemonic", curve->GetMnem()},
                           {"unit", curve->GetUnit()},
@@ -160,7 +169,7 @@ int RunExport(const ExportOptions& options) {
         if (toStandardOutput) {
             std::cout << text;
         } else {
-            SafeOutput output(options.output, options.force);
+            SafeOutput output(options.output, OutputOptions{options.force, true});
             output.Write(text);
             output.Commit();
         }

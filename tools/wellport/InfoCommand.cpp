@@ -23,6 +23,7 @@ namespace {
 struct InfoOptions {
     std::vector<std::string> files;
     bool json = false;
+    bool headerOnly = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
@@ -69,7 +70,7 @@ std::string Section(const std::string& title, const TextTable& table) {
     return "  " + title + (table.IsEmpty() ? ": none\n" : "\n" + table.Render("    "));
 }
 
-std::string InfoText(const std::string& path, const LoadedWell& loaded) {
+std::string InfoText(const std::string& path, const LoadedWell& loaded, bool headerOnly) {
     const TavPetrix& well = *loaded.well;
     TextTable summary({"kind", KindText(loaded)});
     summary.AddRow({"depth", DepthText(well)});
@@ -85,9 +86,15 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded) {
     TextTable parameters(itemHeadings);
     for (int i = 0; i < well.GetNumParams(); ++i) AddItemRows(parameters, *well.GetParamAt(i));
 
-    TextTable curves({"MNEM", "UNIT", "DESCRIPTION", "VALUES", "MIN", "MAX"});
+    // A header-only load read no values to count.
+    TextTable curves(headerOnly ? std::vector<std::string>{"MNEM", "UNIT", "DESCRIPTION"}
+                                : std::vector<std::string>{"MNEM", "UNIT", "DESCRIPTION", "VALUES", "MIN", "MAX"});
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         const TavLXSCurve& curve = *well.GetCurveAt(i);
+        if (headerOnly) {
+            curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc()});
+            continue;
+        }
         const CurveRange range = RangeOf(curve, well.GetNull());
         const bool any = range.count > 0;
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
@@ -103,11 +110,21 @@ nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {
     return texts;
 }
 
-nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loaded, const LoadMessages& messages) {
+nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loaded, const LoadMessages& messages,
+                                bool headerOnly) {
     const TavPetrix& well = *loaded.well;
     auto curves = nlohmann::ordered_json::array();
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         const TavLXSCurve& curve = *well.GetCurveAt(i);
+        if (headerOnly) {
+            curves.push_back({{"mnemonic", curve.GetMnem()},
+                              {"unit", curve.GetUnit()},
+                              {"description", curve.GetDesc()},
+                              {"count", nullptr},
+                              {"min", nullptr},
+                              {"max", nullptr}});
+            continue;
+        }
         const CurveRange range = RangeOf(curve, well.GetNull());
         const bool any = range.count > 0;
         curves.push_back({{"mnemonic", curve.GetMnem()},
@@ -126,7 +143,7 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
         headerRange = {{"start", HeaderNumberJson(loaded.header.start)},
                        {"stop", HeaderNumberJson(loaded.header.stop)},
                        {"step", HeaderNumberJson(loaded.header.step)},
-                       {"agrees", !loaded.header.disagreesWithData}};
+                       {"agrees", headerOnly ? nlohmann::ordered_json() : nlohmann::ordered_json(!loaded.header.disagreesWithData)}};
     }
     return {{"file", path},
             {"kind", FileKindName(loaded.kind)},
@@ -168,16 +185,16 @@ int RunInfo(const InfoOptions& options) {
         LoadMessages messages(InputName(path), options.policy);
         const std::string name = InputName(path);
         try {
-            const LoadedWell loaded = LoadWell(path, messages, options.index);
+            const LoadedWell loaded = LoadWell(path, messages, options.index, options.headerOnly);
             const std::string refusal = Refusal(messages);
             if (!refusal.empty()) {
                 // The message is on standard error already, from the load.
                 if (options.json) documents.push_back({{"file", name}, {"error", refusal}});
                 exitCode = kExitFileError;
             } else if (options.json) {
-                documents.push_back(InfoJson(name, loaded, messages));
+                documents.push_back(InfoJson(name, loaded, messages, options.headerOnly));
             } else {
-                std::cout << (first ? "" : "\n") << InfoText(name, loaded);
+                std::cout << (first ? "" : "\n") << InfoText(name, loaded, options.headerOnly);
                 first = false;
             }
         } catch (const ToolError& error) {
@@ -200,6 +217,9 @@ Command AddInfoCommand(CLI::App& application) {
         "sample count, its well items and parameters, and its curves with their value counts and ranges");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
+    command->add_flag("--header-only", options->headerOnly,
+                      "Read each LAS or LBS file's header alone, without reading or checking its data: the curves "
+                      "are listed without value counts and ranges");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
     return {command, [options] { return RunInfo(*options); }};

@@ -1,49 +1,17 @@
-// The tool's message-box and error-log handlers for one file's load.
+// The tool's answers to the questions of one file's load, and its echo of
+// the load's messages.
 #include "LoadMessages.h"
 #include "ToolError.h"
 
-#include <algorithm>
 #include <iostream>
 #include <unistd.h>
 
 LoadMessages::LoadMessages(std::string file, QuestionPolicy policy, Echo echo)
-    : m_file(std::move(file)), m_policy(policy), m_echo(echo) {
-    m_previousBoxHandler = AfxSetThreadMessageBoxHandler(
-        [this](const char* text, const char*, unsigned int type) { return OnMessageBox(text, type); });
-    m_previousLogHandler =
-        TavSSetThreadErrLogHandler([this](const char*, const char* message) { OnLogEntry(message); });
-}
-
-LoadMessages::~LoadMessages() {
-    AfxSetThreadMessageBoxHandler(m_previousBoxHandler);
-    TavSSetThreadErrLogHandler(m_previousLogHandler);
-}
-
-bool LoadMessages::Malformed() const {
-    return std::any_of(m_events.begin(), m_events.end(), [](const Event& e) { return e.kind == Event::Notice; });
-}
-
-bool LoadMessages::Declined() const {
-    return std::any_of(m_events.begin(), m_events.end(),
-                       [](const Event& e) { return e.kind == Event::Question && !e.accepted; });
-}
-
-int LoadMessages::OnMessageBox(const char* text, unsigned int type) {
-    // Besides the continue question a reader raises only its malformed-file box.
-    if (type != TavReaderLXS::kContinueQuestionBox) {
-        m_events.push_back({Event::Notice, text, false});
-        EchoLine(text);
-        return IDOK;
-    }
-    const bool yes = Answer(text);
-    m_events.push_back({Event::Question, text, yes});
-    return yes ? IDYES : IDNO;
-}
-
-void LoadMessages::OnLogEntry(const char* message) {
-    m_events.push_back({Event::LogEntry, message, false});
-    EchoLine(message);
-}
+    : m_file(std::move(file)),
+      m_policy(policy),
+      m_echo(echo),
+      m_channels([this](const std::string& question) { return Answer(question); },
+                 [this](const std::string& text) { EchoLine(text); }) {}
 
 void LoadMessages::EchoLine(const std::string& message) {
     if (m_echo == Echo::StandardError) ReportProblem(m_file, message);

@@ -22,11 +22,12 @@ std::string AbandonedLoadMessage(const LoadMessages& messages) {
 
 }  // namespace
 
-LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, DepthIndexChoice index) {
+LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, DepthIndexChoice index,
+                    bool headerOnly) {
     if (IsStandardInput(input)) {
         const StandardInputCopy copy;
         try {
-            return LoadWell(copy.Path(), messages, index);
+            return LoadWell(copy.Path(), messages, index, headerOnly);
         } catch (const ToolError& error) {
             throw ToolError(InputName(input), error.what());
         }
@@ -43,7 +44,8 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
     loaded.well = std::make_unique<TavPetrix>();
     bool opened = false;
     try {
-        loaded.header = LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened);
+        loaded.header =
+            LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened, headerOnly);
     } catch (const CFileException& error) {
         throw ToolError(path, std::string(opened ? "cannot read: " : "cannot open: ") + FileErrorCause(error));
     } catch (const CUserException&) {

@@ -18,11 +18,12 @@ struct LoadedWell {
     HeaderFacts header;
 };
 
-// Loads the file at path while messages collects what the load raises.
+// Loads the file at path while messages collects what the load raises;
+// headerOnly reads a LAS or LBS file's header alone (curves without values).
 // Raises ToolError when the kind is unknown, the file cannot be opened or
 // read, or the load was abandoned (a question answered No, a failed import).
 LoadedWell LoadWell(const std::string& path, const LoadMessages& messages,
-                    DepthIndexChoice index = DepthIndexChoice::FromData);
+                    DepthIndexChoice index = DepthIndexChoice::FromData, bool headerOnly = false);
 
 // Raises ToolError when the header reader reported the file malformed: such a
 // load is incomplete, and nothing may be written from it.

@@ -37,7 +37,9 @@ struct PlotOptions {
     std::vector<std::string> scales;
     std::optional<std::string> depthScale;
     std::optional<double> width;
+    std::optional<int> pageHeight;
     bool windowScales = false;
+    bool noFills = false;
     bool force = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
@@ -49,11 +51,28 @@ std::string CurveList(const TavPetrix& well) {
     return known;
 }
 
+// OUT-2.svg for -o OUT.svg and page 2; OUT-2 for -o OUT.
+std::string PageOutput(const std::string& output, std::size_t page) {
+    const std::size_t dot = output.rfind('.');
+    const std::size_t slash = output.find_last_of('/');
+    const bool extension = dot != std::string::npos && dot > 0 && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = extension ? output.substr(0, dot) : output;
+    return stem + "-" + std::to_string(page) + (extension ? output.substr(dot) : "");
+}
+
+// The files the plot writes that can be checked before it is drawn: the
+// output, or with --page-height its first page (the number of pages is
+// known once the plot is laid out).
+std::vector<std::string> PageOutputs(const PlotOptions& options) {
+    if (options.output == "-") return {};
+    return {options.pageHeight ? PageOutput(options.output, 1) : options.output};
+}
+
 std::vector<const TavLXSCurve*> ChosenCurves(const TavPetrix& well, const PlotOptions& options) {
     std::vector<const TavLXSCurve*> curves;
     if (options.curves.empty()) {
         for (int i = 0; i < well.GetNumCurves(); ++i) {
-            if (!IsDepthCurve(*well.GetCurveAt(i))) curves.push_back(well.GetCurveAt(i));
+            if (!IsIndexCurve(well, *well.GetCurveAt(i))) curves.push_back(well.GetCurveAt(i));
         }
         return curves;
     }
@@ -134,10 +153,21 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
+    if (options.pageHeight && toStandardOutput) {
+        throw UsageError("plot: --page-height writes several files; give -o a file name, not -");
+    }
+    const std::vector<std::string> outputs = PageOutputs(options);
     return RunReportingFileErrors([&] {
-        const std::vector<CurveFamily> families =
-            options.templateFile.empty() ? StandardFamilies() : LoadTemplateFamilies(options.templateFile);
-        if (!toStandardOutput) CheckOutputTarget(options.file, options.output, options.force);
+        PlotTemplate plotTemplate;
+        if (options.templateFile.empty()) {
+            plotTemplate.families = StandardFamilies();
+        } else {
+            plotTemplate = LoadPlotTemplate(options.templateFile);
+        }
+        const std::vector<CurveFamily>& families = plotTemplate.families;
+        if (!toStandardOutput) {
+            for (const std::string& output : outputs) CheckOutputTarget(options.file, output, options.force);
+        }
         LoadMessages messages(InputName(options.file), options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         const TavPetrix& well = *loaded.well;
@@ -159,17 +189,33 @@ int RunPlot(const PlotOptions& options) {
         request.families = &families;
         request.userScales = UserScales(options, request.curves);
         request.scaleSamples = options.windowScales ? depths.Within(plot.top, plot.base) : depths.All();
+        request.fills = !options.noFills;
+        request.trackFills = plotTemplate.trackFills;
         ArrangeOnPage(plot, request, options);
+        for (const std::string& note : plot.layout.notes) std::cerr << "wellport: plot: " << note << "\n";
 
-        const std::string svg = RenderLogPlot(plot);
+        if (options.pageHeight && *options.pageHeight < LeastPageHeight(plot)) {
+            throw UsageError("plot: --page-height " + std::to_string(*options.pageHeight) +
+                             " leaves no room for the plot under its header and legends; give --page-height " +
+                             std::to_string(LeastPageHeight(plot)) + " or more");
+        }
+        const std::vector<std::string> pages = RenderLogPlotPages(plot, options.pageHeight.value_or(0));
         if (toStandardOutput) {
-            std::cout << svg;
+            std::cout << pages.front();
             return;
         }
-        SafeOutput output(options.output, options.force);
-        output.Write(svg);
-        output.Commit();
-        std::cout << InputName(options.file) << " -> " << options.output << " (" << request.curves.size()
+        // Every page is written beside its target before any replaces it.
+        std::vector<std::unique_ptr<SafeOutput>> written;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::string name = options.pageHeight ? PageOutput(options.output, p + 1) : options.output;
+            if (p >= outputs.size()) CheckOutputTarget(options.file, name, options.force);
+            written.push_back(std::make_unique<SafeOutput>(name, OutputOptions{options.force, true}));
+            written.back()->Write(pages[p]);
+        }
+        for (auto& output : written) output->Commit();
+        std::string target = options.pageHeight ? PageOutput(options.output, 1) : options.output;
+        if (pages.size() > 1) target += " to " + PageOutput(options.output, pages.size());
+        std::cout << InputName(options.file) << " -> " << target << " (" << request.curves.size()
                   << (request.curves.size() == 1 ? " curve" : " curves") << ", "
                   << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
                   << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";
@@ -205,11 +251,21 @@ Command AddPlotCommand(CLI::App& application) {
     command
         ->add_option("--depth-scale", options->depthScale,
                      "The vertical scale in the paper sense, for an index in metres or feet (default: the largest "
-                     "of 1:1, 1:2, 1:5, 1:10, ... that shows the window in 1500 pixels)")
+                     "of 1:1, 1:2, 1:5, 1:10, ... and for feet 1:240 and 1:600, that shows the window in 1500 "
+                     "pixels)")
         ->option_text("1:200");
     command->add_option("--width", options->width, "The page's width in pixels (default: at most 1400)")
         ->check(NumberCheck())
         ->option_text("PIXELS");
+    command
+        ->add_option("--page-height", options->pageHeight,
+                     "Split the plot into pages of at most PIXELS each, for printing, written as OUT-1.svg, "
+                     "OUT-2.svg, ... for -o OUT.svg; each page has the header block and the legends")
+        ->check(CLI::Range(100, 1000000))
+        ->option_text("PIXELS");
+    command->add_flag("--no-fills", options->noFills,
+                      "Leave out the shading between curves (density-neutron crossover, gamma ray from its sand "
+                      "line, caliper against bit size)");
     command->add_flag("--window-scales", options->windowScales,
                       "Scale curves without a standard scale from the values in the window, not the whole file's");
     command->add_flag("--force", options->force, "Replace the output file if it exists");

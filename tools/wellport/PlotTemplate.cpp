@@ -18,11 +18,13 @@ class TemplateReader {
 public:
     explicit TemplateReader(std::string path) : m_path(std::move(path)) {}
 
-    std::vector<CurveFamily> Read() {
+    PlotTemplate Read() {
         const json document = Parse();
         if (!document.is_object()) Fail("", "must hold one JSON object");
         for (const auto& [key, value] : document.items()) {
-            if (key != "replace" && key != "families") Fail("", "has an unknown key \"" + key + "\"");
+            if (key != "replace" && key != "families" && key != "tracks") {
+                Fail("", "has an unknown key \"" + key + "\"");
+            }
         }
         const bool replace = document.contains("replace") ? Flag(document["replace"], "replace") : false;
         if (!document.contains("families") || !document["families"].is_array()) {
@@ -37,7 +39,10 @@ public:
             const auto& standard = StandardFamilies();
             families.insert(families.end(), standard.begin(), standard.end());
         }
-        return families;
+        PlotTemplate result;
+        result.families = std::move(families);
+        if (document.contains("tracks")) result.trackFills = TrackFills(document["tracks"]);
+        return result;
     }
 
 private:
@@ -133,6 +138,31 @@ private:
         return scale;
     }
 
+    // A track name as the layout knows it: a standard track in any case is
+    // that track.
+    static std::string TrackName(const std::string& name) {
+        std::string lower;
+        for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* standard : {kCorrelationTrack, kResistivityTrack, kPorosityTrack, kSonicTrack}) {
+            if (lower == standard) return standard;
+        }
+        return name;
+    }
+
+    std::map<std::string, bool> TrackFills(const json& value) const {
+        if (!value.is_object()) Fail("tracks", "must be an object of track names, such as {\"porosity\": {\"fills\": false}}");
+        std::map<std::string, bool> fills;
+        for (const auto& [name, track] : value.items()) {
+            const std::string where = "tracks." + name;
+            if (!track.is_object()) Fail(where, "must be an object such as {\"fills\": false}");
+            for (const auto& [key, item] : track.items()) {
+                if (key != "fills") Fail(where, "has an unknown key \"" + key + "\"");
+            }
+            if (track.contains("fills")) fills[TrackName(name)] = Flag(track["fills"], where + ".fills");
+        }
+        return fills;
+    }
+
     CurveFamily Family(const json& value, const std::string& where) const {
         if (!value.is_object()) Fail(where, "must be an object");
         for (const auto& [key, item] : value.items()) {
@@ -150,11 +180,7 @@ private:
         if (family.track == kDepthTrack || family.track == kOtherTrack) {
             Fail(where + ".track", "\"" + family.track + "\" is a track of the plot's own; choose another name");
         }
-        std::string lower;
-        for (char c : family.track) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const char* standard : {kCorrelationTrack, kResistivityTrack, kPorosityTrack, kSonicTrack}) {
-            if (lower == standard) family.track = standard;
-        }
+        family.track = TrackName(family.track);
         family.mnemonics = Texts(value["mnemonics"], where + ".mnemonics");
         if (family.mnemonics.empty()) Fail(where + ".mnemonics", "must name at least one mnemonic");
         if (value.contains("color")) family.color = Color(value["color"], where + ".color");
@@ -174,4 +200,4 @@ private:
 
 }  // namespace
 
-std::vector<CurveFamily> LoadTemplateFamilies(const std::string& path) { return TemplateReader(path).Read(); }
+PlotTemplate LoadPlotTemplate(const std::string& path) { return TemplateReader(path).Read(); }

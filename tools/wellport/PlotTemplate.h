@@ -9,13 +9,23 @@
 // drops. A track named correlation, resistivity, porosity or sonic (any case)
 // is that standard track; another name makes a track of its own after them.
 // "color", "dash", "scales", "units" and "log" may be left out.
+// An optional "tracks" object sets the shading of a track by its name:
+//   "tracks": {"porosity": {"fills": false}, "correlation": {"fills": true}}
 #pragma once
 
 #include "CurveFamilies.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
-// The families of the template at path followed, unless it replaces them, by
-// the built-in ones. Raises ToolError naming what is wrong with the file.
-std::vector<CurveFamily> LoadTemplateFamilies(const std::string& path);
+struct PlotTemplate {
+    // The template's families followed, unless it replaces them, by the
+    // built-in ones.
+    std::vector<CurveFamily> families;
+    // Shading on or off by track name (a standard track by its own name).
+    std::map<std::string, bool> trackFills;
+};
+
+// The template at path. Raises ToolError naming what is wrong with the file.
+PlotTemplate LoadPlotTemplate(const std::string& path);

@@ -1,13 +1,16 @@
-// The temporary-file-and-rename protocol of the tool's outputs.
+// The tool's outputs, written through the platform file's replacements.
 #include "SafeOutput.h"
 #include "ToolError.h"
 
+#include <wellport/platform/CException.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <random>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,91 +20,89 @@ namespace {
 
 std::string ExistsMessage() { return "exists already; use --force to replace it"; }
 
-// Tries this many names for the temporary file before giving up.
-constexpr int kTemporaryNameTries = 64;
+// A temporary file left behind this long ago belongs to no write still running.
+constexpr std::chrono::hours kStaleTemporaryAge{24};
 
-std::string TemporaryName(const fs::path& folder, const fs::path& target) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    return (folder / ("." + target.filename().string() + ".wellport-" + suffix)).string();
+fs::path FolderOf(const std::string& target) {
+    const fs::path path(target);
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Removes, once per folder and run, the temporary files of ours in folder
+// that a killed run left: our names, regular files of this user, unchanged for
+// a day.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    static std::mutex lock;
+    static std::set<std::string> swept;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (!swept.insert(fs::absolute(folder).lexically_normal().string()).second) return;
+    }
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - kStaleTemporaryAge;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!CFile::IsReplacementName(name.c_str())) continue;
+        struct stat info {};
+        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+        std::error_code timeError;
+        const auto changed = fs::last_write_time(entry->path(), timeError);
+        if (!timeError && changed < oldest) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace
 
 void CheckOutputTarget(const std::string& input, const std::string& target, bool replace) {
+    if (CFile::IsWrittenInPlace(target.c_str())) return;
     std::error_code error;
     if (fs::equivalent(input, target, error)) {
         throw ToolError(target, "is the same file as the input " + input + "; choose another output");
     }
-    if (!replace && fs::symlink_status(target, error).type() != fs::file_type::not_found && !error) {
+    // A dangling link is no file yet: the write creates the file it names.
+    if (!replace && fs::status(target, error).type() != fs::file_type::not_found && !error) {
         throw ToolError(target, ExistsMessage());
     }
 }
 
-SafeOutput::SafeOutput(std::string target, bool replace)
-    : m_target(std::move(target)), m_replace(replace), m_fd(-1), m_committed(false) {
-    const fs::path path(m_target);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    // Created as any new file is, with the permissions that the process's
-    // mask gives (which a thread cannot read without changing it); those of
-    // a replaced target are copied on commit.
-    for (int attempt = 0; attempt < kTemporaryNameTries && m_fd < 0; ++attempt) {
-        const std::string name = TemporaryName(folder, path);
-        m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0) {
-            m_temporary = name;
-        } else if (errno != EEXIST) {
-            break;
-        }
-    }
-    if (m_fd < 0) Fail("cannot create a file in the folder " + folder.string(), errno);
+void BeginOutput(CFile& file, const std::string& target, const OutputOptions& options) {
+    const fs::path folder = FolderOf(target);
+    const bool inPlace = CFile::IsWrittenInPlace(target.c_str());
+    if (!inPlace) RemoveStaleTemporaries(folder);
+    file.SetCommitOptions((options.sync ? CFile::commitDurable : CFile::commitWithoutSync) |
+                          (options.replace ? 0u : static_cast<unsigned int>(CFile::commitKeepExisting)));
+    CFileException error;
+    if (file.OpenReplacement(target.c_str(), &error)) return;
+    const int osError = static_cast<int>(error.m_lOsError);
+    if (inPlace) throw ToolError(target, "cannot write: " + std::string(std::strerror(osError)));
+    throw ToolError(target, "cannot create a file in the folder " + folder.string() + ": " + std::strerror(osError));
 }
 
-SafeOutput::~SafeOutput() {
-    if (m_fd >= 0) ::close(m_fd);
-    if (!m_committed && !m_temporary.empty()) ::unlink(m_temporary.c_str());
+ToolError OutputFailure(const std::string& target, const CFileException& error) {
+    if (error.m_lOsError == EEXIST) return ToolError(target, ExistsMessage());
+    return ToolError(target, "cannot write: " + FileErrorCause(error));
+}
+
+SafeOutput::SafeOutput(const std::string& target, const OutputOptions& options) : m_target(target) {
+    BeginOutput(m_file, m_target, options);
 }
 
 void SafeOutput::Write(const std::string& bytes) {
-    const char* at = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, at, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("cannot write", errno);
+    try {
+        // Written in pieces that a single write takes.
+        constexpr std::size_t kPiece = std::size_t{1} << 30;
+        for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+            m_file.Write(bytes.data() + at, static_cast<UINT>(std::min(kPiece, bytes.size() - at)));
         }
-        at += n;
-        left -= static_cast<std::size_t>(n);
+    } catch (const CFileException& error) {
+        throw OutputFailure(m_target, error);
     }
 }
 
 void SafeOutput::Commit() {
-    // The permissions go by the temporary path: a library save replaces the
-    // file at that path with one of its own.
-    struct stat existing {};
-    if (::stat(m_target.c_str(), &existing) == 0 && ::chmod(m_temporary.c_str(), existing.st_mode & 07777) != 0) {
-        Fail("cannot set the permissions", errno);
+    try {
+        m_file.CommitReplacement();
+    } catch (const CFileException& error) {
+        throw OutputFailure(m_target, error);
     }
-    if (::fsync(m_fd) != 0) Fail("cannot write", errno);
-    if (m_replace) {
-        if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) Fail("cannot replace", errno);
-    } else if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, m_target.c_str(), RENAME_NOREPLACE) != 0) {
-        // The exclusive rename is not offered by every file system; a hard
-        // link is just as exclusive.
-        const int renameError = errno;
-        if (renameError == EEXIST) throw ToolError(m_target, ExistsMessage());
-        if (renameError != EINVAL && renameError != ENOSYS) Fail("cannot create", renameError);
-        if (::link(m_temporary.c_str(), m_target.c_str()) != 0) {
-            if (errno == EEXIST) throw ToolError(m_target, ExistsMessage());
-            Fail("cannot create", errno);
-        }
-        ::unlink(m_temporary.c_str());
-    }
-    m_committed = true;
-}
-
-void SafeOutput::Fail(const std::string& what, int osError) const {
-    throw ToolError(m_target, what + ": " + std::strerror(osError));
 }

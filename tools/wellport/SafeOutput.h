@@ -1,38 +1,58 @@
 // SafeOutput: an output file written in full before it appears. The content
-// goes to a temporary file in the target's folder, which is renamed over the
-// target only when complete; until then, and after any failure, the target is
-// untouched and the temporary file is removed.
+// goes to one private temporary file in the target's folder, which is renamed
+// over the target only when complete; until then, and after any failure, the
+// target is untouched and the temporary file is removed. A device, a pipe or
+// the process's own standard output is written in place instead, and a
+// symbolic link keeps its place: the file it leads to is the one replaced.
 #pragma once
+
+#include "ToolError.h"
+
+#include <wellport/platform/CFile.h>
 
 #include <string>
 
+class CFileException;
+
+// How an output is written.
+struct OutputOptions {
+    // An existing target is replaced (--force); else it stops the write.
+    bool replace = false;
+    // The content and the rename are flushed to the disk before the output
+    // counts as written; else the system writes them back in its own time.
+    bool sync = true;
+};
+
 // Raises ToolError when the target must not be written: it is the same file
-// as the input, or it exists and replace is false.
+// as the input, or it exists and replace is false. A target that is written
+// in place (a device, a pipe) is never refused.
 void CheckOutputTarget(const std::string& input, const std::string& target, bool replace);
+
+// Begins file's replacement of target as the options say, first removing the
+// temporary files of ours that an earlier run in that folder left behind over
+// a day ago; raises ToolError when the folder refuses a new file.
+void BeginOutput(CFile& file, const std::string& target, const OutputOptions& options);
+
+// The ToolError of a failed write or commit of target.
+ToolError OutputFailure(const std::string& target, const CFileException& error);
 
 class SafeOutput {
 public:
     // Creates the temporary file; raises ToolError when the folder refuses it.
-    SafeOutput(std::string target, bool replace);
-    ~SafeOutput();
+    SafeOutput(const std::string& target, const OutputOptions& options);
     SafeOutput(const SafeOutput&) = delete;
     SafeOutput& operator=(const SafeOutput&) = delete;
 
     const std::string& Target() const { return m_target; }
-    const std::string& TemporaryPath() const { return m_temporary; }
 
     // Appends bytes to the temporary file.
     void Write(const std::string& bytes);
-    // Makes the content durable and renames it over the target, with the
-    // target's permissions when it existed, else the usual ones for a new file.
+    // Makes the content durable (unless the options say not to) and renames
+    // it over the target, with the target's permissions when it existed,
+    // else the usual ones for a new file.
     void Commit();
 
 private:
-    [[noreturn]] void Fail(const std::string& what, int osError) const;
-
     std::string m_target;
-    std::string m_temporary;
-    bool m_replace;
-    int m_fd;
-    bool m_committed;
+    CFile m_file;
 };

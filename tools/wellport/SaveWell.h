@@ -4,6 +4,8 @@
 #include "FileKind.h"
 #include "SafeOutput.h"
 
+#include <string>
+
 class TavPetrix;
 
 // How numbers are written (--decimals).
@@ -12,6 +14,8 @@ enum class NumberWriting {
     FourDecimals,  // the classic layout: every data value with four decimals
 };
 
-// Writes the well, in the kind given (LAS or LBS), into the output's
-// temporary file; raises ToolError naming the output's target on failure.
-void SaveWell(TavPetrix& well, FileKind kind, const SafeOutput& output, NumberWriting numbers = NumberWriting::Exact);
+// Writes the well, in the kind given (LAS or LBS), to target as a SafeOutput
+// writes: through one temporary file that the library's save fills and
+// renames over target. Raises ToolError naming target on failure.
+void SaveWell(TavPetrix& well, FileKind kind, const std::string& target, const OutputOptions& options,
+              NumberWriting numbers = NumberWriting::Exact);

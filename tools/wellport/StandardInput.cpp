@@ -10,42 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kSniffBytes = 1 << 16;
-
-// The text of the first bytes without the zero bytes of UTF-16, so that a
-// UTF-16 file shows its kind as well.
-std::string Narrowed(const std::string& bytes) {
-    std::string text;
-    for (char c : bytes) {
-        if (c != '\0') text += c;
-    }
-    return text;
-}
-
-FileKind KindOfStart(const std::string& bytes) {
-    const std::string text = Narrowed(bytes);
-    std::size_t at = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
-    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) at = 2;
-    // Blank lines and comment lines may come first.
-    while (at < text.size()) {
-        const std::size_t first = text.find_first_not_of(" \t\r\n", at);
-        if (first == std::string::npos || text[first] != '#') {
-            at = first;
-            break;
-        }
-        at = text.find('\n', first);
-    }
-    if (at == std::string::npos || at >= text.size() || text[at] != '~') return FileKind::ColumnText;
-    for (std::size_t line = text.find_first_of("\r\n"); line != std::string::npos;
-         line = text.find_first_of("\r\n", line + 1)) {
-        const std::size_t start = text.find_first_not_of(" \t\r\n", line);
-        if (start != std::string::npos && text.compare(start, 2, "~B") == 0) return FileKind::Lbs;
-        if (start != std::string::npos && text.compare(start, 2, "~A") == 0) return FileKind::Las;
-    }
-    return FileKind::Las;
-}
-
 const char* ExtensionOf(FileKind kind) {
     switch (kind) {
         case FileKind::Las: return ".las";
@@ -86,9 +50,9 @@ bool IsStandardInput(const std::string& path) { return path == "-"; }
 std::string InputName(const std::string& path) { return IsStandardInput(path) ? "standard input" : path; }
 
 StandardInputCopy::StandardInputCopy() {
-    std::vector<char> buffer(kSniffBytes);
+    std::vector<char> buffer(kKindSniffBytes);
     const std::size_t first = ReadSome(buffer.data(), buffer.size());
-    m_kind = KindOfStart(std::string(buffer.data(), first));
+    m_kind = KindOfContent(std::string(buffer.data(), first)).kind;
     const std::string extension = ExtensionOf(m_kind);
     std::string pattern = (std::filesystem::temp_directory_path() / "wellport-stdin-XXXXXX").string() + extension;
     const int fd = ::mkstemps(pattern.data(), static_cast<int>(extension.size()));

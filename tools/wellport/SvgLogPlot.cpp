@@ -1,11 +1,12 @@
-// Header block, legends, grids, curves and clip marks of the log display. A
-// curve with more samples than its track has pixel rows is drawn as the
-// minimum and maximum of each row, so the file stays small and every
-// excursion shows.
+// Header block, legends, grids, fills, curves and clip marks of the log
+// display. A curve with more samples than its track has pixel rows is drawn
+// as a band from the minimum to the maximum of each row, so the file stays
+// small and every excursion shows.
 #include "SvgLogPlot.h"
 #include "CurveValues.h"
 #include "NumberText.h"
 #include "SampleDepths.h"
+#include "SvgPath.h"
 #include "SvgText.h"
 
 #include <wellport/petrix/TavLXSCurve.h>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -26,19 +28,26 @@ constexpr double kGap = 6;
 constexpr double kLegendRow = 30;  // one curve's entry in a track's legend
 constexpr double kLegendPadding = 6;
 constexpr double kTrackPadding = 3;  // keeps a curve at the ends of its scale off the frame
-constexpr double kDotRadius = 2.2;   // an irregular well's sample
+constexpr double kDotRadius = 2.2;   // a sample drawn as a point
 static_assert(kDotRadius <= kTrackPadding, "a dot at the end of its scale stays inside its track");
 constexpr double kClipMarkWidth = 2.5;
 constexpr double kFontSize = 11;
 constexpr const char* kGridColor = "#d0d0d0";
 constexpr const char* kMajorGridColor = "#9a9a9a";
+constexpr const char* kBackupOpacity = "0.45";
+constexpr const char* kFillOpacity = "0.7";
 
-// Where the parts of the page lie, from the top.
-struct Page {
-    double width = 0;
-    double legendTop = 0;
+// A stretch of the window drawn as one data area, under a band of legends.
+struct Section {
+    double top = 0;   // the depth at the top of the data area
+    double base = 0;  // and at its bottom
     double dataTop = 0;
     double dataHeight = 0;
+};
+
+// A band of the tracks' legends, above each section and at the page's foot.
+struct Band {
+    double top = 0;
     double height = 0;
 };
 
@@ -52,8 +61,18 @@ std::string ItemText(const TavPetrix& well, const char* mnemonic) {
     return value.str();
 }
 
-double Y(const LogPlot& plot, const Page& page, double depth) {
-    return page.dataTop + (depth - plot.top) / (plot.base - plot.top) * page.dataHeight;
+// An item's text with its unit, such as "243.5 M"; empty without a text.
+std::string ItemWithUnit(const TavPetrix& well, const char* mnemonic) {
+    const std::string value = ItemText(well, mnemonic);
+    if (value.empty()) return value;
+    const TavLXSParam* item = well.GetInfo(mnemonic);
+    if (item == nullptr) item = well.GetParam(mnemonic);
+    const std::string unit = item->GetUnit();
+    return unit.empty() ? value : value + " " + unit;
+}
+
+double Y(const Section& section, double depth) {
+    return section.dataTop + (depth - section.top) / (section.base - section.top) * section.dataHeight;
 }
 
 // ---- the header block ----
@@ -104,12 +123,22 @@ std::vector<std::pair<std::string, std::string>> WellItems(const TavPetrix& well
     };
     add("Company", ItemText(well, "COMP"));
     add("Field", ItemText(well, "FLD"));
+    add("Location", ItemText(well, "LOC"));
     const std::string uwi = ItemText(well, "UWI");
     if (!uwi.empty()) {
         add("UWI", uwi);
     } else {
         add("API", ItemText(well, "API"));
     }
+    add("Service company", ItemText(well, "SRVC"));
+    add("Date", ItemText(well, "DATE"));
+    // The depth reference: the permanent datum, the level the log and the
+    // drilling were measured from, and the elevations of each.
+    const std::string datum = ItemText(well, "PDAT");
+    add("Permanent datum", datum.empty() ? ItemText(well, "PD") : datum);
+    add("Log measured from", ItemText(well, "LMF"));
+    add("Drilling measured from", ItemText(well, "DMF"));
+    for (const char* elevation : {"EPD", "EKB", "EDF", "EGL"}) add(elevation, ItemWithUnit(well, elevation));
     return items;
 }
 
@@ -136,15 +165,15 @@ double HeaderBlockHeight(const LogPlot& plot, double pageWidth) {
     return 30 + kHeaderLine * static_cast<double>(lines);
 }
 
-std::string HeaderBlock(const LogPlot& plot, const Page& page) {
+std::string HeaderBlock(const LogPlot& plot, double pageWidth, double height) {
     const TavPetrix& well = *plot.well;
     const double left = PG::kMargin + 8;
-    const double inner = page.width - 2 * PG::kMargin - 16;
+    const double inner = pageWidth - 2 * PG::kMargin - 16;
     std::string wellName = ItemText(well, "WELL");
     // Without a well name, the file's own name: the line below gives its folder.
     if (wellName.empty()) wellName = std::filesystem::path(plot.fileName).filename().string();
     std::string svg =
-        svg::Frame(PG::kMargin, PG::kMargin, page.width - 2 * PG::kMargin, page.legendTop - kGap - PG::kMargin);
+        svg::Frame(PG::kMargin, PG::kMargin, pageWidth - 2 * PG::kMargin, height);
     svg += svg::Text(left, PG::kMargin + 20, ShortenInTheMiddle(wellName, inner, 16), "start",
                      " font-size=\"16\" font-weight=\"bold\"");
     double y = PG::kMargin + 20;
@@ -161,7 +190,7 @@ std::string HeaderBlock(const LogPlot& plot, const Page& page) {
         y += kHeaderLine;
         svg += svg::Text(left, y, ShortenInTheMiddle(IndexText(plot), inner, kFontSize), "start");
     } else {
-        svg += svg::Text(page.width - PG::kMargin - 8, y, IndexText(plot), "end");
+        svg += svg::Text(pageWidth - PG::kMargin - 8, y, IndexText(plot), "end");
     }
     return svg;
 }
@@ -169,8 +198,9 @@ std::string HeaderBlock(const LogPlot& plot, const Page& page) {
 // ---- the depth track ----
 
 // The frame of a track's data area.
-std::string DataFrame(double left, const Page& page, double width) {
-    return svg::Rect(left, page.dataTop, width, page.dataHeight, " class=\"data\" fill=\"none\" stroke=\"#444\"");
+std::string DataFrame(double left, const Section& section, double width) {
+    return svg::Rect(left, section.dataTop, width, section.dataHeight,
+                     " class=\"data\" fill=\"none\" stroke=\"#444\"");
 }
 
 // Round depth steps whose lines lie at least minimum pixels apart.
@@ -181,9 +211,9 @@ struct DepthSteps {
     bool usable = false;
 };
 
-DepthSteps StepsFor(const LogPlot& plot, const Page& page) {
+DepthSteps StepsFor(const LogPlot& plot) {
     DepthSteps steps;
-    const double pixelsPerUnit = page.dataHeight / (plot.base - plot.top);
+    const double pixelsPerUnit = plot.axis.height / (plot.base - plot.top);
     steps.minor = RoundStep(12 / pixelsPerUnit);
     // A minor step of 1 or 2 has majors at five times it; one of 5 at twice it.
     const double mantissa = steps.minor / std::pow(10.0, std::floor(std::log10(steps.minor)));
@@ -195,12 +225,12 @@ DepthSteps StepsFor(const LogPlot& plot, const Page& page) {
     return steps;
 }
 
-// Calls draw(depth, isMajor) for every minor step in the window.
+// Calls draw(depth, isMajor) for every minor step in the section.
 template <typename Draw>
-void ForEachDepthLine(const LogPlot& plot, const DepthSteps& steps, Draw draw) {
+void ForEachDepthLine(const Section& section, const DepthSteps& steps, Draw draw) {
     if (!steps.usable) return;
-    const double first = std::ceil(plot.top / steps.minor - 1e-9);
-    const double count = std::floor(plot.base / steps.minor + 1e-9) - first;
+    const double first = std::ceil(section.top / steps.minor - 1e-9);
+    const double count = std::floor(section.base / steps.minor + 1e-9) - first;
     // Depths so large that their lines cannot be told apart in double
     // precision get none.
     if (!(count >= 0 && count <= 20000)) return;
@@ -211,30 +241,33 @@ void ForEachDepthLine(const LogPlot& plot, const DepthSteps& steps, Draw draw) {
     }
 }
 
-std::string DepthTrack(const LogPlot& plot, const Page& page, double left, const DepthSteps& steps) {
+std::string DepthLegend(const LogPlot& plot, const Band& band, double left) {
+    const double middle = left + PG::kDepthTrackWidth / 2;
+    std::string svg = svg::Frame(left, band.top, PG::kDepthTrackWidth, band.height);
+    svg += svg::Text(middle, band.top + 16, plot.axis.time ? "TIME" : "DEPTH", "middle", " font-weight=\"bold\"");
+    svg += svg::Text(middle, band.top + 30, plot.axis.unit, "middle");
+    if (plot.axis.ratio) svg += svg::Text(middle, band.top + 44, DepthScaleText(*plot.axis.ratio), "middle");
+    return svg;
+}
+
+std::string DepthData(const Section& section, double left, const DepthSteps& steps) {
     const double width = PG::kDepthTrackWidth;
     const double middle = left + width / 2;
-    const double legendHeight = page.dataTop - page.legendTop;
-    std::string svg =
-        "<g data-track=\"" + std::string(kDepthTrack) + "\">\n" + svg::Frame(left, page.legendTop, width, legendHeight);
-    svg += svg::Text(middle, page.legendTop + 16, plot.axis.time ? "TIME" : "DEPTH", "middle", " font-weight=\"bold\"");
-    svg += svg::Text(middle, page.legendTop + 30, plot.axis.unit, "middle");
-    if (plot.axis.ratio) svg += svg::Text(middle, page.legendTop + 44, DepthScaleText(*plot.axis.ratio), "middle");
-    ForEachDepthLine(plot, steps, [&](double depth, bool major) {
-        const double y = Y(plot, page, depth);
+    std::string svg;
+    ForEachDepthLine(section, steps, [&](double depth, bool major) {
+        const double y = Y(section, depth);
         const double tick = major ? 8 : 4;
         svg += svg::Line(left, y, left + tick, y, kMajorGridColor);
         svg += svg::Line(left + width - tick, y, left + width, y, kMajorGridColor);
         // A label whose text would reach past the data area's top or bottom
         // is left out, so that none crosses the legends.
-        if (major && y - 5 > page.dataTop && y + 5 < page.dataTop + page.dataHeight) {
+        if (major && y - 5 > section.dataTop && y + 5 < section.dataTop + section.dataHeight) {
             char label[64];
             std::snprintf(label, sizeof label, "%.*f", steps.decimals, depth);
             svg += svg::Text(middle, y + 4, label, "middle", " class=\"depth-label\"");
         }
     });
-    svg += DataFrame(left, page, width) + "</g>\n";
-    return svg;
+    return svg + DataFrame(left, section, width);
 }
 
 // ---- a curve track ----
@@ -248,11 +281,35 @@ double Across(const CurveScale& scale, double value) {
     return scale.Fraction(value);
 }
 
-struct CurveDrawing {
-    std::string svg;
-    int values = 0;   // samples in the window that hold a value
-    int clipped = 0;  // of those, the ones beyond the scale
+int SideOf(double fraction) { return fraction < 0 ? -1 : fraction > 1 ? 1 : 0; }
+
+// Which of a curve's values its trace shows: all of them, but on a curve
+// with a backup trace only those its scale holds, and on the backup trace
+// only the others.
+bool Shown(const PlotCurve& curve, double value, double fraction) {
+    if (curve.hasBackup) return SideOf(fraction) == 0;
+    if (curve.backupOf) return SideOf(Across(*curve.backupOf, value)) != 0;
+    return true;
+}
+
+// How many of a curve's samples in the window hold a value, and how many of
+// those its trace runs along the track's edge for.
+struct CurveCounts {
+    int values = 0;
+    int clipped = 0;
 };
+
+CurveCounts CountValues(const PlotCurve& curve, SampleRange window, float wellNull) {
+    CurveCounts counts;
+    for (int i = window.first; i <= window.last; ++i) {
+        const float value = curve.curve->GetValueAt(i);
+        if (!HoldsValue(value, wellNull)) continue;
+        ++counts.values;
+        const double fraction = Across(curve.scale, value);
+        if (Shown(curve, value, fraction) && SideOf(fraction) != 0) ++counts.clipped;
+    }
+    return counts;
+}
 
 // Bars along the track's edges where the curve runs beyond its scale. Runs
 // on one side less than a triangle's height apart share one mark, so that a
@@ -278,25 +335,34 @@ public:
         m_to = y;
         m_open = true;
     }
+    // All the marks as one path, each a bar and a triangle.
     std::string Take() {
         Flush();
-        return std::move(m_svg);
+        if (m_path.Empty()) return "";
+        return "<path class=\"clip-marks\" d=\"" + m_path.Take() + "\" fill=\"" + m_color + "\"/>\n";
     }
 
 private:
     void Flush() {
         if (m_side == 0) return;
         const double x = m_side < 0 ? m_left : m_left + m_width - kClipMarkWidth;
-        m_svg += svg::Rect(x, m_from - 1.5, kClipMarkWidth, m_to - m_from + 3, " fill=\"" + m_color + "\"");
+        const double top = m_from - 1.5;
+        const double bottom = m_to + 1.5;
+        m_path.MoveTo(x, top);
+        m_path.LineTo(x + kClipMarkWidth, top);
+        m_path.LineTo(x + kClipMarkWidth, bottom);
+        m_path.LineTo(x, bottom);
+        m_path.Close();
         // A triangle beside the bar points out of the track, the way the
         // values went.
         const double edge = m_side < 0 ? m_left + kClipMarkWidth : m_left + m_width - kClipMarkWidth;
         const double tip = edge - m_side * 0.5;
         const double back = edge - m_side * 6;
         const double middle = (m_from + m_to) / 2;
-        m_svg += "<polygon points=\"" + svg::Number(tip) + ',' + svg::Number(middle) + ' ' + svg::Number(back) + ',' +
-                 svg::Number(middle - 4) + ' ' + svg::Number(back) + ',' + svg::Number(middle + 4) + "\" fill=\"" +
-                 m_color + "\"/>\n";
+        m_path.MoveTo(tip, middle);
+        m_path.LineTo(back, middle - 4);
+        m_path.LineTo(back, middle + 4);
+        m_path.Close();
         m_side = 0;
     }
 
@@ -305,131 +371,350 @@ private:
     double m_left;
     double m_width;
     std::string m_color;
-    std::string m_svg;
+    svg::PathData m_path;
     int m_side = 0;
     bool m_open = false;  // the last sample was beyond the scale on m_side
     double m_from = 0;
     double m_to = 0;
 };
 
-int SideOf(double fraction) { return fraction < 0 ? -1 : fraction > 1 ? 1 : 0; }
 
-// The path of one curve: every sample when there is room for them, else the
-// minimum and maximum of each pixel row; a null sample (or a row of nulls)
-// lifts the pen.
-CurveDrawing DrawCurve(const LogPlot& plot, const Page& page, const PlotCurve& curve, const SampleDepths& depths,
-                       SampleRange window, double left, double width, const std::string& clipId) {
-    CurveDrawing drawing;
+// Where a curve's track lies across the page, and the samples of a section.
+struct TrackSpan {
+    double left = 0;
+    double width = 0;
+    double X(double fraction) const {
+        return left + kTrackPadding + std::clamp(fraction, 0.0, 1.0) * (width - 2 * kTrackPadding);
+    }
+};
+
+// Whether a section has more samples than it can draw one by one: then each
+// pixel row is drawn as the minimum and maximum of its samples.
+bool Dense(const Section& section, SampleRange window) {
+    return window.Count() > 2 * std::max(1, static_cast<int>(section.dataHeight));
+}
+
+int RowsOf(const Section& section) { return std::max(1, static_cast<int>(section.dataHeight)); }
+
+int RowOf(const Section& section, double depth) {
+    const double at = std::clamp(Y(section, depth) - section.dataTop, 0.0, RowsOf(section) - 1.0);
+    return static_cast<int>(at);
+}
+
+// The attributes of a curve's trace: its colour, a backup trace lighter.
+std::string TraceStyle(const PlotCurve& curve, bool band) {
+    std::string style = band ? " fill=\"" + curve.color + "\" stroke=\"" + curve.color + "\" stroke-width=\"0.8\""
+                             : " fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"" +
+                                   (curve.backupOf ? "1" : "1.3") + "\"";
+    if (curve.backupOf) {
+        style += std::string(band ? " fill-opacity=\"" : "") + (band ? kBackupOpacity : "") + (band ? "\"" : "");
+        style += std::string(" stroke-opacity=\"") + kBackupOpacity + "\"";
+    }
+    if (!band && !curve.dash.empty()) style += " stroke-dasharray=\"" + curve.dash + "\"";
+    return style;
+}
+
+// One curve in one section: a line through its samples, lifted where they
+// are null, with a point for each sample of an irregular well and for a
+// sample with no neighbour to join; or, in a dense section, a band from the
+// minimum to the maximum of each pixel row, broken by rows without values.
+std::string DrawCurve(const LogPlot& plot, const Section& section, const PlotCurve& curve, const SampleDepths& depths,
+                      SampleRange window, const TrackSpan& track, const std::string& clipId) {
     const float wellNull = plot.well->GetNull();
-    const double inner = width - 2 * kTrackPadding;
-    auto x = [&](double fraction) { return left + kTrackPadding + std::clamp(fraction, 0.0, 1.0) * inner; };
-    ClipMarks marks(left, width, curve.color);
-    std::string d;
+    const TavLXSCurve& data = *curve.curve;
+    ClipMarks marks(track.left, track.width, curve.color);
+    const bool marked = !curve.hasBackup;
+    svg::PathData path;
     std::string dots;
-    bool penDown = false;
-    auto point = [&](double px, double py) {
-        d += penDown ? 'L' : 'M';
-        d += svg::Number(px) + ' ' + svg::Number(py);
-        penDown = true;
+    auto dot = [&](double x, double y) {
+        dots += "<circle cx=\"" + svg::Number(x) + "\" cy=\"" + svg::Number(y) + "\" r=\"" + svg::Number(kDotRadius) +
+                "\"/>";
     };
-    // The line from the sample just outside the window to the one at its
-    // end, cut where it crosses the window's edge at edgeY: the curve runs
-    // to the edge of the data area rather than stopping short of it.
-    auto edge = [&](int outside, int inside, double edgeY) {
-        if (outside < 0 || outside >= depths.Count()) return;
-        const float outsideValue = curve.curve->GetValueAt(outside);
-        const float insideValue = curve.curve->GetValueAt(inside);
-        if (!HoldsValue(outsideValue, wellNull) || !HoldsValue(insideValue, wellNull)) return;
-        const double outsideY = Y(plot, page, depths.At(outside));
-        const double insideY = Y(plot, page, depths.At(inside));
-        const double t = (edgeY - insideY) / (outsideY - insideY);
-        if (!(t > 0 && t <= 1)) return;
-        const double outsideX = x(Across(curve.scale, outsideValue));
-        const double insideX = x(Across(curve.scale, insideValue));
-        point(insideX + (outsideX - insideX) * t, edgeY);
-    };
-    const int rows = std::max(1, static_cast<int>(page.dataHeight));
-    if (window.Count() <= 2 * rows) {
-        if (window.Count() > 0) edge(window.first - 1, window.first, page.dataTop);
+    const bool dense = Dense(section, window);
+    if (!dense) {
+        // An irregular well's samples are measurements at their own depths,
+        // such as core plugs: points, never joined.
+        const bool points = plot.well->IsIrregular();
+        auto shownAt = [&](int i, double& fraction) {
+            if (i < 0 || i >= depths.Count()) return false;
+            const float value = data.GetValueAt(i);
+            if (!HoldsValue(value, wellNull)) return false;
+            fraction = Across(curve.scale, value);
+            return Shown(curve, value, fraction);
+        };
+        // The line from the sample just outside the section to the one at
+        // its end, cut where it crosses the section's edge at edgeY: the
+        // curve runs to the edge of the data area rather than stopping short.
+        auto edge = [&](int outside, int inside, double edgeY) {
+            double outsideAt = 0;
+            double insideAt = 0;
+            if (points || !shownAt(outside, outsideAt) || !shownAt(inside, insideAt)) return;
+            const double outsideY = Y(section, depths.At(outside));
+            const double insideY = Y(section, depths.At(inside));
+            const double t = (edgeY - insideY) / (outsideY - insideY);
+            if (!(t > 0 && t <= 1)) return;
+            path.LineTo(track.X(insideAt) + (track.X(outsideAt) - track.X(insideAt)) * t, edgeY);
+        };
+        if (window.Count() > 0) edge(window.first - 1, window.first, section.dataTop);
+        double fraction = 0;
+        double pendingX = 0;
+        double pendingY = 0;
+        bool pending = false;  // a point not yet written: it starts a line only when another joins it
         for (int i = window.first; i <= window.last; ++i) {
-            const float value = curve.curve->GetValueAt(i);
-            if (!HoldsValue(value, wellNull)) {
-                penDown = false;
+            if (!shownAt(i, fraction)) {
+                pending = false;
+                path.LiftPen();
                 marks.At(0, 0);
                 continue;
             }
-            const double fraction = Across(curve.scale, value);
-            const double y = Y(plot, page, depths.At(i));
-            ++drawing.values;
-            if (SideOf(fraction) != 0) ++drawing.clipped;
-            marks.At(SideOf(fraction), y);
-            point(x(fraction), y);
-            // An irregular well's samples are measurements at their own
-            // depths, such as core plugs: each gets a dot.
-            if (plot.well->IsIrregular()) {
-                dots += "<circle cx=\"" + svg::Number(x(fraction)) + "\" cy=\"" + svg::Number(y) + "\" r=\"" +
-                        svg::Number(kDotRadius) + "\"/>";
+            const double x = track.X(fraction);
+            const double y = Y(section, depths.At(i));
+            if (marked) marks.At(SideOf(fraction), y);
+            double neighbour = 0;
+            if (points || (!shownAt(i - 1, neighbour) && !shownAt(i + 1, neighbour))) {
+                dot(x, y);
+                continue;
+            }
+            if (path.PenDown()) {
+                path.LineTo(x, y);
+            } else if (pending) {
+                path.MoveTo(pendingX, pendingY);
+                path.LineTo(x, y);
+                pending = false;
+            } else {
+                pendingX = x;
+                pendingY = y;
+                pending = true;
             }
         }
-        if (window.Count() > 0) edge(window.last + 1, window.last, page.dataTop + page.dataHeight);
+        if (pending) path.MoveTo(pendingX, pendingY);
+        if (window.Count() > 0 && path.PenDown()) edge(window.last + 1, window.last, section.dataTop + section.dataHeight);
     } else {
+        // Each run of rows with values is one closed shape: down the right
+        // side (the larger fraction), back up the left.
+        std::vector<double> lows;
+        std::vector<double> highs;
+        int runStart = 0;
+        auto closeRun = [&] {
+            if (highs.empty()) return;
+            const double top = section.dataTop + runStart + 0.5;
+            path.MoveTo(track.X(highs[0]), top);
+            for (std::size_t r = 1; r < highs.size(); ++r) path.LineTo(track.X(highs[r]), top + static_cast<double>(r));
+            for (std::size_t r = lows.size(); r-- > 0;) path.LineTo(track.X(lows[r]), top + static_cast<double>(r));
+            path.Close();
+            lows.clear();
+            highs.clear();
+        };
         int row = -1;
         int inRow = 0;
         double low = 0;
         double high = 0;
         auto flush = [&] {
             if (row < 0) return;
-            const double y = page.dataTop + row + 0.5;
+            const double y = section.dataTop + row + 0.5;
             if (inRow == 0) {
-                penDown = false;
+                closeRun();
                 marks.At(0, y);
                 return;
             }
-            marks.At(SideOf(low) != 0 ? SideOf(low) : SideOf(high), y);
-            point(x(low), y);
-            if (high != low) point(x(high), y);
+            if (marked) marks.At(SideOf(low) != 0 ? SideOf(low) : SideOf(high), y);
+            if (highs.empty()) runStart = row;
+            lows.push_back(low);
+            highs.push_back(high);
         };
         for (int i = window.first; i <= window.last; ++i) {
-            const double rowAt = std::clamp(Y(plot, page, depths.At(i)) - page.dataTop, 0.0, rows - 1.0);
-            const int sampleRow = static_cast<int>(rowAt);
+            const int sampleRow = RowOf(section, depths.At(i));
             if (sampleRow != row) {
                 flush();
                 row = sampleRow;
                 inRow = 0;
             }
-            const float value = curve.curve->GetValueAt(i);
+            const float value = data.GetValueAt(i);
             if (!HoldsValue(value, wellNull)) continue;
             const double fraction = Across(curve.scale, value);
-            ++drawing.values;
-            if (SideOf(fraction) != 0) ++drawing.clipped;
+            if (!Shown(curve, value, fraction)) continue;
             low = inRow ? std::min(low, fraction) : fraction;
             high = inRow ? std::max(high, fraction) : fraction;
             ++inRow;
         }
         flush();
+        closeRun();
     }
-    std::string dash = curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"";
-    drawing.svg = "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"1.3\"" + dash +
-                  " clip-path=\"url(#" + clipId + ")\"/>\n";
+    std::string svg;
+    if (!path.Empty()) {
+        svg = "<path d=\"" + path.Take() + "\"" + TraceStyle(curve, dense) + " clip-path=\"url(#" + clipId + ")\"/>\n";
+    }
     if (!dots.empty()) {
         // Unclipped: a dot lies inside the track's padding across it, and a
         // sample at the window's top or bottom shows whole.
-        drawing.svg += "<g class=\"samples\" fill=\"" + curve.color + "\">" + dots + "</g>\n";
+        svg += "<g class=\"samples\" fill=\"" + curve.color + "\"" +
+               (curve.backupOf ? std::string(" fill-opacity=\"") + kBackupOpacity + "\"" : "") + ">" + dots + "</g>\n";
     }
-    drawing.svg += marks.Take();
-    return drawing;
+    return svg + marks.Take();
+}
+
+// ---- fills ----
+
+// A point down the shading of a fill: the fractions across the track of its
+// curve and of the other side (the other curve or the line), kept inside
+// the track.
+struct FillStation {
+    double y = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// The shading of one fill in one section, as the two colours' paths. The
+// stations come down the section; a break (an absent value) ends a shape.
+// Where the curve crosses the other side the shape ends at the crossing and
+// one of the other colour starts there.
+class FillShapes {
+public:
+    explicit FillShapes(const TrackSpan& track) : m_track(track) {}
+
+    void Add(const FillStation& station) {
+        const int sign = Sign(station);
+        if (!m_stations.empty() && sign != 0 && m_sign != 0 && sign != m_sign) {
+            const FillStation& last = m_stations.back();
+            const double dLast = last.a - last.b;
+            const double dNow = station.a - station.b;
+            const double t = dLast / (dLast - dNow);
+            const FillStation crossing{last.y + t * (station.y - last.y), last.a + t * (station.a - last.a),
+                                       last.a + t * (station.a - last.a)};
+            m_stations.push_back(crossing);
+            Flush();
+            m_stations.push_back(crossing);
+        }
+        if (sign != 0) m_sign = sign;
+        m_stations.push_back(station);
+    }
+    void Break() { Flush(); }
+    void Finish() { Flush(); }
+
+    svg::PathData left;   // where the curve lies left of the other side
+    svg::PathData right;  // and where it lies right of it
+
+private:
+    static int Sign(const FillStation& s) { return s.a < s.b ? -1 : s.a > s.b ? 1 : 0; }
+
+    void Flush() {
+        if (m_stations.size() >= 2 && m_sign != 0) {
+            svg::PathData& path = m_sign < 0 ? left : right;
+            path.MoveTo(m_track.X(m_stations[0].a), m_stations[0].y);
+            for (std::size_t i = 1; i < m_stations.size(); ++i) path.LineTo(m_track.X(m_stations[i].a), m_stations[i].y);
+            for (std::size_t i = m_stations.size(); i-- > 0;) path.LineTo(m_track.X(m_stations[i].b), m_stations[i].y);
+            path.Close();
+        }
+        m_stations.clear();
+        m_sign = 0;
+    }
+
+    TrackSpan m_track;
+    std::vector<FillStation> m_stations;
+    int m_sign = 0;
+};
+
+std::string DrawFill(const LogPlot& plot, const Section& section, const PlotTrack& track, const CurveFill& fill,
+                     const SampleDepths& depths, SampleRange window, const TrackSpan& span,
+                     const std::string& clipId) {
+    const float wellNull = plot.well->GetNull();
+    const PlotCurve& curve = track.curves[fill.curve];
+    const PlotCurve* other = fill.other ? &track.curves[*fill.other] : nullptr;
+    const double lineAt = std::clamp(Across(curve.scale, fill.value), 0.0, 1.0);
+    // The two fractions at a sample, when both sides hold a value there.
+    auto at = [&](int i, double& a, double& b) {
+        if (i < 0 || i >= depths.Count()) return false;
+        const float value = curve.curve->GetValueAt(i);
+        if (!HoldsValue(value, wellNull)) return false;
+        a = std::clamp(Across(curve.scale, value), 0.0, 1.0);
+        if (other == nullptr) {
+            b = lineAt;
+            return true;
+        }
+        const float otherValue = other->curve->GetValueAt(i);
+        if (!HoldsValue(otherValue, wellNull)) return false;
+        b = std::clamp(Across(other->scale, otherValue), 0.0, 1.0);
+        return true;
+    };
+    FillShapes shapes(span);
+    if (!Dense(section, window)) {
+        // At the section's edges, the shading runs to the edge between the
+        // samples either side of it.
+        auto edge = [&](int outside, int inside, double edgeY) {
+            double oa = 0, ob = 0, ia = 0, ib = 0;
+            if (window.Count() == 0 || !at(outside, oa, ob) || !at(inside, ia, ib)) return;
+            const double outsideY = Y(section, depths.At(outside));
+            const double insideY = Y(section, depths.At(inside));
+            const double t = (edgeY - insideY) / (outsideY - insideY);
+            if (t > 0 && t <= 1) shapes.Add({edgeY, ia + (oa - ia) * t, ib + (ob - ib) * t});
+        };
+        edge(window.first - 1, window.first, section.dataTop);
+        for (int i = window.first; i <= window.last; ++i) {
+            double a = 0, b = 0;
+            if (at(i, a, b)) {
+                shapes.Add({Y(section, depths.At(i)), a, b});
+            } else {
+                shapes.Break();
+            }
+        }
+        edge(window.last + 1, window.last, section.dataTop + section.dataHeight);
+    } else {
+        // A dense section shades each pixel row by the mean of its samples.
+        int row = -1;
+        int inRow = 0;
+        double sumA = 0;
+        double sumB = 0;
+        auto flush = [&] {
+            if (row < 0) return;
+            if (inRow == 0) {
+                shapes.Break();
+            } else {
+                shapes.Add({section.dataTop + row + 0.5, sumA / inRow, sumB / inRow});
+            }
+        };
+        for (int i = window.first; i <= window.last; ++i) {
+            const int sampleRow = RowOf(section, depths.At(i));
+            if (sampleRow != row) {
+                flush();
+                row = sampleRow;
+                inRow = 0;
+                sumA = sumB = 0;
+            }
+            double a = 0, b = 0;
+            if (!at(i, a, b)) continue;
+            sumA += a;
+            sumB += b;
+            ++inRow;
+        }
+        flush();
+    }
+    shapes.Finish();
+    std::string svg;
+    auto shape = [&](svg::PathData& path, const std::string& color, const char* side) {
+        if (path.Empty()) return;
+        svg += "<path class=\"fill " + fill.name + "-" + side + "\" d=\"" + path.Take() + "\" fill=\"" + color +
+               "\" fill-opacity=\"" + kFillOpacity + "\" stroke=\"none\" clip-path=\"url(#" + clipId + ")\"/>\n";
+    };
+    shape(shapes.left, fill.leftColor, "left");
+    shape(shapes.right, fill.rightColor, "right");
+    if (!other) {
+        const double x = span.X(lineAt);
+        svg += svg::Line(x, section.dataTop, x, section.dataTop + section.dataHeight, "#8a7f5f", 0.8,
+                         " class=\"" + fill.name + "\" stroke-dasharray=\"4 3\"");
+    }
+    return svg;
 }
 
 // Vertical grid lines: ten divisions of a linear track, the decades (and
 // their 2 to 9) of a logarithmic one, after the track's first curve.
-std::string ScaleGrid(const CurveScale& scale, const Page& page, double left, double width) {
+std::string ScaleGrid(const CurveScale& scale, const Section& section, double left, double width) {
     std::string svg;
-    const double bottom = page.dataTop + page.dataHeight;
+    const double bottom = section.dataTop + section.dataHeight;
     const double inner = width - 2 * kTrackPadding;
     auto line = [&](double fraction, bool major) {
         if (fraction <= 0.001 || fraction >= 0.999) return;
         const double x = left + kTrackPadding + fraction * inner;
-        svg += svg::Line(x, page.dataTop, x, bottom, major ? kMajorGridColor : kGridColor, major ? 0.8 : 0.6);
+        svg += svg::Line(x, section.dataTop, x, bottom, major ? kMajorGridColor : kGridColor, major ? 0.8 : 0.6);
     };
     if (!scale.logarithmic) {
         for (int tenth = 1; tenth < 10; ++tenth) line(tenth / 10.0, tenth == 5);
@@ -451,19 +736,36 @@ std::string ScaleGrid(const CurveScale& scale, const Page& page, double left, do
     return svg;
 }
 
-std::string DepthGridLines(const LogPlot& plot, const Page& page, double left, double width, const DepthSteps& steps) {
-    std::string svg;
-    ForEachDepthLine(plot, steps, [&](double depth, bool major) {
-        const double y = Y(plot, page, depth);
-        svg += svg::Line(left, y, left + width, y, major ? kMajorGridColor : kGridColor, major ? 0.8 : 0.6);
+std::string DepthGridLines(const Section& section, double left, double width, const DepthSteps& steps) {
+    // One path of the minor lines and one of the major: a long log has
+    // hundreds of each in every track.
+    svg::PathData minor;
+    svg::PathData major;
+    ForEachDepthLine(section, steps, [&](double depth, bool isMajor) {
+        const double y = Y(section, depth);
+        svg::PathData& path = isMajor ? major : minor;
+        path.MoveTo(left, y);
+        path.LineTo(left + width, y);
     });
+    std::string svg;
+    if (!minor.Empty()) {
+        svg += "<path class=\"depth-grid\" d=\"" + minor.Take() + "\" stroke=\"" + kGridColor +
+               "\" stroke-width=\"0.6\"/>\n";
+    }
+    if (!major.Empty()) {
+        svg += "<path class=\"depth-grid\" d=\"" + major.Take() + "\" stroke=\"" + kMajorGridColor +
+               "\" stroke-width=\"0.8\"/>\n";
+    }
     return svg;
 }
 
 // One curve's entry in its track's legend: mnemonic and unit, and a note on
-// the right (log, clipped values); below, the scale ends either side of a
-// line in the curve's colour and dashes, or "no data".
-std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, double left, double width, double top) {
+// the right (log, backup, clipped values); below, the scale ends either side
+// of a line in the curve's colour and dashes, or "no data". The first band
+// of the page names its curves (data-curve, data-backup); the bands repeated
+// further down do not.
+std::string LegendEntry(const PlotCurve& curve, const CurveCounts& drawing, double left, double width, double top,
+                        bool repeated) {
     const double inner = width - 8;
     std::string unit = curve.curve->GetUnit();
     const double fullNameWidth = svg::TextWidth(curve.curve->GetMnem(), kFontSize) * 1.08;  // bold
@@ -474,7 +776,9 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
     // track takes the longest that leaves the mnemonic and the unit whole,
     // else the longest that leaves the mnemonic whole.
     std::vector<std::string> notes;
-    if (drawing.values > 0 && drawing.clipped == 0) {
+    if (drawing.values > 0 && curve.backupOf) {
+        notes = {curve.scale.logarithmic ? "log backup" : "backup", "bkp"};
+    } else if (drawing.values > 0 && drawing.clipped == 0) {
         notes = {curve.scale.logarithmic ? "log" : "", ""};
     } else if (drawing.values > 0) {
         const std::string log = curve.scale.logarithmic ? "log, " : "";
@@ -495,7 +799,9 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
     const double nameWidth = svg::TextWidth(mnemonic, kFontSize) * 1.08;
     unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth(note) - nameWidth - 4), 10);
 
-    std::string svg = "<g data-curve=\"" + svg::Escape(curve.curve->GetMnem()) + "\">\n";
+    const std::string name = svg::Escape(curve.curve->GetMnem());
+    std::string svg = repeated ? "<g>\n"
+                               : std::string(curve.backupOf ? "<g data-backup=\"" : "<g data-curve=\"") + name + "\">\n";
     svg += "<text x=\"" + svg::Number(left + 4) + "\" y=\"" + svg::Number(top + 12) +
            "\" text-anchor=\"start\"><tspan font-weight=\"bold\" fill=\"" + curve.color + "\">" +
            svg::Escape(mnemonic) + "</tspan>";
@@ -504,7 +810,7 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
     const std::string noteStyle = " class=\"note\" font-size=\"10\" font-style=\"italic\" fill=\"";
     if (!note.empty()) {
         svg += svg::Text(left + width - 4, top + 12, note, "end",
-                         noteStyle + (drawing.clipped > 0 ? "#a00" : "#555") + "\"");
+                         noteStyle + (drawing.clipped > 0 && !curve.backupOf ? "#a00" : "#555") + "\"");
     }
     const double y = top + 25;
     // A curve without values has no scale to show: its second line says so.
@@ -516,51 +822,203 @@ std::string LegendEntry(const PlotCurve& curve, const CurveDrawing& drawing, dou
     const double from = left + 10 + svg::TextWidth(low, 10);
     const double to = left + width - 10 - svg::TextWidth(high, 10);
     if (to > from) {
-        svg += svg::Line(from, y - 4, to, y - 4, curve.color, 1.6,
-                         curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"");
+        std::string style = curve.dash.empty() ? "" : " stroke-dasharray=\"" + curve.dash + "\"";
+        if (curve.backupOf) style += std::string(" stroke-opacity=\"") + kBackupOpacity + "\"";
+        svg += svg::Line(from, y - 4, to, y - 4, curve.color, 1.6, style);
     }
     return svg + "</g>\n";
 }
 
-std::string CurveTrack(const LogPlot& plot, const Page& page, const PlotTrack& track, std::size_t number, double left,
-                       const DepthSteps& steps, const SampleDepths& depths, SampleRange window) {
-    const double width = plot.trackWidth;
-    const std::string clipId = "track" + std::to_string(number);
-    std::string svg = "<clipPath id=\"" + clipId + "\">" + svg::Rect(left, page.dataTop, width, page.dataHeight, "") +
-                      "</clipPath>\n";
-    svg += ScaleGrid(track.curves.front().scale, page, left, width);
-    svg += DepthGridLines(plot, page, left, width, steps);
-    std::string legend = svg::Frame(left, page.legendTop, width, page.dataTop - page.legendTop);
-    std::string empty;  // the words on the data area for curves without values
-    double emptyY = page.dataTop + 24;
+std::string TrackLegend(const PlotTrack& track, const std::vector<CurveCounts>& counts, double left, double width,
+                        const Band& band, bool repeated) {
+    std::string svg = svg::Frame(left, band.top, width, band.height);
     for (std::size_t c = 0; c < track.curves.size(); ++c) {
+        svg += LegendEntry(track.curves[c], counts[c], left, width,
+                           band.top + kLegendPadding / 2 + kLegendRow * static_cast<double>(c), repeated);
+    }
+    return svg;
+}
+
+// The curves of a track in the order they are drawn, the last on top: by
+// their families' layers, a backup trace under the curve of its layer.
+std::vector<std::size_t> DrawOrder(const PlotTrack& track) {
+    std::vector<std::size_t> order(track.curves.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto rank = [&](std::size_t c) {
+        return 2 * static_cast<int>(track.curves[c].layer) + (track.curves[c].backupOf ? 0 : 1);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    return order;
+}
+
+// "MNEM: no data" on the data area for each curve without values, or in a
+// track too narrow for that the mnemonic (shortened to fit) above "no data".
+std::string NoDataWords(const PlotTrack& track, const std::vector<CurveCounts>& counts, const Section& section,
+                        const TrackSpan& span, const std::string& clipId) {
+    std::string empty;
+    double y = section.dataTop + 24;
+    const double left = span.left;
+    const double width = span.width;
+    for (std::size_t c = 0; c < track.curves.size(); ++c) {
+        if (counts[c].values != 0) continue;
         const PlotCurve& curve = track.curves[c];
-        const CurveDrawing drawing = DrawCurve(plot, page, curve, depths, window, left, width, clipId);
-        svg += drawing.svg;
-        legend += LegendEntry(curve, drawing, left, width,
-                              page.legendTop + kLegendPadding / 2 + kLegendRow * static_cast<double>(c));
-        if (drawing.values == 0) {
-            // "MNEM: no data", or in a track too narrow for that the
-            // mnemonic (shortened to fit) above "no data".
-            const std::string style = " fill=\"" + curve.color +
-                                      "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" "
-                                      "paint-order=\"stroke\" clip-path=\"url(#" + clipId + ")\"";
-            const std::string mnemonic = curve.curve->GetMnem();
-            const std::string words = mnemonic + ": no data";
-            if (svg::TextWidth(words, kFontSize) <= width - 8) {
-                empty += svg::Text(left + width / 2, emptyY, words, "middle", style);
-            } else {
-                empty += svg::Text(left + width / 2, emptyY, ShortenInTheMiddle(mnemonic, width - 8, kFontSize),
-                                   "middle", style);
-                emptyY += 14;
-                empty += svg::Text(left + width / 2, emptyY, "no data", "middle", style);
-            }
-            emptyY += 16;
+        const std::string style = " fill=\"" + curve.color +
+                                  "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" "
+                                  "paint-order=\"stroke\" clip-path=\"url(#" + clipId + ")\"";
+        const std::string mnemonic = curve.curve->GetMnem();
+        const std::string words = mnemonic + ": no data";
+        if (svg::TextWidth(words, kFontSize) <= width - 8) {
+            empty += svg::Text(left + width / 2, y, words, "middle", style);
+        } else {
+            empty += svg::Text(left + width / 2, y, ShortenInTheMiddle(mnemonic, width - 8, kFontSize), "middle",
+                               style);
+            y += 14;
+            empty += svg::Text(left + width / 2, y, "no data", "middle", style);
+        }
+        y += 16;
+    }
+    return empty;
+}
+
+// One section of a track's data area: grids, fills, curves, frame.
+std::string TrackData(const LogPlot& plot, const Section& section, const PlotTrack& track,
+                      const std::vector<CurveCounts>& counts, const TrackSpan& span, const std::string& clipId,
+                      const DepthSteps& steps, const SampleDepths& depths, bool firstOfPage) {
+    const SampleRange window = depths.Within(section.top, section.base);
+    std::string svg = "<clipPath id=\"" + clipId + "\">" +
+                      svg::Rect(span.left, section.dataTop, span.width, section.dataHeight, "") + "</clipPath>\n";
+    svg += ScaleGrid(track.curves.front().scale, section, span.left, span.width);
+    svg += DepthGridLines(section, span.left, span.width, steps);
+    for (const CurveFill& fill : track.fills) svg += DrawFill(plot, section, track, fill, depths, window, span, clipId);
+    for (const std::size_t c : DrawOrder(track)) {
+        svg += DrawCurve(plot, section, track.curves[c], depths, window, span, clipId);
+    }
+    if (firstOfPage) svg += NoDataWords(track, counts, section, span, clipId);
+    return svg + DataFrame(span.left, section, span.width);
+}
+
+// The sections of each page, top to bottom, and the parts of a page around them.
+struct PagePlan {
+    double width = 0;
+    double headerHeight = 0;
+    double bandHeight = 0;
+    double firstBandTop = 0;
+    std::vector<std::vector<Section>> pages;
+};
+
+constexpr int kMostSectionHeight = 2000;  // the legends repeat at least this often
+constexpr int kLeastSectionHeight = 40;
+
+double FixedHeight(const PagePlan& plan) { return plan.firstBandTop + plan.bandHeight + PG::kMargin; }
+
+PagePlan PlanPages(const LogPlot& plot, int pageHeight) {
+    PagePlan plan;
+    std::size_t legendRows = 2;  // the depth track's label, unit and scale
+    for (const PlotTrack& track : plot.layout.tracks) legendRows = std::max(legendRows, track.curves.size());
+    plan.width = PG::PageWidth(plot.layout.tracks.size(), plot.trackWidth);
+    plan.headerHeight = HeaderBlockHeight(plot, plan.width);
+    plan.bandHeight = kLegendRow * static_cast<double>(legendRows) + kLegendPadding;
+    plan.firstBandTop = PG::kMargin + plan.headerHeight + kGap;
+
+    const int total = std::max(1, plot.axis.height);
+    // Sections of the plot's pixels: each page's room after its fixed
+    // parts, cut every kMostSectionHeight pixels.
+    const double room = pageHeight > 0 ? pageHeight - FixedHeight(plan) : std::numeric_limits<double>::infinity();
+    std::vector<std::vector<int>> heights(1);
+    double left = room;
+    for (int remaining = total; remaining > 0;) {
+        const double fits = left - plan.bandHeight;
+        if (fits < std::min(remaining, kLeastSectionHeight) && !heights.back().empty()) {
+            heights.emplace_back();
+            left = room;
+            continue;
+        }
+        const int height =
+            std::max(1, std::min({remaining, kMostSectionHeight, static_cast<int>(std::min(fits, 1e9))}));
+        heights.back().push_back(height);
+        left -= plan.bandHeight + height;
+        remaining -= height;
+    }
+    // A plot on one page has sections of equal heights rather than a short
+    // last one.
+    if (pageHeight <= 0 && heights[0].size() > 1) {
+        const int count = static_cast<int>(heights[0].size());
+        for (int i = 0; i < count; ++i) heights[0][static_cast<std::size_t>(i)] = total / count + (i < total % count);
+    }
+    const double unitsPerPixel = (plot.base - plot.top) / total;
+    int done = 0;
+    for (const std::vector<int>& page : heights) {
+        plan.pages.emplace_back();
+        double y = plan.firstBandTop;
+        for (const int height : page) {
+            Section section;
+            section.top = plot.top + done * unitsPerPixel;
+            done += height;
+            section.base = done == total ? plot.base : plot.top + done * unitsPerPixel;
+            section.dataTop = y + plan.bandHeight;
+            section.dataHeight = height;
+            y = section.dataTop + height;
+            plan.pages.back().push_back(section);
         }
     }
-    svg += empty;
-    svg += DataFrame(left, page, width);
-    return "<g data-track=\"" + svg::Escape(track.name) + "\">\n" + legend + svg + "</g>\n";
+    return plan;
+}
+
+std::string RenderPage(const LogPlot& plot, const PagePlan& plan, std::size_t pageNumber,
+                       const std::vector<std::vector<CurveCounts>>& counts, const SampleDepths& depths,
+                       const DepthSteps& steps) {
+    const std::vector<Section>& sections = plan.pages[pageNumber];
+    const std::vector<PlotTrack>& tracks = plot.layout.tracks;
+    const double bottomBandTop = sections.back().dataTop + sections.back().dataHeight;
+    const double height = bottomBandTop + plan.bandHeight + PG::kMargin;
+    std::vector<Band> bands;
+    for (const Section& section : sections) bands.push_back({section.dataTop - plan.bandHeight, plan.bandHeight});
+    bands.push_back({bottomBandTop, plan.bandHeight});
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + svg::Number(plan.width) + "\" height=\"" +
+           svg::Number(height) + "\" viewBox=\"0 0 " + svg::Number(plan.width) + ' ' + svg::Number(height) +
+           "\" font-family=\"sans-serif\" font-size=\"11\">\n";
+    svg += "<title>" + svg::Escape(plot.fileName) + "</title>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    svg += HeaderBlock(plot, plan.width, plan.headerHeight);
+    if (plan.pages.size() > 1) {
+        svg += svg::Text(plan.width - PG::kMargin - 8, PG::kMargin + 20,
+                         "Page " + std::to_string(pageNumber + 1) + " of " + std::to_string(plan.pages.size()), "end",
+                         " class=\"page-number\"");
+    }
+
+    // Each track's group holds its first legend and its data; the legends
+    // repeated below follow all the tracks.
+    std::vector<std::string> repeated(bands.size());
+    double left = PG::kMargin;
+    for (std::size_t t = 0; t <= tracks.size(); ++t) {
+        if (t == plot.layout.depthTrackAt) {
+            svg += "<g data-track=\"" + std::string(kDepthTrack) + "\">\n" + DepthLegend(plot, bands[0], left);
+            for (const Section& section : sections) svg += DepthData(section, left, steps);
+            svg += "</g>\n";
+            for (std::size_t b = 1; b < bands.size(); ++b) repeated[b] += DepthLegend(plot, bands[b], left);
+            left += PG::kDepthTrackWidth;
+        }
+        if (t == tracks.size()) break;
+        const PlotTrack& track = tracks[t];
+        const TrackSpan span{left, plot.trackWidth};
+        svg += "<g data-track=\"" + svg::Escape(track.name) + "\">\n" +
+               TrackLegend(track, counts[t], left, span.width, bands[0], false);
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            std::string clipId = "track" + std::to_string(t);
+            if (s > 0) clipId += '-' + std::to_string(s);
+            svg += TrackData(plot, sections[s], track, counts[t], span, clipId, steps, depths, s == 0);
+        }
+        svg += "</g>\n";
+        for (std::size_t b = 1; b < bands.size(); ++b) {
+            repeated[b] += TrackLegend(track, counts[t], left, span.width, bands[b], true);
+        }
+        left += plot.trackWidth;
+    }
+    for (std::size_t b = 1; b < bands.size(); ++b) svg += "<g class=\"legend-repeat\">\n" + repeated[b] + "</g>\n";
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace
@@ -595,40 +1053,25 @@ std::string ShortenInTheMiddle(const std::string& text, double width, double fon
     return "";
 }
 
-std::string RenderLogPlot(const LogPlot& plot) {
-    const TavPetrix& well = *plot.well;
-    const SampleDepths depths(well);
-    const SampleRange window = depths.Within(plot.top, plot.base);
-    const std::vector<PlotTrack>& tracks = plot.layout.tracks;
-
-    std::size_t legendRows = 2;  // the depth track's label, unit and scale
-    for (const PlotTrack& track : tracks) legendRows = std::max(legendRows, track.curves.size());
-    Page page;
-    page.width = PG::PageWidth(tracks.size(), plot.trackWidth);
-    page.legendTop = PG::kMargin + HeaderBlockHeight(plot, page.width) + kGap;
-    page.dataTop = page.legendTop + kLegendRow * static_cast<double>(legendRows) + kLegendPadding;
-    page.dataHeight = plot.axis.height;
-    page.height = page.dataTop + page.dataHeight + PG::kMargin;
-    const DepthSteps steps = StepsFor(plot, page);
-
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + svg::Number(page.width) + "\" height=\"" +
-           svg::Number(page.height) + "\" viewBox=\"0 0 " + svg::Number(page.width) + ' ' + svg::Number(page.height) +
-           "\" font-family=\"sans-serif\" font-size=\"11\">\n";
-    svg += "<title>" + svg::Escape(plot.fileName) + "</title>\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    svg += HeaderBlock(plot, page);
-
-    double left = PG::kMargin;
-    for (std::size_t t = 0; t <= tracks.size(); ++t) {
-        if (t == plot.layout.depthTrackAt) {
-            svg += DepthTrack(plot, page, left, steps);
-            left += PG::kDepthTrackWidth;
-        }
-        if (t == tracks.size()) break;
-        svg += CurveTrack(plot, page, tracks[t], t, left, steps, depths, window);
-        left += plot.trackWidth;
-    }
-    svg += "</svg>\n";
-    return svg;
+int LeastPageHeight(const LogPlot& plot) {
+    const PagePlan plan = PlanPages(plot, 0);
+    return static_cast<int>(std::ceil(FixedHeight(plan) + plan.bandHeight + kLeastSectionHeight));
 }
+
+std::vector<std::string> RenderLogPlotPages(const LogPlot& plot, int pageHeight) {
+    const SampleDepths depths(*plot.well);
+    const SampleRange window = depths.Within(plot.top, plot.base);
+    const float wellNull = plot.well->GetNull();
+    std::vector<std::vector<CurveCounts>> counts;
+    for (const PlotTrack& track : plot.layout.tracks) {
+        counts.emplace_back();
+        for (const PlotCurve& curve : track.curves) counts.back().push_back(CountValues(curve, window, wellNull));
+    }
+    const PagePlan plan = PlanPages(plot, pageHeight);
+    const DepthSteps steps = StepsFor(plot);
+    std::vector<std::string> pages;
+    for (std::size_t p = 0; p < plan.pages.size(); ++p) pages.push_back(RenderPage(plot, plan, p, counts, depths, steps));
+    return pages;
+}
+
+std::string RenderLogPlot(const LogPlot& plot) { return RenderLogPlotPages(plot, 0).front(); }

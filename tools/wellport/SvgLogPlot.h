@@ -1,10 +1,11 @@
 // SvgLogPlot: a log display as a self-contained SVG document. A header block
-// names the well, its company, field and UWI or API, the file and the index;
-// each track has a legend (each curve's mnemonic, unit, colour and scale
-// ends) above its data area, where its curves are overlaid, each as one path
-// broken where samples are null. Values beyond a curve's scale are drawn at
-// the track's edge and marked there with a bar in the curve's colour; a
-// curve without values in the window says "no data".
+// names the well, its company, field, location, UWI or API, service company,
+// date and depth reference, the file and the index; each track has a legend
+// (each curve's mnemonic, unit, colour and scale ends) above its data area,
+// where its fills lie under its curves, each curve one path broken where
+// samples are null, and a sample with no neighbour a point. Values beyond a
+// curve's scale are drawn at the track's edge and marked there with a bar in
+// the curve's colour; a curve without values in the window says "no data".
 #pragma once
 
 #include "DepthAxis.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class TavPetrix;
 
@@ -41,7 +43,14 @@ struct PageGeometry {
     static double PageWidth(std::size_t tracks, double trackWidth);
 };
 
+// The display as one page: its legends above the data, again every 2000
+// pixels of data and at the foot of the page.
 std::string RenderLogPlot(const LogPlot& plot);
+// The display as pages of at most pageHeight pixels each, for printing,
+// each with the header block and its legends; one page when pageHeight is 0.
+// pageHeight is 0 or at least LeastPageHeight(plot).
+std::vector<std::string> RenderLogPlotPages(const LogPlot& plot, int pageHeight);
+int LeastPageHeight(const LogPlot& plot);
 
 // text cut in its middle, with an ellipsis, to fit width pixels at fontSize;
 // unchanged when it fits.

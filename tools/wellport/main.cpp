@@ -1,5 +1,6 @@
 // wellport: inspect, convert, export, plot and check well-log files.
 #include "Commands.h"
+#include "EndingSignals.h"
 #include "ParseErrors.h"
 #include "ToolError.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    HandleEndingSignals();
     CLI::App application{
         "Inspect, convert, export, plot and check well-log files: LAS (1.x and 2.0, wrapped or "
         "not), LBS and column text.",

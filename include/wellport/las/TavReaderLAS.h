@@ -8,14 +8,23 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class DataLineSplitter;
 class ExactColumns;
+class KeptDoubles;
 class MemoryInStream;
+class PieceLoad;
+struct SampleReading;
+struct SampleReports;
 class TavLXSCurve;
 class TavLXSSample;
 class TavPetrix;
+namespace wellport::detail {
+class DataLineNumbers;
+class WorkerThreads;
+}
 
 class WELLPORT_API TavReaderLAS : public TavReaderLXS {
 public:
@@ -28,6 +37,16 @@ public:
     // 1 when the latest load, with the data-defined index, found the header's
     // range in disagreement with the data (and logged it).
     int HeaderDisagreesWithData() const { return m_headerDisagrees; }
+
+    // The threads that a load parses the data section on: 1 by default, the
+    // calling thread alone; 0 for every core. With more than one the data
+    // section is split into pieces at sample boundaries, parsed at once and
+    // placed in file order: the wells, questions, log entries and their order
+    // are those of the load on one thread, and every question is still put on
+    // the calling thread, in file order, a No ending the load where it would
+    // end on one thread.
+    void SetLoadThreads(int threads) { m_loadThreads = threads < 0 ? 1 : threads; }
+    int GetLoadThreads() const { return m_loadThreads; }
 
 protected:
     void CheckSizeOfFile(int numCurves) override;
@@ -49,15 +68,21 @@ protected:
     // Curve buffer i holds the values of the curve with index i + 1, slot k
     // the depth m_start + k * m_step; the last slot takes a sample one step
     // beyond the stop depth and is never copied into a curve.
+    // The buffers lie in one block, so that a wide file takes one allocation
+    // rather than one mapping of its own per curve.
     int m_numCurveBuffers;
-    std::vector<std::unique_ptr<float[]>> m_curveBuffers;
+    std::vector<float*> m_curveBuffers;
     std::unique_ptr<TavLXSSample> m_sample;
+    // The size of the pieces a load on several threads splits the data
+    // section into; 0, the default, picks it from the data's size.
+    void SetLoadPieceBytes(std::size_t bytes) { m_loadPieceBytes = bytes; }
 
 private:
+    friend class PieceLoad;
     // Read the next sample of the data text into the record: one line, or a
     // depth line and value lines. The result is a code of SampleCodes.h.
-    int ParseSample(MemoryInStream& data, int numCurves);
-    int ParseWrappedSample(MemoryInStream& data, int numCurves);
+    int ParseSample(SampleReading& reading, int numCurves);
+    int ParseWrappedSample(SampleReading& reading, int numCurves);
     int QueryForContinue(int kind, const char* nonNumber, const char* depth, int expected, int found);
     // Reads the ~A section into the curve buffers, in the steps below.
     void ReadASCIIData(int numCurves);
@@ -66,39 +91,62 @@ private:
     // The bytes from the data's start to the end of the file (or of its
     // decoded text), with the file placed at the data's start.
     ULONGLONG FindDataLength();
+    // The questions and log entries of the samples, put to the host at once.
+    SampleReports HostReports();
+    // numCurves buffers of slots floats each in one block, every slot null
+    // when fill is set (filled on the workers when there are any).
+    void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, wellport::detail::WorkerThreads* workers);
     // One buffer per curve, every slot null, and the record for the samples.
-    void MakeCurveBuffers(int numCurves);
+    void MakeCurveBuffers(int numCurves, wellport::detail::WorkerThreads* workers);
     // The data text as the sample loop reads it: up to its first NUL (logged),
     // lines ended by line feeds, tabs as spaces, a line feed after the last
     // line and a closing NUL; textLength its length without the NUL. None
     // when the file ends before dataLength bytes.
-    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength);
+    std::unique_ptr<char[]> ReadDataText(ULONGLONG dataLength, std::size_t& textLength, wellport::detail::WorkerThreads* workers);
     // Places the samples on the header's grid, then logs the lines left
     // unread and the samples not placed. The result is a code of SampleCodes.h.
-    int ReadSamplesOnGrid(MemoryInStream& data, int numCurves);
+    int ReadSamplesOnGrid(SampleReading& reading, int numCurves);
     // Logs the samples outside the range and those that replaced an earlier one.
     void ReportSamplesNotPlaced();
     // Reads the next sample into the record and converts its words, asking
     // about what does not fit; numValues is the count of its leading numbers
     // that have a curve buffer. The result is a code of SampleCodes.h.
-    int ReadSampleValues(MemoryInStream& data, int numCurves, int& numValues);
-    int ProcessSample(MemoryInStream& data, int numCurves);
+    int ReadSampleValues(SampleReading& reading, int numCurves, int& numValues);
+    int ProcessSample(SampleReading& reading, int numCurves);
+    // The slot of a sample of that depth, counted as placed (true) or as
+    // dropped outside the buffers (false).
+    bool TakeGridSlot(double depth, std::string_view depthText, int& slot);
     // Marks a slot that a sample was placed on, counting the slots of the
     // range filled and the samples that fell on a slot filled before.
-    void CountPlacedSample(int slot);
+    void CountPlacedSample(int slot, std::string_view depthText);
     // Logs the data lines left once every slot of the range is filled.
     void ReportUnreadLines(MemoryInStream& data);
     // The data-defined index: reads every sample of the data text in file
     // order into the curve buffers, its depth into m_dataDepths, then puts
     // the samples in rising depth and finds the index they give. The result
     // is a code of SampleCodes.h.
-    int ReadSamplesInFileOrder(MemoryInStream& data, int numCurves, const char* text, std::size_t textLength);
+    int ReadSamplesInFileOrder(SampleReading& reading, int numCurves, const char* text, std::size_t textLength);
+    // The buffers of the data-defined index, as long as the most samples the
+    // text can hold (at most the memory allowed for samples); gives that count.
+    std::size_t MakeFileOrderBuffers(int numCurves, const char* text, std::size_t textLength, wellport::detail::WorkerThreads* workers);
+    // The next position of a sample in file order, false (and logged once)
+    // when the buffers are full.
+    bool TakeFileOrderPosition(std::size_t& count, std::size_t mostSamples, std::string_view depthText);
+    // Once the data-defined index has read its count of samples: puts them in
+    // rising depth and finds the index. The result is a code of SampleCodes.h.
+    int FinishFileOrder(std::size_t count);
     void PutSamplesInRisingDepth();
     void ReportDisagreement(double firstDepth, double lastDepth);
 
+    // The values of the latest data read that their floats cannot hold, as
+    // doubles beside the curve buffers; handed to the curves with the floats.
+    std::unique_ptr<KeptDoubles> m_keptDoubles;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
+    std::unique_ptr<float[]> m_curveBlock;
+    int m_loadThreads;
+    std::size_t m_loadPieceBytes;
     // Samples of the latest data read that lay outside the buffers, and the
     // depth text of the first of them, reported once when the read ends.
     int m_numDropped;
@@ -110,6 +158,16 @@ private:
     int m_numFilled;
     int m_numRepeated;
     CString m_firstRepeatedDepth;
+    // The file's line of each position of the data text, while it is read;
+    // the start of the current sample's first line; and the lines of the
+    // first sample outside the range and of the first repeated one.
+    std::unique_ptr<wellport::detail::DataLineNumbers> m_lineNumbers;
+    const char* m_sampleLineAt = nullptr;
+    int m_firstDroppedLine = 0;
+    int m_firstRepeatedLine = 0;
+    // The file's line that the current sample begins on; 0 outside a read.
+    int SampleLine();
+    int LineOf(const char* at);
     // The samples each curve buffer holds for the curves (its slots less the
     // spare one), fixed when the buffers are made: a save may change
     // m_numSamples afterwards, and a copy must stay inside the buffers.

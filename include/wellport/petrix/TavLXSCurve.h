@@ -1,4 +1,6 @@
-// TavLXSCurve: one curve of a well, its samples held as 32-bit floats.
+// TavLXSCurve: one curve of a well, its samples held as 32-bit floats and,
+// when the floats cannot hold the digits its values were written with, as
+// doubles beside them.
 #pragma once
 
 #include <wellport/Export.h>
@@ -40,6 +42,22 @@ public:
     // only from the data sets it after the curve was made from its header line.
     void SetNumSamples(int numSamples);
 
+    // The values as doubles, kept beside the float array for a curve whose
+    // values need more digits than a float holds (dates written as numbers,
+    // epoch times, coordinates). The float array stays what hosts read and
+    // fill; the doubles are only read back where they still narrow to the
+    // float beside them, so a host that changes a float changes the value.
+    bool HasDoubleValues() const { return m_doubles != nullptr; }
+    // GetNumSamples() doubles, or null when the curve keeps none.
+    const double* GetDoubleDataPointer() const { return m_doubles.get(); }
+    // One sample as a double: the kept double where it narrows to the float
+    // of that sample, otherwise the float widened; outside 0 ..
+    // GetNumSamples() - 1 the null value.
+    double GetDoubleValueAt(int i) const;
+    // Keeps GetNumSamples() doubles beside the floats (a reader that read
+    // them); null drops them.
+    void SetDoubleValues(std::unique_ptr<double[]> values) { m_doubles = std::move(values); }
+
 private:
     TavPetrix* m_well;
     int m_numSamples;
@@ -49,4 +67,5 @@ private:
     CString m_valueText;
     CString m_description;
     std::unique_ptr<float[]> m_values;
+    std::unique_ptr<double[]> m_doubles;
 };

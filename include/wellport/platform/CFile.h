@@ -43,23 +43,57 @@ public:
     virtual void Abort() noexcept;
     bool IsOpen() const { return m_fd >= 0; }
 
+    // How CommitReplacement ends a replacement (SetCommitOptions).
+    enum CommitOptions : unsigned int {
+        // The default: the new content and the rename are made durable
+        // (flushed to the disk) before the commit returns.
+        commitDurable = 0x0,
+        // Neither is flushed; the system writes them back in its own time.
+        commitWithoutSync = 0x1,
+        // The commit fails with EEXIST, changing nothing, when a file has
+        // appeared at path since the replacement was begun.
+        commitKeepExisting = 0x2,
+    };
+
     // A replacement of the file at path: a new, empty file in the same folder,
     // open for reading and writing, that takes path's place only when
     // CommitReplacement is called, so that the file at path (if any) stays as
     // it is until the new content is complete. The file names give path
-    // meanwhile. A symbolic link keeps pointing where it did: the file it
-    // leads to is replaced. What cannot be replaced is written in place, as
-    // Open with modeCreate would: a path that names no regular file (a
-    // device, a pipe), and an existing file in a folder that takes no new
-    // file. Nonzero on success; on failure fills error (when given) like Open.
+    // meanwhile. The new file is private from the start: readable and
+    // writable by its owner only, or less when the file it replaces allows
+    // less. A symbolic link keeps pointing where it did: the file it leads to
+    // is replaced, or created when it does not exist. What cannot be replaced
+    // is written in place, as Open with modeCreate would: a path that leads
+    // to no regular file (a device, a pipe, a terminal, a descriptor of the
+    // process such as /dev/stdout), and an existing file in a folder that
+    // takes no new file. A file already open at path that is written in place
+    // stays open as it is. Nonzero on success; on failure fills error (when
+    // given) like Open.
     BOOL OpenReplacement(const char* path, CFileException* error = nullptr);
     // True from OpenReplacement until CommitReplacement or Close.
     bool IsReplacing() const { return !m_temporaryPath.IsEmpty(); }
     // Makes the content durable and renames it over path, with the
-    // permissions of the file it replaces; from then on this is the file at
-    // path, still open. Raises CFileException on failure, the replacement
-    // still pending.
+    // permissions of the file it replaces, or those that the process's mask
+    // gives a new file; from then on this is the file at path, still open.
+    // Raises CFileException on failure, the replacement still pending. A file
+    // written in place is flushed.
     void CommitReplacement();
+    // The options of the next commits, a combination of CommitOptions.
+    void SetCommitOptions(unsigned int options) { m_commitOptions = options; }
+    // True when the open file can be positioned: not a pipe or a terminal.
+    bool IsSeekable() const;
+
+    // True when OpenReplacement(path) would write in place rather than
+    // replace: path leads to something other than a regular file or a folder.
+    static bool IsWrittenInPlace(const char* path);
+    // True when name (a file name without folders) is one that
+    // OpenReplacement gives its new files.
+    static bool IsReplacementName(const char* name);
+    // Removes the new files of every replacement of the process that is still
+    // pending. Only async-signal-safe calls are made, so that a host's signal
+    // handler may call it before the process ends; nothing else of the
+    // pending replacements is changed, and their commits then fail.
+    static void RemovePendingReplacements() noexcept;
 
     virtual ULONGLONG GetLength() const;
     virtual ULONGLONG GetPosition() const;
@@ -82,6 +116,12 @@ private:
 
     int m_fd;
     CString m_path;
+    // Forgets the new file of a replacement, removing it unless it was renamed.
+    void EndReplacement(bool removeFile) noexcept;
+
     // While replacing: the new file's own path, which m_path replaces on commit.
     CString m_temporaryPath;
+    // While replacing: the process-wide record of the new file, or -1.
+    int m_pendingSlot;
+    unsigned int m_commitOptions;
 };

@@ -11,6 +11,7 @@
 constexpr unsigned int MB_OK = 0x0;
 constexpr unsigned int MB_YESNO = 0x4;
 constexpr unsigned int MB_ICONERROR = 0x10;
+constexpr unsigned int MB_ICONWARNING = 0x30;
 constexpr unsigned int MB_TYPEMASK = 0xF;
 
 constexpr int IDOK = 1;

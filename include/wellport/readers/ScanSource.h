@@ -35,7 +35,6 @@ public:
 
 protected:
     int m_capacity;
-    int m_ownsBuffer;  // always 1: the buffer is the object's own; nothing reads it
     std::unique_ptr<char[]> m_buffer;
     unsigned int m_position;
     unsigned int m_filled;
@@ -53,5 +52,4 @@ public:
 protected:
     CFile* m_pFile;
     std::uint64_t m_length;  // whole length: a 32-bit cut would end the scan early in files over 4 GiB
-    int m_ownsFile;  // always 0: the file stays the caller's; nothing reads it
 };

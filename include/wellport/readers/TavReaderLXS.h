@@ -8,6 +8,7 @@
 #include <wellport/platform/CString.h>
 #include <wellport/platform/MessageBox.h>
 #include <wellport/readers/CLXSLine.h>
+#include <wellport/readers/LoadEvent.h>
 #include <wellport/readers/TavFileReader.h>
 
 #include <istream>
@@ -27,13 +28,17 @@ public:
 
     // The message boxes of a load and of a save, which a host's handler
     // (platform/MessageBox.h) tells apart by the type it is given; a reader
-    // raises these two and no others.
-    // The malformed-file box, with an OK button: the file is malformed or of
-    // a kind this library does not read (no LAS or LBS header, LAS 3.0, no
-    // end-of-header marker, a header cut by a NUL, a depth range that cannot
-    // be loaded); its text says which. The load keeps what it could read,
-    // often nothing.
+    // raises these three and no others. Each is followed by its load event
+    // (readers/LoadEvent.h).
+    // The malformed-file box, with an OK button: the file is malformed (no
+    // LAS or LBS header, no end-of-header marker, a header cut by a NUL, a
+    // depth range that cannot be loaded); its text says which. The load
+    // keeps what it could read, often nothing.
     static constexpr unsigned int kMalformedFileBox = MB_OK;
+    // The unsupported-file box, with an OK button and the warning icon: the
+    // file is of a version this library does not read (LAS 3.0); nothing of
+    // it is loaded.
+    static constexpr unsigned int kUnsupportedFileBox = MB_OK | MB_ICONWARNING;
     // The continue question, Yes and No with the error icon: a LAS data
     // sample does not fit the curve definitions. Yes reads on; No ends the
     // load with the user exception.
@@ -110,6 +115,14 @@ public:
     void SetDataDefinedIndex(int on) { m_dataDefinedIndex = on ? 1 : 0; }
     int HasDataDefinedIndex() const { return m_dataDefinedIndex; }
 
+    // Header only, a reading option, off by default. On, a load reads the
+    // header as usual (items, parameters, the depth range and the curves'
+    // definitions) and stops at the end-of-header marker: the data block is
+    // neither read nor parsed, and the curves are made without samples while
+    // the well keeps the range and sample count that the header gives.
+    void SetHeaderOnly(int on) { m_headerOnly = on ? 1 : 0; }
+    int IsHeaderOnly() const { return m_headerOnly; }
+
 protected:
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
@@ -134,9 +147,15 @@ protected:
     void ClearStuff();
     // Shows a malformed-file message in a kMalformedFileBox.
     void InvalidFile(const char* message);
+    // Shows the message of a problem of that kind in its box, the
+    // kUnsupportedFileBox or the kMalformedFileBox, then raises its event.
+    void ReportFileProblem(TavLoadEvent::Kind kind, const char* message);
     // True when the data block may be read: the header was located (so
     // m_dataStart is valid) and its depth range was not refused.
     int DataAvailable() const { return m_header != nullptr && !m_rangeRefused; }
+    // The line of the file that the data block starts on, counted from 1,
+    // once the header is located; 0 before.
+    int DataFirstLine() const { return m_dataFirstLine; }
 
     // Header location.
     int FindStartOfData(unsigned long& headerLength, unsigned long& dataStart);
@@ -216,6 +235,7 @@ private:
     std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
     int m_dataDefinedIndex;
+    int m_headerOnly = 0;
     double m_declaredStart;
     double m_declaredStop;
     double m_declaredStep;
@@ -223,4 +243,5 @@ private:
     // so that many curves of one name are numbered in linear time.
     std::unordered_map<std::string, int> m_nextDuplicateSuffix;
     const TavPetrix* m_suffixWell;
+    int m_dataFirstLine = 0;
 };
