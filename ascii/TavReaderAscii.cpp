@@ -47,4 +47,4 @@ void TavReaderAscii::Load(TavPetrix& well) {
     if (!AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)) AfxThrowUserException();
 }
 
-void TavReaderAscii::Save(TavPetrix&) {}
+void TavReaderAscii::Save(TavPetrix&) { AfxThrowNotSupportedException(); }

@@ -3,11 +3,11 @@
 // samples are then put in rising depth, and their depths give the well a
 // regular or an irregular index in place of the header's grid.
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavDepthIndex.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
-#include "las/DepthIndex.h"
 #include "las/KeptDoubles.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
@@ -34,6 +34,9 @@ std::string NumberText(double value) {
     const auto written = std::to_chars(text, text + sizeof text, value);
     return std::string(text, written.ptr);
 }
+
+// A header number that says something: finite and not the null value.
+bool IsUsableHeaderNumber(double value) { return std::isfinite(value) && !IsNullValue(value); }
 
 std::string HeaderNumberText(double value) { return IsUsableHeaderNumber(value) ? NumberText(value) : "none"; }
 
@@ -129,9 +132,10 @@ int TavReaderLAS::FinishFileOrder(std::size_t count) {
     const double firstDepth = count > 0 ? m_dataDepths.front() : TavPetrix::kNullValue;
     const double lastDepth = count > 0 ? m_dataDepths.back() : TavPetrix::kNullValue;
     PutSamplesInRisingDepth();
-    const DepthIndex index = IndexOfDepths(m_dataDepths, GetDeclaredStep());
+    const TavDepthIndex index = TavIndexOfDepths(m_dataDepths, GetDeclaredStep());
     m_dataIrregular = index.irregular ? 1 : 0;
     m_dataStep = index.step;
+    m_dataDecimals = index.decimals;
     ReportDisagreement(firstDepth, lastDepth);
     return ToInt(SampleResult::GoOn);
 }
@@ -239,6 +243,9 @@ void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
         }
         if (m_dataStep > 0) well.SetStep(m_dataStep);
         well.SetNumSamples(count);
+        // The depths come back as the file wrote them, its grid rounded to
+        // its decimals.
+        well.SetDepthDecimals(m_dataDecimals);
     }
     if (m_depthUnit.IsEmpty()) {
         m_depthUnit = ApproxLess(well.GetStep(), 0.49) ? "M" : "F";

@@ -21,12 +21,13 @@ using wellport::detail::LogLoadProblem;
 namespace {
 
 // The depths are those of the float depth column, in the column's order,
-// and rise from sample to sample once in memory's order.
+// and never fall from sample to sample in memory's order: repeated depths
+// (two passes of one log, core plugs at one depth) are an irregular well too.
 bool DepthsFitTheColumn(const std::vector<double>& depths, const std::vector<float>& column, bool flipped) {
     if (column.size() != depths.size()) return false;
     for (std::size_t i = 0; i < depths.size(); ++i) {
         if (!std::isfinite(depths[i]) || static_cast<float>(depths[i]) != column[i]) return false;
-        if (i > 0 && !(flipped ? depths[i] < depths[i - 1] : depths[i - 1] < depths[i])) return false;
+        if (i > 0 && !(flipped ? depths[i] <= depths[i - 1] : depths[i - 1] <= depths[i])) return false;
     }
     return true;
 }
@@ -73,7 +74,7 @@ void TavReaderLBS::ReadIrregularDepths(int numCurves) {
         if (!read || !::ReadIrregularDepths(m_file, m_irregularDepths, static_cast<std::size_t>(count)) ||
             !DepthsFitTheColumn(m_irregularDepths, column, IsFlipped() != 0)) {
             refusal = "The depths that end the ~B block of this irregular LBS file (STEP 0) are missing, or do not "
-                      "match its depth column or rise from sample to sample; no data are loaded.";
+                      "match its depth column or fall back from sample to sample; no data are loaded.";
         }
         // A file listed from the greatest depth down holds its columns, and
         // so its depths, in that order; memory holds them rising.

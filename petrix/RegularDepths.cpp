@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace wellport::detail {
+
 namespace {
 
 // Integers up to 2^53 are exact doubles, and so are powers of ten up to 10^22:
@@ -64,26 +66,49 @@ bool Scale(std::int64_t& units, int places) {
 
 }  // namespace
 
-RegularDepths::RegularDepths(double start, double step)
-    : m_start(start), m_step(step), m_decimal(false), m_startUnits(0), m_stepUnits(0), m_unitsPerOne(1) {
+RegularDepths::RegularDepths(double start, double step, int decimals)
+    : m_start(start),
+      m_step(step),
+      m_decimal(false),
+      m_startUnits(0),
+      m_stepUnits(0),
+      m_unitsPerOne(1),
+      m_unitsPerWritten(1),
+      m_writtenPerOne(decimals >= 0 && decimals <= kMostDecimals ? kPowersOfTen[decimals] : 0) {
     Decimal first;
     Decimal increment;
     if (!ToDecimal(start, first) || !ToDecimal(step, increment)) return;
-    const int decimals = first.decimals > increment.decimals ? first.decimals : increment.decimals;
-    if (!Scale(first.units, decimals - first.decimals) || !Scale(increment.units, decimals - increment.decimals)) return;
+    const int places = first.decimals > increment.decimals ? first.decimals : increment.decimals;
+    if (!Scale(first.units, places - first.decimals) || !Scale(increment.units, places - increment.decimals)) return;
     m_startUnits = first.units;
     m_stepUnits = increment.units;
-    m_unitsPerOne = kPowersOfTen[decimals];
+    m_unitsPerOne = kPowersOfTen[places];
     m_decimal = true;
+    if (m_writtenPerOne > 0 && decimals < places) {
+        m_unitsPerWritten = static_cast<std::int64_t>(kPowersOfTen[places - decimals]);
+        m_unitsPerOne = m_writtenPerOne;
+    }
 }
 
 double RegularDepths::At(std::int64_t i) const {
     if (m_decimal) {
-        const __int128 units = static_cast<__int128>(m_startUnits) + static_cast<__int128>(m_stepUnits) * i;
+        __int128 units = static_cast<__int128>(m_startUnits) + static_cast<__int128>(m_stepUnits) * i;
+        if (m_unitsPerWritten > 1) {
+            // Half a written unit rounds away from zero.
+            const __int128 half = m_unitsPerWritten / 2;
+            units = (units >= 0 ? units + half : units - half) / m_unitsPerWritten;
+        }
         if (units <= kLargestExactInteger && units >= -kLargestExactInteger) {
             return static_cast<double>(static_cast<std::int64_t>(units)) / m_unitsPerOne;
         }
     }
-    // Beyond exact decimals: one rounding of the exact product and sum.
-    return std::fma(static_cast<double>(i), m_step, m_start);
+    // Beyond exact decimals: one rounding of the exact product and sum, then
+    // the written decimals.
+    const double depth = std::fma(static_cast<double>(i), m_step, m_start);
+    if (m_writtenPerOne > 0 && std::fabs(depth * m_writtenPerOne) < static_cast<double>(kLargestExactInteger)) {
+        return std::round(depth * m_writtenPerOne) / m_writtenPerOne;
+    }
+    return depth;
 }
+
+}  // namespace wellport::detail

@@ -2,14 +2,19 @@
 // taken as the decimal numbers that the shortest texts of start and step
 // spell. 1000 + 2 * 0.1524 is then the double nearest 1000.3048, not the
 // 1000.3048000000001 that double arithmetic gives, and no depth depends on
-// the ones before it.
+// the ones before it. A well whose file wrote its depths with fewer decimals
+// than the grid has (STEP 0.1524, depths to three decimals) gives each depth
+// rounded to those decimals, as the file wrote it.
 #pragma once
 
 #include <cstdint>
 
+namespace wellport::detail {
+
 class RegularDepths {
 public:
-    RegularDepths(double start, double step);
+    // decimals: the decimals the depths are written with, or -1 for the grid's own.
+    RegularDepths(double start, double step, int decimals = -1);
 
     double At(std::int64_t i) const;
 
@@ -22,4 +27,11 @@ private:
     std::int64_t m_startUnits;
     std::int64_t m_stepUnits;
     double m_unitsPerOne;
+    // Rounding to the written decimals: the grid's units per written unit
+    // (1 when the grid has no more decimals), or, beyond exact decimals,
+    // the written units per one (0 for none).
+    std::int64_t m_unitsPerWritten;
+    double m_writtenPerOne;
 };
+
+}  // namespace wellport::detail

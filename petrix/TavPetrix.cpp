@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+using wellport::detail::RegularDepths;
+
 namespace {
 
 template <typename T, typename Index>
@@ -18,7 +20,12 @@ T* FindFirst(const Index& index, const char* mnemonic) {
 }  // namespace
 
 TavPetrix::TavPetrix()
-    : m_start(kNullValue), m_stop(kNullValue), m_step(kNullValue), m_null(kNullValue), m_numSamples(0) {}
+    : m_start(kNullValue),
+      m_stop(kNullValue),
+      m_step(kNullValue),
+      m_null(kNullValue),
+      m_numSamples(0),
+      m_grid(std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals)) {}
 
 TavPetrix::~TavPetrix() = default;
 
@@ -45,6 +52,21 @@ TavLXSParam* TavPetrix::GetParam(const char* mnemonic) const { return FindFirst<
 TavLXSParam* TavPetrix::GetInfo(const char* mnemonic) const { return FindFirst<TavLXSParam>(m_infoIndex, mnemonic); }
 TavLXSCurve* TavPetrix::GetCurve(const char* mnemonic) const { return FindFirst<TavLXSCurve>(m_curveIndex, mnemonic); }
 
+void TavPetrix::SetStart(double start) {
+    m_start = start;
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+}
+
+void TavPetrix::SetStep(double step) {
+    m_step = step;
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+}
+
+void TavPetrix::SetDepthDecimals(int decimals) {
+    m_depthDecimals = decimals;
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+}
+
 void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
     m_irregularDepths = std::move(depths);
     m_numSamples = static_cast<int>(m_irregularDepths.size());
@@ -52,10 +74,11 @@ void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
     m_start = m_irregularDepths.front();
     m_stop = m_irregularDepths.back();
     m_step = 0;
+    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
 }
 
 double TavPetrix::GetDepth(int i) const {
-    if (!IsIrregular()) return RegularDepths(m_start, m_step).At(i);
+    if (!IsIrregular()) return m_grid->At(i);
     if (i < 0 || static_cast<std::size_t>(i) >= m_irregularDepths.size()) return kNullValue;
     return m_irregularDepths[static_cast<std::size_t>(i)];
 }
@@ -69,8 +92,7 @@ std::vector<double> TavPetrix::GetDepths() const {
         depths.resize(count, kNullValue);
         return depths;
     }
-    const RegularDepths grid(m_start, m_step);
     std::vector<double> depths(count);
-    for (std::size_t i = 0; i < count; ++i) depths[i] = grid.At(static_cast<std::int64_t>(i));
+    for (std::size_t i = 0; i < count; ++i) depths[i] = m_grid->At(static_cast<std::int64_t>(i));
     return depths;
 }

@@ -115,7 +115,16 @@ int CUserException::GetErrorMessage(char* buffer, unsigned int maxLength, unsign
     return CopyMessage("operation ended by the user or after a reported error", buffer, maxLength);
 }
 
+CNotSupportedException::~CNotSupportedException() = default;
+
+int CNotSupportedException::GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext) const {
+    if (helpContext) *helpContext = 0;
+    return CopyMessage("operation not supported", buffer, maxLength);
+}
+
 void AfxThrowUserException() { throw CUserException(); }
+
+void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
 
 void AfxThrowFileException(int cause, long osError, const char* fileName) {
     throw CFileException(cause, osError, fileName);

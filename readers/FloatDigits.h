@@ -10,8 +10,9 @@ namespace wellport::detail {
 // True when the shortest fixed-point text of the value narrowed to a float
 // (what an exact save writes for it) reads back as value, the double that
 // text was read as; a curve that holds such values loses nothing in its
-// float array. Numbers of at most six significant digits below 2^24 always
-// come back from a float and are decided from the text alone.
+// float array. A plain decimal below 2^24 is decided from its digits: six or
+// fewer always come back from a float, ten or more never do, and seven to
+// nine do when no shorter or nearer number narrows to the same float.
 bool FloatKeepsNumber(double value, std::string_view text);
 
 // The double that the shortest fixed-point text of value reads as: 45.6f gives 45.6, not

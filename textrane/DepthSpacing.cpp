@@ -1,54 +1,53 @@
-// FindDepthSpacing: the step from the first and last depth, then every depth
-// checked against its place on the progression.
+// FindDepthSpacing: the rows put in rising depth, then the well model's rule
+// of evenly spaced depths.
 #include "textrane/DepthSpacing.h"
 #include "textrane/ColumnTextError.h"
 
+#include <wellport/petrix/TavDepthIndex.h>
+#include <wellport/petrix/TavPetrix.h>
+#include <wellport/quillan/ErrLog.h>
+
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <numeric>
 #include <string>
 
 namespace {
 
-constexpr double kAllowedStray = 0.01;  // of a step
-
-// A depth in messages, as "%.10g" gives it in the C locale, whatever locale
-// the host has set.
 std::string DepthText(double depth) {
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, depth, std::chars_format::general, 10);
+    const auto written = std::to_chars(text, text + sizeof text, depth);
     return {text, written.ptr};
 }
 
 }  // namespace
 
-DepthSpacing FindDepthSpacing(const ColumnTable& table) {
-    const int rows = table.GetNumRows();
-    if (rows == 0) throw ColumnTextError(table.lastLine, "The file ends without a sample line.");
-    if (rows == 1) {
-        throw ColumnTextError(table.rowLines[0],
-                              "The file has only one sample line; the depth step cannot be found from one depth.");
+DepthSpacing FindDepthSpacing(const ColumnTable& table, const char* source) {
+    const int count = table.GetNumRows();
+    if (count == 0) throw ColumnTextError(table.lastLine, "The file ends without a sample line.");
+    const std::vector<double>& depths = table.depths;
+    DepthSpacing spacing{};
+    spacing.rows.resize(static_cast<std::size_t>(count));
+    std::iota(spacing.rows.begin(), spacing.rows.end(), 0);
+    if (depths.back() < depths.front()) std::reverse(spacing.rows.begin(), spacing.rows.end());
+    const auto depthOf = [&depths](int row) { return depths[static_cast<std::size_t>(row)]; };
+    const auto rises = [&](int a, int b) { return depthOf(a) < depthOf(b); };
+    if (!std::is_sorted(spacing.rows.begin(), spacing.rows.end(), rises)) {
+        const auto back = std::is_sorted_until(spacing.rows.begin(), spacing.rows.end(), rises);
+        TavSErrLogEx(source,
+                     "Line %d: the depths do not rise or fall line by line (%s after %s); every line is kept as a "
+                     "sample, in order of depth.",
+                     table.rowLines[static_cast<std::size_t>(*back)], DepthText(depthOf(*back)).c_str(),
+                     DepthText(depthOf(*(back - 1))).c_str());
+        std::stable_sort(spacing.rows.begin(), spacing.rows.end(), rises);
     }
-    const double first = table.depths.front();
-    const double last = table.depths.back();
-    const double step = (last - first) / (rows - 1);
-    if (step == 0) {
-        CString reason;
-        reason.Format("The last depth equals the first (%s); the depths must rise or fall by a constant step.",
-                      DepthText(last).c_str());
-        throw ColumnTextError(table.rowLines.back(), reason);
-    }
-    const double allowed = kAllowedStray * std::fabs(step);
-    for (int row = 1; row < rows - 1; ++row) {
-        const double expected = first + row * step;
-        const double depth = table.depths[static_cast<std::size_t>(row)];
-        if (std::fabs(depth - expected) > allowed) {
-            CString reason;
-            reason.Format("The depth %s breaks the even spacing of the depths (%s expected for the step %s); "
-                          "uneven depths cannot be kept.",
-                          DepthText(depth).c_str(), DepthText(expected).c_str(), DepthText(step).c_str());
-            throw ColumnTextError(table.rowLines[static_cast<std::size_t>(row)], reason);
-        }
-    }
-    if (step < 0) return {last, first, -step, true};
-    return {first, last, step, false};
+    spacing.risingDepths.reserve(spacing.rows.size());
+    for (const int row : spacing.rows) spacing.risingDepths.push_back(depthOf(row));
+    const TavDepthIndex index = TavIndexOfDepths(spacing.risingDepths, TavPetrix::kNullValue);
+    spacing.start = spacing.risingDepths.front();
+    spacing.stop = spacing.risingDepths.back();
+    spacing.step = index.step;
+    spacing.irregular = index.irregular;
+    spacing.decimals = index.decimals;
+    return spacing;
 }

@@ -1,19 +1,27 @@
-// FindDepthSpacing: the rising depth range and the step of an imported table.
+// FindDepthSpacing: the rising depths of an imported table and the index they
+// give the well, regular or irregular, as the LAS reader decides it.
 #pragma once
 
 #include "textrane/ColumnTable.h"
 
+#include <vector>
+
 struct DepthSpacing {
     double start;     // the least depth
     double stop;      // the greatest depth
-    double step;      // positive
-    bool decreasing;  // the file lists its depths from the greatest down
+    double step;      // positive for a regular well; 0 for an irregular one
+    bool irregular;
+    int decimals;     // the decimals the depths are written with, or -1
+    // For each sample in rising depth, the row of the table that holds it:
+    // rows of one depth keep their file order.
+    std::vector<int> rows;
+    std::vector<double> risingDepths;
 };
 
-// The writers rebuild every depth from start and step, so the depths must
-// rise or fall by one constant step: each may stray from its place on that
-// progression by at most a hundredth of the step, which the rounding of
-// printed depths never exceeds. Raises ColumnTextError, at the line that
-// breaks the rule, for a table without at least two samples or with uneven
-// depths.
-DepthSpacing FindDepthSpacing(const ColumnTable& table);
+// Evenly spaced depths make a regular well on the shortest decimal step they
+// fit, within half a unit of the last decimal written; uneven, repeated or
+// single depths make an irregular well of the depths as written. A table
+// listed from the greatest depth down is turned; one whose depths go up and
+// down is put in rising depth, which the error log says once. Raises
+// ColumnTextError for a table without a sample line.
+DepthSpacing FindDepthSpacing(const ColumnTable& table, const char* source);

@@ -61,7 +61,7 @@ int AsciiImportFileLoad(CString path, TavPetrix& well, CStringArray& curveNames,
             return 0;
         }
         const ColumnTable table = ReadColumnText(file);
-        const DepthSpacing spacing = FindDepthSpacing(table);
+        const DepthSpacing spacing = FindDepthSpacing(table, source);
         FillWell(well, table, spacing, ProjectUnits{curveNames, curveUnits, unitNames});
         return 1;
     } catch (const ColumnTextError& error) {

@@ -124,7 +124,7 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
         auto curve = std::make_unique<TavLXSCurve>(&well, rows, column + 1, names.Unique(name), unit, "", "");
         float* samples = curve->GetDataPointer();
         for (int sample = 0; sample < rows; ++sample) {
-            samples[sample] = table.GetValue(spacing.decreasing ? rows - 1 - sample : sample, column);
+            samples[sample] = table.GetValue(spacing.rows[static_cast<std::size_t>(sample)], column);
         }
         curves.push_back(std::move(curve));
     }
@@ -132,14 +132,20 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     // The well's range keeps full precision; its items hold four decimals.
     well.SetNull(TavPetrix::kNullValue);
     well.AddParameter(nullItem.release());
-    well.SetStart(spacing.start);
+    if (spacing.irregular) {
+        well.SetIrregularDepths(spacing.risingDepths);
+    } else {
+        well.SetStart(spacing.start);
+        well.SetStop(spacing.stop);
+        well.SetStep(spacing.step);
+        well.SetNumSamples(rows);
+        // The depths come back as the file wrote them.
+        well.SetDepthDecimals(spacing.decimals);
+    }
     well.AddParameter(startItem.release());
-    well.SetStop(spacing.stop);
     well.AddParameter(stopItem.release());
-    well.SetStep(spacing.step);
     well.AddParameter(stepItem.release());
     well.SetDepthUnit(depthUnit);
-    well.SetNumSamples(rows);
     // The first column holds the depths: it is the well's index curve, which
     // a save writes once, as the index, under the name the file gave it.
     const CString depthCurve = curves.front()->GetMnem();

@@ -30,12 +30,6 @@ void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decim
     if (kind == FileKind::Unknown || kind == FileKind::ColumnText) {
         throw WellportFailure(FailureKind::Unsupported, path + ": only LAS (.las) and LBS (.lbs) files are written");
     }
-    // An LBS file's data hold no depths, so it could not give an irregular
-    // well's depths back.
-    if (kind == FileKind::Lbs && well.IsIrregular()) {
-        throw WellportFailure(FailureKind::Unsupported,
-                              path + ": the depths are not evenly spaced, which an LBS file cannot hold; write LAS");
-    }
     const bool exactNumbers = !decimals.has_value();
     try {
         if (kind == FileKind::Lbs) {

@@ -10,16 +10,20 @@
 #include "WellToPython.h"
 
 #include <wellport/las/TavReaderLAS.h>
+#include <wellport/petrix/TavDepthIndex.h>
 #include <wellport/petrix/TavPetrix.h>
 #include <wellport/platform/CFile.h>
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -187,6 +191,14 @@ void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
     reader.Load(well);
 }
 
+// Whether depths, rising or falling, are evenly spaced by the library's rule.
+bool EvenlySpaced(const py::array_t<double, py::array::c_style | py::array::forcecast>& depth) {
+    std::vector<double> depths(depth.data(), depth.data() + depth.size());
+    if (!depths.empty() && depths.back() < depths.front()) std::reverse(depths.begin(), depths.end());
+    if (!std::is_sorted(depths.begin(), depths.end())) return false;
+    return !TavIndexOfDepths(depths, TavPetrix::kNullValue).irregular;
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_wellport, module) {
@@ -202,6 +214,8 @@ PYBIND11_MODULE(_wellport, module) {
                "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
                "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
+    module.def("evenly_spaced", &EvenlySpaced, py::arg("depth"),
+               "Whether the depths (float64) make a regular well by the library's rule.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
                "The library's own load of a LAS file, without building any Python object.");
 }

@@ -3,9 +3,10 @@
 #include "Failures.h"
 #include "Text.h"
 
+#include <wellport/petrix/TavDepthIndex.h>
+
 #include <pybind11/numpy.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -21,40 +22,9 @@ using DepthArray = py::array_t<double, py::array::c_style | py::array::forcecast
 using ValueArray = py::array_t<float, py::array::c_style | py::array::forcecast>;
 using DoubleArray = py::array_t<double, py::array::c_style | py::array::forcecast>;
 
-// How far a depth may lie from its place on the grid, as a share of the step,
-// for the depths to count as evenly spaced.
-constexpr double kGridTolerance = 1e-6;
-
-bool OnGrid(const double* d, py::ssize_t count, double step) {
-    if (!std::isfinite(step) || step == 0) return false;
-    for (py::ssize_t i = 0; i < count; ++i) {
-        if (!(std::fabs(d[i] - (d[0] + static_cast<double>(i) * step)) <= kGridTolerance * std::fabs(step))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The step of evenly spaced depths with the fewest significant digits that
-// still places every depth on its grid, so that 0.1524 is written as such
-// rather than as the 0.15239999999999998 that a division may give; zero
-// when the depths are not evenly spaced.
-double EvenStep(const double* d, py::ssize_t count) {
-    if (count < 2) return 0;
-    const double step = (d[count - 1] - d[0]) / static_cast<double>(count - 1);
-    if (!OnGrid(d, count, step)) return 0;
-    char text[64];
-    for (int digits = 1; digits < 17; ++digits) {
-        const auto written = std::to_chars(text, text + sizeof text, step, std::chars_format::general, digits);
-        double shorter = 0;
-        std::from_chars(text, written.ptr, shorter);
-        if (OnGrid(d, count, shorter)) return shorter;
-    }
-    return step;
-}
-
-// The well's depths: a regular grid when they are evenly spaced (within the
-// tolerance), else each sample's own depth, which must then increase.
+// The well's depths: a regular grid when they are evenly spaced, by the
+// well model's rule that every reader follows, else each sample's own depth.
+// Depths may repeat (two passes of one log) but not fall.
 void SetDepths(TavPetrix& well, const DepthArray& depth) {
     const py::ssize_t count = depth.shape(0);
     const double* d = depth.data();
@@ -62,18 +32,24 @@ void SetDepths(TavPetrix& well, const DepthArray& depth) {
     for (py::ssize_t i = 0; i < count; ++i) {
         if (!std::isfinite(d[i])) throw py::value_error("the depths must be finite numbers");
     }
-    const double step = EvenStep(d, count);
-    if (step != 0) {
-        well.SetStart(d[0]);
-        well.SetStop(d[count - 1]);
-        well.SetStep(step);
-        well.SetNumSamples(static_cast<int>(count));
+    std::vector<double> depths(d, d + count);
+    for (std::size_t i = 1; i < depths.size(); ++i) {
+        if (depths[i] < depths[i - 1]) {
+            throw WellportFailure(FailureKind::Unsupported, "the depths must not decrease (" +
+                                                                std::to_string(depths[i]) + " follows " +
+                                                                std::to_string(depths[i - 1]) + ")");
+        }
+    }
+    const TavDepthIndex index = TavIndexOfDepths(depths, TavPetrix::kNullValue);
+    if (index.irregular) {
+        well.SetIrregularDepths(std::move(depths));
         return;
     }
-    for (py::ssize_t i = 1; i < count; ++i) {
-        if (!(d[i] > d[i - 1])) throw py::value_error("the depths of an unevenly spaced well must increase");
-    }
-    well.SetIrregularDepths(std::vector<double>(d, d + count));
+    well.SetStart(depths.front());
+    well.SetStop(depths.back());
+    well.SetStep(index.step);
+    well.SetNumSamples(static_cast<int>(count));
+    well.SetDepthDecimals(index.decimals);
 }
 
 struct CurveLine {

@@ -55,3 +55,22 @@ def test_lbs_write_warns_of_lost_digits(tmp_path):
     path.write_text(DATES)
     with pytest.warns(wellport.WellportWarning, match="DATE_1"):
         wellport.write(wellport.read(path), tmp_path / "dates.lbs")
+
+
+@pytest.mark.parametrize("depths", [[1000.0, 1000.5, 1000.5, 1001.0], [1000.0, 1000.0], [1234.5]])
+@pytest.mark.parametrize("extension", ["las", "lbs"])
+def test_repeated_and_single_depths_write_and_read_back(tmp_path, depths, extension):
+    values = np.arange(1, len(depths) + 1, dtype=np.float32)
+    well = wellport.Well(np.array(depths), [wellport.Curve("GR", values)], depth_unit="M")
+    path = tmp_path / f"repeats.{extension}"
+    wellport.write(well, path)
+    back = wellport.read(path)
+    assert back.depth.tolist() == depths
+    assert back["GR"].tolist() == values.tolist()
+
+
+def test_falling_depths_are_a_wellport_error(tmp_path):
+    well = wellport.Well(np.array([1001.0, 1000.0, 1002.0]), [wellport.Curve("GR", np.ones(3, np.float32))],
+                         depth_unit="M")
+    with pytest.raises(wellport.Error, match="must not decrease"):
+        wellport.write(well, tmp_path / "falling.las")

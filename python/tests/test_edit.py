@@ -143,3 +143,68 @@ def test_a_none_value_writes_as_empty_text(tmp_path):
     back = written_back(well, tmp_path)
     assert back.header.well["COMP"].value == "" and back.header.parameters["MUD"].value == ""
     assert not math.isnan(back["CPOR"][0])
+
+
+# Depths of up to 8 significant digits, in feet and in metres.
+@pytest.mark.parametrize("depths, unit, other", [
+    (1500.0 + 0.5 * np.arange(41), "FT", "M"),
+    (1000.0 + 0.1524 * np.arange(200), "M", "FT"),
+    ([1000.1234, 1000.13, 2345.6789, 9999.9999], "FT", "M"),
+    ([0.0001, 12.5, 812.4, 3048.0], "M", "FT"),
+])
+def test_depth_units_convert_exactly_and_back(depths, unit, other):
+    frame = pd.DataFrame({"GR": np.ones(len(depths))}, index=pd.Index(depths, name="DEPT"))
+    well = wellport.Well.from_df(frame, depth_unit=unit, well={"STRT": float(depths[0]), "STEP": 0.5})
+    original = well.depth.copy()
+    well.convert_depth_unit(other)
+    factor = 0.3048 if other == "M" else 1 / 0.3048
+    np.testing.assert_allclose(well.depth, original * factor, rtol=1e-15)
+    assert (well.depth_unit, well.index.unit, well.header.well["STRT"].unit) == (other, other, other)
+    if other == "M":  # feet to metres: the exact decimal product
+        assert well.depth.tolist() == [float(f"{d * 0.3048:.12g}") for d in original]
+    well.convert_depth_unit(unit)
+    assert well.depth.tolist() == list(original)
+    assert well.header.well["STRT"].value == float(depths[0]) and well.header.well["STEP"].value == 0.5
+
+
+def test_converted_depths_write_and_read_back(tmp_path):
+    well = wellport.read(ASHGROVE)
+    well.convert_depth_unit("FT")
+    back = written_back(well, tmp_path)
+    text = (tmp_path / "edited.las").read_text()
+    assert "STRT.FT 4921.259842519685:" in text and "DEPT.FT" in text
+    # The writer gives the step with the fewest digits that keeps every
+    # depth on its grid, so the depths come back within that tolerance.
+    assert back.depth_unit == "FT" and back.depth == pytest.approx(well.depth, rel=0, abs=1e-6)
+    back.convert_depth_unit("M")
+    assert back.depth == pytest.approx(wellport.read(ASHGROVE).depth, rel=0, abs=1e-6)
+
+
+@pytest.mark.parametrize("present, target", [("US/M", "FT"), ("M", "KM"), ("FT", "")])
+def test_unknown_depth_units_are_refused(present, target):
+    well = wellport.Well([1.0, 2.0], depth_unit=present)
+    with pytest.raises(ValueError):
+        well.convert_depth_unit(target)
+    assert well.depth.tolist() == [1.0, 2.0] and well.depth_unit == present
+
+
+def test_a_time_index_is_refused_unless_asked_for_in_seconds():
+    times = pd.date_range("2024-05-01 06:00", periods=3, freq="s")
+    frame = pd.DataFrame({"ROP": [10.0, 11.0, 12.0]}, index=pd.Index(times, name="TIME"))
+    with pytest.raises(ValueError, match="DatetimeIndex"):
+        wellport.Well.from_df(frame, depth_unit="M")
+    well = wellport.Well.from_df(frame, index_unit="s")
+    start = pd.Timestamp("2024-05-01 06:00").timestamp()
+    assert well.depth.tolist() == [start, start + 1, start + 2]
+    assert (well.index.mnemonic, well.depth_unit) == ("TIME", "s")
+    local = frame.tz_localize("Europe/Oslo")
+    assert wellport.Well.from_df(local, index_unit="s").depth[0] == start - 2 * 3600
+    with pytest.raises(ValueError, match="DatetimeIndex"):
+        wellport.Well.from_df(frame.reset_index(drop=True), depth_unit="M", index_unit="s")
+
+
+@pytest.mark.parametrize("columns, repeated", [(["SFLU", "SFLU"], "SFLU"), (["GR", "ILD", "GR", "ILD"], "GR, ILD")])
+def test_repeated_column_names_are_refused(columns, repeated):
+    frame = pd.DataFrame(np.ones((2, len(columns))), columns=columns, index=pd.Index([1.0, 2.0], name="DEPT"))
+    with pytest.raises(ValueError, match=f"the columns {repeated} appear more than once"):
+        wellport.Well.from_df(frame, depth_unit="M")

@@ -67,10 +67,6 @@ def test_exact_numbers_keep_every_digit(tmp_path, depths, extension):
     frame.index = pd.Index(depths, name="MD")
     well = wellport.Well.from_df(frame, depth_unit="M")
     path = tmp_path / f"exact.{extension}"
-    if extension == "lbs" and well.irregular:
-        with pytest.raises(wellport.UnsupportedError, match="not evenly spaced"):
-            wellport.write(well, path)
-        return
     wellport.write(well, path)
     back = wellport.read(path)
     np.testing.assert_array_equal(back["CPOR"], values)

@@ -3,12 +3,12 @@
 from __future__ import annotations
 
 import html
-import math
 from collections.abc import Iterable, Iterator, Mapping, MutableSequence, Sequence
 from typing import TYPE_CHECKING, Any, Callable, Literal, NamedTuple, Optional, Union, overload
 
 import numpy as np
 
+from . import _wellport
 from ._wellport import NULL_VALUE
 
 if TYPE_CHECKING:
@@ -16,9 +16,6 @@ if TYPE_CHECKING:
 
 Value = Union[str, float]
 
-# How far a depth may lie from its place on an even grid, as a share of the
-# step, for the depths to count as evenly spaced.
-_GRID_TOLERANCE = 1e-6
 
 
 class HeaderItem:
@@ -204,13 +201,8 @@ class HeaderRange(NamedTuple):
 
 
 def _evenly_spaced(depth: np.ndarray) -> bool:
-    if len(depth) < 2:
-        return True
-    step = (depth[-1] - depth[0]) / (len(depth) - 1)
-    if not math.isfinite(step) or step == 0:
-        return False
-    grid = depth[0] + np.arange(len(depth)) * step
-    return bool(np.all(np.abs(depth - grid) <= _GRID_TOLERANCE * abs(step)))
+    # The library's own rule, which every reader and writer follows.
+    return bool(_wellport.evenly_spaced(np.ascontiguousarray(depth, dtype=np.float64)))
 
 
 def _item_value(value: Any) -> Value:
@@ -230,6 +222,39 @@ def _as_item(mnemonic: str, value: Any) -> HeaderItem:
         return value
     return HeaderItem(mnemonic, value=_item_value(value))
 
+
+# The international foot in metres.
+_FOOT = 0.3048
+_METRE_UNITS = ("M", "METER", "METERS", "METRE", "METRES")
+_FOOT_UNITS = ("F", "FT", "FEET", "FOOT")
+# Significant digits to which a converted depth is snapped when it lies
+# within a few units in the last place of such a decimal: the product of a
+# depth of up to 8 significant digits and 0.3048 has at most 12, so the
+# conversion gives the exact decimal and converting back the depth itself.
+_SNAP_DIGITS = 12
+_SNAP_ULPS = 4
+
+
+def _snapped(values: np.ndarray) -> np.ndarray:
+    """Each value, or the decimal of _SNAP_DIGITS significant digits that it
+    differs from by binary rounding alone."""
+    result = np.array(values, dtype=np.float64)
+    magnitude = np.abs(result)
+    usable = np.isfinite(result) & (magnitude > 0)
+    if not usable.any():
+        return result
+    decimals = (_SNAP_DIGITS - 1 - np.floor(np.log10(magnitude[usable]))).astype(np.int64)
+    # Powers of ten up to 10**22 are exact doubles, so that the rounding is
+    # one correctly rounded division (or multiplication) of an integer.
+    decimals = np.clip(decimals, -22, 22)
+    up = np.power(10.0, np.maximum(decimals, 0))
+    down = np.power(10.0, np.maximum(-decimals, 0))
+    chosen = result[usable]
+    candidate = np.rint(chosen * up / down) / up * down
+    close = np.abs(candidate - chosen) <= _SNAP_ULPS * np.spacing(np.abs(chosen))
+    chosen[close] = candidate[close]
+    result[usable] = chosen
+    return result
 
 # The items of the well section that give the depth range; their unit is
 # the depth unit.
@@ -307,6 +332,32 @@ class Well:
             item = self.header.well.get(mnemonic)
             if item is not None:
                 item.unit = unit
+
+    def convert_depth_unit(self, unit: Literal["M", "FT"]) -> None:
+        """Converts the depths, the STRT, STOP and STEP items and the depth
+        unit (the index's unit) between metres ("M") and feet ("FT"), with
+        the international foot of 0.3048 m. Each converted depth is the
+        exact decimal product where it has one (up to 12 significant
+        digits), so that converting back gives the depths as they were.
+        The present unit must be metres (M, METERS, METRES) or feet (F, FT,
+        FEET); converting to it changes nothing but its spelling."""
+        target = unit.upper() if isinstance(unit, str) else unit
+        if target not in ("M", "FT"):
+            raise ValueError(f'unit must be "M" or "FT", not {unit!r}')
+        present = self.depth_unit.upper()
+        if present not in _METRE_UNITS and present not in _FOOT_UNITS:
+            raise ValueError(f"the depth unit {self.depth_unit!r} is neither metres nor feet, so it cannot be "
+                             f"converted to {target}")
+        if (present in _METRE_UNITS) != (target == "M"):
+            # Metres to feet divide by the factor rather than multiply by
+            # its rounded inverse, for the closest quotient.
+            self.depth = _snapped(self.depth * _FOOT if target == "M" else self.depth / _FOOT)
+            for mnemonic in _RANGE_ITEMS:
+                item = self.header.well.get(mnemonic)
+                if item is not None and isinstance(item.value, float) and item.value != self.null:
+                    converted = item.value * _FOOT if target == "M" else item.value / _FOOT
+                    item.value = float(_snapped(np.array([converted]))[0])
+        self.depth_unit = target
 
     def _item_changed(self, item: HeaderItem) -> None:
         if _same_mnemonic(item.mnemonic, "NULL") and isinstance(item.value, float):
@@ -432,8 +483,10 @@ class Well:
             if index_unit != "s":
                 raise ValueError("the index is a DatetimeIndex, whose times are not depths; "
                                  "pass index_unit=\"s\" to index the well by seconds since 1970-01-01 UTC")
-            times = df.index.tz_convert("UTC") if df.index.tz is not None else df.index
-            depth = (times - pd.Timestamp("1970-01-01")).total_seconds().to_numpy(dtype=np.float64)
+            # Nanoseconds since the epoch (UTC for a zoned index), split so
+            # that whole seconds stay exact.
+            nanoseconds = df.index.asi8
+            depth = (nanoseconds // 10**9).astype(np.float64) + (nanoseconds % 10**9) / 1e9
             depth_unit = depth_unit or "s"
         elif index_unit is not None:
             raise ValueError(f"index_unit={index_unit!r} applies to a DatetimeIndex only")

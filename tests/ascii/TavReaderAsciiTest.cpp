@@ -136,16 +136,17 @@ TEST(TavReaderAscii, AnEmptyProjectStillImports) {
     EXPECT_STREQ(well.GetCurveAt(1)->GetUnit(), "");
 }
 
-TEST(TavReaderAscii, SaveWritesNothing) {
+// A save is refused as not supported, never reported done with nothing written.
+TEST(TavReaderAscii, SaveIsNotSupportedAndWritesNothing) {
     wptest::TempDir dir;
     TavReaderAscii reader;
     TavPetrix well;
     LoadText(dir, kLog, reader, well);
     wptest::ErrLogRecorder log;
     wptest::MessageBoxRecorder boxes;
-    reader.Save(well);
+    EXPECT_THROW(reader.Save(well), CNotSupportedException);
     TavPetrix empty;
-    reader.Save(empty);
+    EXPECT_THROW(reader.Save(empty), CNotSupportedException);
     EXPECT_EQ(wptest::ReadAll(dir.File("log.csv")), kLog);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
     EXPECT_TRUE(log.entries.empty());

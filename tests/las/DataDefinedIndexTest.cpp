@@ -57,6 +57,11 @@ const IndexCase kCases[] = {
      true, {16389.9616, 16390.0001, 16390.5}, 0, {1, 2, 3}, nullptr},
     {"ShortLineKeepsItsSampleWithNullValues", "1000", "1001", "0.5", "1000 1\n1000.5\n1001 3\n", false,
      {1000, 1000.5, 1001}, 0.5, {1, kNull, 3}, nullptr},
+    {"DepthsRoundedFromTheHeadersGridStayRegular", "1000.000", "1000.610", "0.1524",
+     "1000.000 1\n1000.152 2\n1000.305 3\n1000.457 4\n1000.610 5\n", false,
+     {1000, 1000.152, 1000.305, 1000.457, 1000.61}, 0.1524, {1, 2, 3, 4, 5}, nullptr},
+    {"NearlyEvenDepthsStayWhereTheyAre", "812", "812.6", "0.2", "812.0 1\n812.2 2\n812.401 3\n812.6 4\n", true,
+     {812, 812.2, 812.401, 812.6}, 0, {1, 2, 3, 4}, "(812 to 812.6, unevenly spaced)"},
     {"EmptyDataSectionGivesNoSamples", "1000", "1001", "0.5", "", false, {}, 0.5, {},
      "(no samples); the well takes its 0 samples"},
 };

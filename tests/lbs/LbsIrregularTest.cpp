@@ -103,3 +103,27 @@ TEST_F(LbsIrregular, GapsAreWrittenAsTheWellsOwnNull) {
     std::memcpy(values.data(), block.data(), block.size());
     EXPECT_EQ(values, (std::vector<float>{0, 1, 2, 1, -9999, 3, 4, -9999, -9999}));
 }
+
+TEST_F(LbsIrregular, RepeatedAndSingleDepthsReloadAsWritten) {
+    // Two passes of one log in one file, a depth held still, and one sample.
+    const std::vector<std::vector<double>> cases = {{1000, 1000.5, 1000.5, 1001}, {1000, 1000, 1000}, {1234.5}};
+    for (const std::vector<double>& depths : cases) {
+        TavPetrix well;
+        well.SetDepthUnit("M");
+        well.SetIrregularDepths(depths);
+        std::vector<float> values(depths.size());
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i + 1);
+        wptest::AddCurve(well, "GR", "GAPI", "", values);
+        wptest::SaveAs<TavReaderLBS>(m_dir.File("repeats.lbs"), well);
+
+        TavPetrix loaded;
+        Load("repeats.lbs", loaded, true);
+        EXPECT_TRUE(loaded.IsIrregular());
+        EXPECT_EQ(loaded.GetDepths(), depths);
+        ASSERT_NE(loaded.GetCurve("GR"), nullptr);
+        EXPECT_EQ(std::vector<float>(loaded.GetCurve("GR")->GetDataPointer(),
+                                     loaded.GetCurve("GR")->GetDataPointer() + loaded.GetNumSamples()),
+                  values);
+    }
+    EXPECT_TRUE(m_log.entries.empty()) << m_log.entries[0].message;
+}

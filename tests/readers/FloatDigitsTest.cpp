@@ -50,13 +50,13 @@ TEST(FloatDigits, TellsTheNumbersAFloatHoldsAsWritten) {
 
 TEST(FloatDigits, ShortCutAgreesWithTheShortestTextOfTheFloat) {
     std::mt19937_64 random(21);
-    std::uniform_int_distribution<long long> mantissa(0, 99999999);
+    std::uniform_int_distribution<long long> mantissa(0, 999999999);
     std::uniform_int_distribution<int> decimals(-3, 9);
-    for (int n = 0; n < 200000; ++n) {
+    for (int n = 0; n < 1000000; ++n) {
         char text[64];
         const int places = decimals(random);
         const long long digits = mantissa(random);
-        std::snprintf(text, sizeof text, "%.*f", places > 0 ? places : 0,
+        std::snprintf(text, sizeof text, "%s%.*f", n % 2 ? "-" : "", places > 0 ? places : 0,
                       static_cast<double>(digits) / std::pow(10.0, places));
         const double value = Read(text);
         const bool full = DoubleOfShortestFloat(static_cast<float>(value)) == value;

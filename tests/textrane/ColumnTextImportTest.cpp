@@ -61,8 +61,6 @@ TEST(ColumnTextImport, FormatsThatLoad) {
         {"tabs with blanks around the fields", "  DEPT \t GR \t RHOB\n 1 \t\t 2 \n2\t3\t\n",
          {"DEPT", "GR", "RHOB"}, {"F", "", ""}, 1, 2, 1, "F", {{1, 2}, {kNull, 3}, {2, kNull}}},
         {"a depth column alone", "DEPTH\n5\n6\n7\n8\n", {"DEPTH"}, {"F"}, 5, 8, 1, "F", {{5, 6, 7, 8}}},
-        {"rounded printed depths are even", "DEPT,X\n0,1\n0.3333,2\n0.6667,3\n1.0000,4\n",
-         {"DEPT", "X"}, {"M", ""}, 0, 1, 1.0 / 3, "M", {{0, 0.3333f, 0.6667f, 1}, {1, 2, 3, 4}}},
     };
     wptest::TempDir dir;
     for (const FormatCase& c : cases) {
@@ -88,6 +86,61 @@ TEST(ColumnTextImport, FormatsThatLoad) {
             EXPECT_EQ(Samples(curve), c.columns[static_cast<std::size_t>(i)]) << c.what << " column " << i;
         }
     }
+}
+
+// Depths that are not evenly spaced give an irregular well of the depths as
+// written, as a LAS file's do: core plugs, a missing row, repeats, a single
+// sample, and nearly even depths that stay where they are.
+TEST(ColumnTextImport, UnevenDepthsGiveAnIrregularWell) {
+    const struct {
+        const char* what;
+        const char* text;
+        std::vector<double> depths;
+        std::vector<float> values;
+        const char* logged;  // or null for no entry
+    } cases[] = {
+        {"core plugs", "DEPTH,CPOR\n812.15,0.155\n812.6,0.171\n813.05,0.149\n814.2,0.162\n",
+         {812.15, 812.6, 813.05, 814.2}, {0.155f, 0.171f, 0.149f, 0.162f}, nullptr},
+        {"nearly even depths stay as written", "DEPT,GR\n812.0,1\n812.2,2\n812.401,3\n812.6,4\n",
+         {812.0, 812.2, 812.401, 812.6}, {1, 2, 3, 4}, nullptr},
+        {"a missing row", "DEPT,GR\n0,1\n1,2\n3,4\n4,5\n", {0, 1, 3, 4}, {1, 2, 4, 5}, nullptr},
+        {"a grid of thirds rounded to four decimals", "DEPT,X\n0,1\n0.3333,2\n0.6667,3\n1.0000,4\n",
+         {0, 0.3333, 0.6667, 1}, {1, 2, 3, 4}, nullptr},
+        {"equal depths", "DEPT,GR\n5,1\n5,2\n5,3\n", {5, 5, 5}, {1, 2, 3}, nullptr},
+        {"one sample", "DEPT,GR\n# c\n1,2\n", {1}, {2}, nullptr},
+        {"depths out of order", "DEPT,GR\n0,1\n2.5,2\n1,3\n3,4\n", {0, 1, 2.5, 3}, {1, 3, 2, 4},
+         "Line 4: the depths do not rise or fall line by line (1 after 2.5); every line is kept as a sample, in "
+         "order of depth."},
+    };
+    wptest::TempDir dir;
+    for (const auto& c : cases) {
+        wptest::ErrLogRecorder log;
+        TavPetrix well;
+        ASSERT_EQ(Import(dir.Write("plugs.csv", c.text), well), 1) << c.what;
+        EXPECT_TRUE(well.IsIrregular()) << c.what;
+        EXPECT_EQ(well.GetDepths(), c.depths) << c.what;
+        ASSERT_EQ(well.GetNumCurves(), 2) << c.what;
+        EXPECT_EQ(Samples(*well.GetCurveAt(1)), c.values) << c.what;
+        if (c.logged) {
+            EXPECT_EQ(log.Messages(), std::vector<std::string>{c.logged}) << c.what;
+        } else {
+            EXPECT_TRUE(log.entries.empty()) << c.what;
+        }
+    }
+}
+
+TEST(ColumnTextImport, DepthsOfAGridComeBackAsWritten) {
+    // 812.6 is not 812 + 3 * 0.2 in doubles; depths rounded from a finer grid
+    // than they are written with stay as written.
+    wptest::TempDir dir;
+    TavPetrix even;
+    ASSERT_EQ(Import(dir.Write("even.csv", "DEPT,GR\n812,1\n812.2,2\n812.4,3\n812.6,4\n"), even), 1);
+    EXPECT_FALSE(even.IsIrregular());
+    EXPECT_EQ(even.GetDepths(), (std::vector<double>{812, 812.2, 812.4, 812.6}));
+    TavPetrix rounded;
+    ASSERT_EQ(Import(dir.Write("mm.csv", "DEPT,GR\n1000.000,1\n1000.152,2\n1000.305,3\n1000.457,4\n"), rounded),
+              1);
+    EXPECT_EQ(rounded.GetDepths(), (std::vector<double>{1000, 1000.152, 1000.305, 1000.457}));
 }
 
 TEST(ColumnTextImport, TheWellGetsTheNullAndRangeItemsOfALasLoad) {
@@ -192,8 +245,6 @@ TEST(ColumnTextImport, FailuresAreLoggedWithTheLineAndLeaveTheWellAlone) {
         {"only comments and blanks", "# nothing\n\n   \n", "Line 3: The file ends without a line naming the columns."},
         {"names only", "DEPT,GR\n", "Line 1: The file ends without a sample line."},
         {"names and units only", "DEPT,GR\nM,GAPI\n\n", "Line 3: The file ends without a sample line."},
-        {"one sample", "DEPT,GR\n# c\n1,2\n",
-         "Line 3: The file has only one sample line; the depth step cannot be found from one depth."},
         {"too few fields", "DEPT,GR,RHOB\n1,2,3\n2,3\n", "Line 3: The line has 2 fields where the column names give 3."},
         {"too many fields", "DEPT GR\n1 2\n2 3 4\n", "Line 3: The line has 3 fields where the column names give 2."},
         {"units line of the wrong width", "DEPT,GR\nM,GAPI,G/C3\n1,2\n",
@@ -224,14 +275,6 @@ TEST(ColumnTextImport, FailuresAreLoggedWithTheLineAndLeaveTheWellAlone) {
          "Line 2: Field 2 (GR), \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\", is not a number."},
         {"empty depth", "DEPT,GR\n1,2\n,3\n3,4\n", "Line 3: The depth is missing (the field is empty or -999.25)."},
         {"null depth", "DEPT GR\n1 2\n-999.25 3\n", "Line 3: The depth is missing (the field is empty or -999.25)."},
-        {"a missing row", "DEPT,GR\n0,1\n1,2\n3,4\n4,5\n",
-         "Line 3: The depth 1 breaks the even spacing of the depths (1.333333333 expected for the step 1.333333333); "
-         "uneven depths cannot be kept."},
-        {"depths out of order", "DEPT,GR\n0,1\n2,2\n1,3\n3,4\n",
-         "Line 3: The depth 2 breaks the even spacing of the depths (1 expected for the step 1); "
-         "uneven depths cannot be kept."},
-        {"equal depths", "DEPT,GR\n5,1\n5,2\n5,3\n",
-         "Line 4: The last depth equals the first (5); the depths must rise or fall by a constant step."},
         {"no name line", "100,50\n100.5,51\n101,52\n",
          "Line 1: The line that should name the columns holds only numbers; the name line is missing."},
         {"a column without a name", "DEPT,,GR\n1,2,3\n2,3,4\n", "Line 1: Column 2 has no name."},

@@ -19,7 +19,9 @@ public:
     void Open(const char* path, unsigned int flags) override;
     // Imports the file; raises CUserException when the import fails.
     void Load(TavPetrix& well) override;
-    // Column-text files are never written.
+    // Column-text files are never written: raises CNotSupportedException and
+    // leaves the file as it is. A host writes the well through TavReaderLAS or
+    // TavReaderLBS instead.
     void Save(TavPetrix& well) override;
 
 protected:

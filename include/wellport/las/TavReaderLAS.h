@@ -178,6 +178,7 @@ private:
     std::vector<double> m_dataDepths;
     int m_dataIrregular;
     double m_dataStep;
+    int m_dataDecimals = -1;
     int m_headerDisagrees;
     // With exact numbers, the texts of the data block, made when Save asks for
     // the layout (which their widths decide) and written by WriteDataBlock,

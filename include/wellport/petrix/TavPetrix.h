@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace wellport::detail {
+class RegularDepths;
+}
+
 class PETRIX_API TavPetrix {
 public:
     // The null value: an absent depth, range limit, header number or sample.
@@ -67,9 +71,9 @@ public:
     int GetNumVersionItems() const { return static_cast<int>(m_versionItems.size()); }
     TavLXSParam* GetVersionItemAt(int i) const { return m_versionItems.at(static_cast<std::size_t>(i)).get(); }
 
-    void SetStart(double start) { m_start = start; }
+    void SetStart(double start);
     void SetStop(double stop) { m_stop = stop; }
-    void SetStep(double step) { m_step = step; }
+    void SetStep(double step);
     double GetStart() const { return m_start; }
     double GetStop() const { return m_stop; }
     double GetStep() const { return m_step; }
@@ -96,6 +100,12 @@ public:
     double GetDepth(int i) const;
     // The depth of every sample, 0 to GetNumSamples() - 1.
     std::vector<double> GetDepths() const;
+    // The decimals a file wrote a regular well's depths with, when it wrote
+    // fewer than its grid has (STEP 0.1524, depths 1000.000, 1000.152,
+    // 1000.305): GetDepth then gives each depth rounded to them, as the file
+    // wrote it. -1, the default, gives the grid's own depths.
+    void SetDepthDecimals(int decimals);
+    int GetDepthDecimals() const { return m_depthDecimals; }
 
 private:
     using Index = std::unordered_map<std::string, void*>;
@@ -119,4 +129,8 @@ private:
     float m_null;
     int m_numSamples;
     std::vector<double> m_irregularDepths;
+    int m_depthDecimals = -1;
+    // The grid of m_start, m_step and m_depthDecimals, made when any of them
+    // is set, so that GetDepth takes constant time.
+    std::unique_ptr<const wellport::detail::RegularDepths> m_grid;
 };

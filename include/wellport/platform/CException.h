@@ -63,5 +63,14 @@ public:
     int GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext = nullptr) const override;
 };
 
+// An operation that the object does not offer, such as saving into a kind of
+// file that is only ever read.
+class PLATFORM_API CNotSupportedException : public CException {
+public:
+    ~CNotSupportedException() override;
+    int GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext = nullptr) const override;
+};
+
 [[noreturn]] PLATFORM_API void AfxThrowUserException();
+[[noreturn]] PLATFORM_API void AfxThrowNotSupportedException();
 [[noreturn]] PLATFORM_API void AfxThrowFileException(int cause, long osError = -1, const char* fileName = nullptr);
