@@ -69,10 +69,14 @@ void BatchConvert::Run() {
 
 BenchOutcome BatchConvert::Outcome() const {
     if (m_failures > 0) return {{}, {}, std::to_string(m_failures.load()) + " files failed or raised messages"};
-    const std::string joined = m_outDir + ".all";
+    return JoinedBatchOutputs(m_inputs, m_outDir);
+}
+
+BenchOutcome JoinedBatchOutputs(const std::vector<std::string>& inputs, const std::string& outDir) {
+    const std::string joined = outDir + ".all";
     std::ofstream out(joined, std::ios::binary);
-    for (const std::string& input : m_inputs) {
-        const FileBytes bytes = ReadWholeFile(OutputOf(m_outDir, input));
+    for (const std::string& input : inputs) {
+        const FileBytes bytes = ReadWholeFile(OutputOf(outDir, input));
         out.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     }
     return {{}, joined, {}};

@@ -27,5 +27,9 @@ private:
     std::atomic<int> m_failures{0};
 };
 
+// The LBS outputs of a batch's inputs in outDir, in input order, joined into
+// one file beside the folder.
+BenchOutcome JoinedBatchOutputs(const std::vector<std::string>& inputs, const std::string& outDir);
+
 // Writes the batch's small LAS files into folder and returns their paths.
 std::vector<std::string> GenerateBatchInputs(const std::string& folder, int files, int samples, unsigned long long seed);

@@ -4,6 +4,7 @@
 #include "bench/BenchOperations.h"
 #include "bench/BenchReport.h"
 #include "bench/PeakMemory.h"
+#include "bench/ToolBatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -238,6 +239,11 @@ int main(int argc, char** argv) {
     } else {
         PrintTable(std::cout, rows, options.runs);
     }
-    if (!options.keep) std::filesystem::remove_all(options.config.dir);
+    if (!options.keep) {
+        std::filesystem::remove_all(options.config.dir);
+        if (const std::string memory = MemoryFolderFor(options.config.dir); !memory.empty()) {
+            std::filesystem::remove_all(memory);
+        }
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "bench/FileBytes.h"
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
+#include "bench/ToolBatch.h"
 #include "bench/WellGenerator.h"
 
 #include <wellport/las/TavReaderLAS.h>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -38,6 +40,14 @@ constexpr double kDataIndexLoadGoal = 1.3;
 constexpr int kBatchFiles = 300;
 constexpr int kBatchSamples = 2000;
 constexpr double kBatchGoal = 0.5;
+
+// The tool's batches: many small files converted by the tool on one thread
+// (the floor) and on every core, into a folder on a memory file system and
+// on the disk; the goals are a sixth and a third of one thread's time.
+constexpr int kToolBatchFiles = 10000;
+constexpr int kToolBatchSamples = 100;
+constexpr double kToolBatchMemoryGoal = 1.0 / 6;
+constexpr double kToolBatchDiskGoal = 1.0 / 3;
 
 // Counted by the process-wide handlers, which any thread may call.
 std::atomic<int> g_channelMessages{0};
@@ -271,6 +281,19 @@ void GenerateInputs(const BenchConfig& config) {
         const FileBytes bytes = ReadWholeFile(path);
         joined.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
     }
+    // The tool's batch inputs, on the disk and, when there is one, on a
+    // memory file system.
+    std::vector<std::string> folders = {config.dir};
+    if (const std::string memory = MemoryFolderFor(config.dir); !memory.empty()) folders.push_back(memory);
+    for (const std::string& folder : folders) {
+        std::filesystem::create_directories(folder);
+        std::ofstream all(folder + "/tool-batch-inputs.all", std::ios::binary);
+        for (const std::string& path : GenerateBatchInputs(folder + "/tool-batch", Scaled(kToolBatchFiles, config.scale),
+                                                           kToolBatchSamples, config.seed)) {
+            const FileBytes bytes = ReadWholeFile(path);
+            all.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
+        }
+    }
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -322,6 +345,20 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
                      InDir(config, "batch-inputs.all"), kBatchGoal, 0,
                      Maker<BatchConvert>(batch, InDir(config, "batch-out-many"), cores),
                      Maker<BatchConvert>(batch, InDir(config, "batch-out-one"), 1u)});
+
+    const int toolFiles = Scaled(kToolBatchFiles, config.scale);
+    auto addToolBatch = [&](const char* id, const char* where, const std::string& folder, double goal) {
+        std::vector<std::string> inputs;
+        for (int i = 0; i < toolFiles; ++i) inputs.push_back(folder + "/tool-batch/well-" + std::to_string(i) + ".las");
+        cases.push_back({id, "Tool batch of " + std::to_string(toolFiles) + ", " + where + ", -j " + std::to_string(cores),
+                         folder + "/tool-batch-inputs.all", goal, 0,
+                         Maker<ToolBatch>(inputs, folder + "/tool-batch-out-many", cores),
+                         Maker<ToolBatch>(inputs, folder + "/tool-batch-out-one", 1u)});
+    };
+    if (const std::string memory = MemoryFolderFor(config.dir); !memory.empty()) {
+        addToolBatch("tool-batch-tmpfs", "tmpfs", memory, kToolBatchMemoryGoal);
+    }
+    addToolBatch("tool-batch-disk", "disk", config.dir, kToolBatchDiskGoal);
     return cases;
 }
 

@@ -1,6 +1,8 @@
-"""Builds the extension module wellport._wellport with CMake, from the
-repository around this folder, and puts it in the package with the library's
-shared objects beside it (found through the run path $ORIGIN)."""
+"""Builds the extension module wellport._wellport with CMake and puts it in
+the package with the library's shared objects beside it (found through the run
+path $ORIGIN). In a checkout the library's sources are the repository around
+this folder; a source distribution carries a copy of them in library/, so that
+it builds on its own."""
 
 import os
 import shutil
@@ -10,8 +12,18 @@ from pathlib import Path
 
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
+from setuptools.command.sdist import sdist
 
-SOURCE = Path(__file__).resolve().parent.parent
+HERE = Path(__file__).resolve().parent
+BUNDLED = HERE / "library"
+SOURCE = BUNDLED if BUNDLED.is_dir() else HERE.parent
+
+# What the CMake build of the Python module reads of the repository: the
+# top-level build files, the library's layers and headers, what the hosts
+# share, and the module's own build, sources and package files.
+LIBRARY_TREE = ["CMakeLists.txt", "cmake", "include", "platform", "petrix", "quillan", "textrane", "readers", "las",
+                "lbs", "ascii", "dbload", "external", "hostsupport", "python/CMakeLists.txt", "python/src",
+                "python/wellport"]
 
 
 class CMakeBuild(build_ext):
@@ -32,4 +44,19 @@ class CMakeBuild(build_ext):
             shutil.copyfile(library, target.parent / library.name)
 
 
-setup(ext_modules=[Extension("wellport._wellport", sources=[])], cmdclass={"build_ext": CMakeBuild})
+class SourceWithLibrary(sdist):
+    """A source distribution that carries the library's sources in library/."""
+
+    def make_release_tree(self, base_dir: str, files: list) -> None:
+        super().make_release_tree(base_dir, files)
+        for part in LIBRARY_TREE:
+            source, copy = SOURCE / part, Path(base_dir) / "library" / part
+            copy.parent.mkdir(parents=True, exist_ok=True)
+            if source.is_dir():
+                shutil.copytree(source, copy, ignore=shutil.ignore_patterns("__pycache__"))
+            else:
+                shutil.copyfile(source, copy)
+
+
+setup(ext_modules=[Extension("wellport._wellport", sources=[])],
+      cmdclass={"build_ext": CMakeBuild, "sdist": SourceWithLibrary})

@@ -159,6 +159,25 @@ TEST(Export, OutputFileTakesTheTextInsteadOfStandardOutput) {
     EXPECT_EQ(ReadAll(dir.File("small.csv")), "DEPT,GR,ILD\n100,10,2.5\n100.5,20,0.1\n101,,30.125\n");
 }
 
+TEST(Export, TheOutputsExtensionOrJsonChoosesTheFormat) {
+    const std::vector<std::vector<std::string>> jsonWriting = {
+        {"export", "small.las", "-o", "out.json"},
+        {"export", "--json", "small.las", "-o", "out.txt"},
+        {"export", "--format", "json", "small.las", "-o", "out.JSON"},
+    };
+    for (const auto& arguments : jsonWriting) {
+        SCOPED_TRACE(arguments.back());
+        TempDir dir;
+        dir.Write("small.las", kSmallLas);
+        const ToolRun run = RunTool(arguments, dir.path().string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(ReadAll(dir.File(arguments.back())).rfind("{\n  \"depth\"", 0), 0u);
+    }
+    const ToolRun wrong = RunTool({"export", Example("ashgrove-4-17.las"), "-o", "x.json", "--format", "csv"});
+    EXPECT_EQ(wrong.err.rfind("wellport: export: the output x.json ends in .json but is written as CSV\n", 0), 0u)
+        << wrong.err;
+}
+
 TEST(Export, CsvOptionsWithJsonAreAUsageError) {
     EXPECT_EQ(RunTool({"export", "--format", "json", "--units", Example("ashgrove-4-17.las")}).exitCode, 2);
     EXPECT_EQ(RunTool({"export", "--format", "json", "--null", "NA", Example("ashgrove-4-17.las")}).exitCode, 2);

@@ -92,6 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
                     BatchCase{"Check", {"check"}}),
     [](const testing::TestParamInfo<BatchCase>& row) { return std::string(row.param.name); });
 
+TEST(BatchSync, EveryModeWritesWhatTheDefaultWrites) {
+    const TempDir dir;
+    const std::vector<std::string> inputs = MixedInputs(dir);
+    std::map<std::string, ToolRun> runs;
+    for (const std::string sync : {"", "each", "end", "none"}) {
+        std::vector<std::string> arguments = {"convert", "--to", "lbs", "--out-dir", "out" + sync, "-j", "4"};
+        if (!sync.empty()) arguments.insert(arguments.end(), {"--sync", sync});
+        arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+        runs[sync] = RunTool(arguments, dir.path().string());
+        for (std::size_t at; (at = runs[sync].out.find("out" + sync + "/")) != std::string::npos;) {
+            runs[sync].out.replace(at, sync.size() + 4, "OUT/");
+        }
+    }
+    for (const std::string sync : {"each", "end", "none"}) {
+        SCOPED_TRACE(sync);
+        EXPECT_EQ(runs[sync].exitCode, runs[""].exitCode);
+        EXPECT_EQ(runs[sync].out, runs[""].out);
+        EXPECT_EQ(FolderContents(dir.path() / ("out" + sync)), FolderContents(dir.path() / "out"));
+    }
+    const ToolRun single = RunTool({"convert", "--sync", "none", Example("ashgrove-4-17.las"), "x.lbs"}, dir.path().string());
+    EXPECT_EQ(single.exitCode, 2);
+    EXPECT_NE(single.err.find("--sync goes with --out-dir"), std::string::npos) << single.err;
+}
+
 TEST(ParallelBatchJobs, ZeroJobsIsAUsageError) {
     const ToolRun run = RunTool({"check", "--jobs", "0", Example("ashgrove-4-17.las")});
     EXPECT_EQ(run.exitCode, 2);

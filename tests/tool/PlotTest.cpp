@@ -774,6 +774,10 @@ TEST(Plot, ABadTemplateIsNamedWithWhatIsWrong) {
          "template: families[0].scales[0]: a logarithmic scale needs two different ends above zero"},
         {R"({"families": [{"name": "a", "track": "depth", "mnemonics": ["A"]}]})",
          "template: families[0].track: \"depth\" is a track of the plot's own"},
+        {R"({"families": [], "tracks": {"porosity": {"fill": false}}})",
+         "template: tracks.porosity: has an unknown key \"fill\""},
+        {R"({"families": [], "tracks": {"porosity": {"fills": "no"}}})",
+         "template: tracks.porosity.fills: must be true or false"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -833,21 +837,31 @@ TEST(PlotAsPrinted, EveryFamilyReadsItsWayInEveryUnit) {
         const char* mnemonic;
         const char* unit;
         double value;
-        const char* left;   // empty: only the direction is checked
+        const char* left;  // empty: only the direction is checked
         const char* right;
         bool reversed;
     };
     const std::vector<UnitCase> cases = {
-        {"TNPH", "PU", 20, "45", "-15", true},         {"NPHI", "PERCNT", 20, "45", "-15", true},
-        {"NPOR", "%", 20, "45", "-15", true},          {"CNL", "DEC", 0.2, "0.45", "-0.15", true},
-        {"NPL", "P.U", 20, "", "", true},              {"RHOB", "K/M3", 2400, "1950", "2950", false},
-        {"RHOZ", "KG/M3", 2400, "1950", "2950", false}, {"DEN", "G/CC", 2.4, "1.95", "2.95", false},
-        {"ZDEN", "G/C3", 2.4, "1.95", "2.95", false},  {"SP", "MV", -30, "-80", "20", false},
-        {"SSP", "MVOLT", -30, "-80", "20", false},     {"CALI", "MM", 220, "150", "400", false},
-        {"CAL", "CM", 22, "15", "40", false},          {"HCAL", "IN", 9, "6", "16", false},
-        {"BS", "MM", 216, "150", "400", false},        {"DT", "US/F", 90, "140", "40", true},
-        {"DTC", "US/FT", 90, "140", "40", true},       {"AC", "US/M", 300, "500", "100", true},
-        {"DTS", "S/KM", 500, "", "", true},            {"GR", "CPS", 300, "", "", false},
+        {"TNPH", "PU", 20, "45", "-15", true},
+        {"NPHI", "PERCNT", 20, "45", "-15", true},
+        {"NPOR", "%", 20, "45", "-15", true},
+        {"CNL", "DEC", 0.2, "0.45", "-0.15", true},
+        {"NPL", "P.U", 20, "", "", true},
+        {"RHOB", "K/M3", 2400, "1950", "2950", false},
+        {"RHOZ", "KG/M3", 2400, "1950", "2950", false},
+        {"DEN", "G/CC", 2.4, "1.95", "2.95", false},
+        {"ZDEN", "G/C3", 2.4, "1.95", "2.95", false},
+        {"SP", "MV", -30, "-80", "20", false},
+        {"SSP", "MVOLT", -30, "-80", "20", false},
+        {"CALI", "MM", 220, "150", "400", false},
+        {"CAL", "CM", 22, "15", "40", false},
+        {"HCAL", "IN", 9, "6", "16", false},
+        {"BS", "MM", 216, "150", "400", false},
+        {"DT", "US/F", 90, "140", "40", true},
+        {"DTC", "US/FT", 90, "140", "40", true},
+        {"AC", "US/M", 300, "500", "100", true},
+        {"DTS", "S/KM", 500, "", "", true},
+        {"GR", "CPS", 300, "", "", false},
     };
     std::vector<PlotCurveSpec> curves;
     for (const UnitCase& c : cases) curves.push_back({c.mnemonic, c.unit});
@@ -892,11 +906,16 @@ TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
     // The neutron crosses the density halfway down.
     const auto rows = PlotRows(40, 5, [](int r, int c) {
         switch (c) {
-            case 0: return 40.0 + 2 * r;
-            case 1: return r < 20 ? 9.5 : 8.0;
-            case 2: return 8.5;
-            case 3: return 2.45;
-            default: return 0.35 - 0.01 * r;
+            case 0:
+                return 40.0 + 2 * r;
+            case 1:
+                return r < 20 ? 9.5 : 8.0;
+            case 2:
+                return 8.5;
+            case 3:
+                return 2.45;
+            default:
+                return 0.35 - 0.01 * r;
         }
     });
     const std::string las = PlotLas(curves, rows);
@@ -905,7 +924,7 @@ TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
     const auto density = PathPoints(PathsWith(porosity, "stroke=\"#c0392b\"").at(0));
     const auto neutron = PathPoints(PathsWith(porosity, "stroke=\"#1f4fb4\"").at(0));
     const std::vector<std::pair<const char*, bool>> sides = {{"density-neutron-left", true},
-                                                              {"density-neutron-right", false}};
+                                                             {"density-neutron-right", false}};
     for (const auto& [name, neutronLeft] : sides) {
         SCOPED_TRACE(name);
         const auto shapes = PathsWith(porosity, std::string("class=\"fill ") + name + "\"");
@@ -934,7 +953,8 @@ TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
     // Off a compatible scale, the shading would mean nothing.
     EXPECT_TRUE(PathsWith(PlotOf(las, {"--scale", "NPHI=0.6:0"}), "density-neutron").empty());
     TempDir dir;
-    const std::string templateFile = dir.Write("t.json", R"({"families": [], "tracks": {"Porosity": {"fills": false}}})");
+    const std::string templateFile =
+        dir.Write("t.json", R"({"families": [], "tracks": {"Porosity": {"fills": false}}})");
     const std::string chosen = PlotOf(las, {"--template", templateFile});
     EXPECT_TRUE(PathsWith(chosen, "density-neutron").empty());
     EXPECT_FALSE(PathsWith(chosen, "sand-line").empty());
@@ -949,10 +969,14 @@ TEST(PlotAsPrinted, ScalesFitTheirValues) {
     const std::vector<PlotCurveSpec> curves = {{"SP", "MV"}, {"CALI", "IN"}, {"WIDE", "X"}, {"BS", "IN"}};
     const auto rows = PlotRows(50, 4, [](int r, int c) {
         switch (c) {
-            case 0: return r % 10 < 3 ? 160.0 : 230.0 + r % 3;
-            case 1: return 17.0 + (r % 4);
-            case 2: return 95 + r * 110 / 49.0;
-            default: return 8.5;
+            case 0:
+                return r % 10 < 3 ? 160.0 : 230.0 + r % 3;
+            case 1:
+                return 17.0 + (r % 4);
+            case 2:
+                return 95 + r * 110 / 49.0;
+            default:
+                return 8.5;
         }
     });
     ToolRun run;
@@ -989,7 +1013,8 @@ std::vector<Area> DataAreas(const std::string& track) {
          at = track.find("class=\"data\"", at + 1)) {
         const std::size_t start = track.rfind("<rect", at);
         const std::string rect = track.substr(start, track.find('>', start) - start);
-        areas.push_back({Attribute(rect, "x"), Attribute(rect, "y"), Attribute(rect, "width"), Attribute(rect, "height")});
+        areas.push_back(
+            {Attribute(rect, "x"), Attribute(rect, "y"), Attribute(rect, "width"), Attribute(rect, "height")});
     }
     return areas;
 }
@@ -1018,14 +1043,14 @@ TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
 
     TempDir dir;
     const std::string path = dir.Write("long.las", las);
-    const ToolRun run = RunTool({"plot", path, "-o", dir.File("long.svg"), "--depth-scale", "1:200", "--page-height",
-                                 "9000"});
+    const ToolRun run =
+        RunTool({"plot", path, "-o", dir.File("long.svg"), "--depth-scale", "1:200", "--page-height", "9000"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int pages = 0;
     while (std::filesystem::exists(dir.File("long-" + std::to_string(pages + 1) + ".svg"))) ++pages;
     EXPECT_GE(pages, 7);  // 56,693 pixels in pages of at most 9,000
-    EXPECT_NE(run.out.find(" -> " + dir.File("long-1.svg") + " to " + dir.File("long-" + std::to_string(pages) + ".svg") +
-                           " ("),
+    EXPECT_NE(run.out.find(" -> " + dir.File("long-1.svg") + " to " +
+                           dir.File("long-" + std::to_string(pages) + ".svg") + " ("),
               std::string::npos)
         << run.out;
     EXPECT_FALSE(std::filesystem::exists(dir.File("long.svg")));
@@ -1043,7 +1068,8 @@ TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
 
     for (const auto& [arguments, message] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"-o", "-", "--page-height", "9000"}, "wellport: plot: --page-height writes several files"},
-             {{"-o", dir.File("small.svg"), "--page-height", "150"}, "wellport: plot: --page-height 150 leaves no room"},
+             {{"-o", dir.File("small.svg"), "--page-height", "150"},
+              "wellport: plot: --page-height 150 leaves no room"},
          }) {
         std::vector<std::string> command = {"plot", path};
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -1057,7 +1083,9 @@ TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
 // dashes; the main curves are drawn over the quality curves, whatever the
 // order they are given in.
 TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
-    const auto rows = PlotRows(20000, 3, [](int r, int c) { return c == 0 ? 8.5 : c == 1 ? 9.0 + r % 7 * 0.1 : 60.0 + r % 30; });
+    const auto rows = PlotRows(20000, 3, [](int r, int c) {
+        return c == 0 ? 8.5 : c == 1 ? 9.0 + r % 7 * 0.1 : 60.0 + r % 30;
+    });
     const std::string svg =
         PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}}, rows, 0, 0.1), {"--curves", "GR,CALI,BS"});
     const std::string track = TrackGroup(svg, "correlation");
@@ -1096,8 +1124,8 @@ TEST(PlotAsPrinted, ATemplateDashWithoutAColourIsDrawn) {
     TempDir dir;
     const std::string templateFile = dir.Write(
         "t.json", R"({"families": [{"name": "tension", "track": "tension", "mnemonics": ["TENS"], "dash": "4 2"}]})");
-    const std::string svg =
-        PlotOf(PlotLas({{"TENS", "LBF"}}, PlotRows(5, 1, [](int r, int) { return 1000.0 + r; })), {"--template", templateFile});
+    const std::string svg = PlotOf(PlotLas({{"TENS", "LBF"}}, PlotRows(5, 1, [](int r, int) { return 1000.0 + r; })),
+                                   {"--template", templateFile});
     const std::string track = TrackGroup(svg, "tension");
     EXPECT_EQ(Count(track, "stroke-dasharray=\"4 2\""), 2u);  // the curve and its legend line
 }
@@ -1111,9 +1139,9 @@ TEST(PlotAsPrinted, TheHeaderBlockGivesTheDepthReference) {
         " EKB.M 745.2 :\n EGL.M 740.1 :\n";
     const std::string svg =
         PlotOf(PlotLas({{"GR", "GAPI"}}, PlotRows(3, 1, [](int r, int) { return 50.0 + r; }), 100, 0.5, "M", items));
-    for (const char* text : {"Location</tspan> 7-1-2-3W4", "Date</tspan> 2019-11-02", "Service company</tspan> LOGCO",
-                             "Permanent datum</tspan> GL", "Log measured from</tspan> KB", "EKB</tspan> 745.2 M",
-                             "EGL</tspan> 740.1 M"}) {
+    for (const char* text :
+         {"Location</tspan> 7-1-2-3W4", "Date</tspan> 2019-11-02", "Service company</tspan> LOGCO",
+          "Permanent datum</tspan> GL", "Log measured from</tspan> KB", "EKB</tspan> 745.2 M", "EGL</tspan> 740.1 M"}) {
         EXPECT_NE(svg.find(text), std::string::npos) << text;
     }
     const std::vector<std::pair<int, const char*>> feet = {{300, "1:240"}, {700, "1:600"}, {1000, "1:1000"}};

@@ -79,13 +79,16 @@ TEST(WriteSafety, OutputThatIsTheInputIsRefused) {
     TempDir dir;
     const std::string input = dir.Write("well.las", kSmallLas);
     fs::create_hard_link(input, dir.File("link.las"));
+    // The input under the names of the other commands' outputs.
+    fs::create_hard_link(input, dir.File("link.csv"));
+    fs::create_hard_link(input, dir.File("link.svg"));
     const std::vector<std::vector<std::string>> commands = {
         {"convert", "well.las", "well.las"},
         {"convert", "--force", "well.las", "./well.las"},
         {"convert", "--force", "well.las", "link.las"},
         {"convert", "--force", "--to", "las", "--out-dir", ".", "well.las"},
-        {"export", "--force", "well.las", "-o", dir.File("well.las")},
-        {"plot", "--force", "well.las", "-o", "well.las"},
+        {"export", "--force", "well.las", "-o", dir.File("link.csv")},
+        {"plot", "--force", "well.las", "-o", "link.svg"},
     };
     for (const auto& command : commands) {
         std::string line;
@@ -96,7 +99,7 @@ TEST(WriteSafety, OutputThatIsTheInputIsRefused) {
         EXPECT_NE((run.err + run.out).find("is the same file as the input well.las"), std::string::npos)
             << run.err << run.out;
         EXPECT_EQ(ReadAll(input), kSmallLas);
-        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.las", "well.las"}));
+        EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.csv", "link.las", "link.svg", "well.las"}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
+#include "OutputExtension.h"
 #include "ParseErrors.h"
 #include "SafeOutput.h"
 #include "SaveWell.h"
@@ -13,6 +14,9 @@
 #include <wellport/petrix/TavPetrix.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -27,9 +31,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// When a batch's outputs are flushed to the disk (--sync).
+enum class BatchSync {
+    Each,  // each output before it counts as converted
+    End,   // all of them once, when the batch has written them
+    None,  // never: the system writes them back in its own time
+};
+
 struct ConvertOptions {
     std::vector<std::string> files;
     std::optional<FileKind> to;
+    std::string output;
     std::string outDir;
     bool force = false;
     bool allowEmpty = false;
@@ -37,6 +49,7 @@ struct ConvertOptions {
     DepthIndexChoice index = DepthIndexChoice::FromData;
     NumberWriting numbers = NumberWriting::Exact;
     unsigned jobs = 1;
+    std::optional<BatchSync> sync;
 };
 
 // What converting one file of a batch printed: its load's messages for
@@ -67,7 +80,8 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     LoadedWell loaded = LoadWell(input, messages, options.index);
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
-    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, true}, options.numbers);
+    const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
+    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers);
     return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
@@ -82,15 +96,38 @@ std::string ExportHint(const std::string& input, const std::string& output) {
 
 int RunSingle(const ConvertOptions& options) {
     const std::string& input = options.files[0];
-    const std::string& output = options.files[1];
-    const FileKind outputKind = FileKindOf(output);
+    const std::string& output = options.output.empty() ? options.files[1] : options.output;
+    const bool toStandardOutput = output == "-";
+    const std::string extension = OutputExtension(output);
+    const FileKind named = extension == "las" ? FileKind::Las : extension == "lbs" ? FileKind::Lbs : FileKind::Unknown;
+    if (options.to && named != FileKind::Unknown && named != *options.to) {
+        throw UsageError("convert: the output " + output + " ends in ." + extension + " but --to asks for " +
+                         FileKindName(*options.to));
+    }
+    const FileKind outputKind = options.to.value_or(named);
     if (outputKind != FileKind::Las && outputKind != FileKind::Lbs) {
+        if (toStandardOutput || extension.empty()) {
+            throw UsageError("convert: give --to las|lbs for the output " + output);
+        }
         throw UsageError("convert: the output " + output + " must end in .las or .lbs" + ExportHint(input, output));
     }
     return RunReportingFileErrors([&] {
         LoadMessages messages(InputName(input), options.policy);
-        std::cout << ConvertFile(input, output, outputKind, options, messages) << '\n';
+        // Standard output holds the converted file alone; its line goes to
+        // standard error.
+        const std::string line = ConvertFile(input, toStandardOutput ? "/dev/stdout" : output, outputKind, options, messages);
+        (toStandardOutput ? std::cerr : std::cout) << line << '\n';
     });
+}
+
+// Flushes everything written to the file system of folder, for --sync end.
+bool SyncFileSystem(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    const int osError = errno;
+    if (fd >= 0) ::close(fd);
+    if (!synced) ReportProblem(folder, std::string("cannot flush the converted files to the disk: ") + std::strerror(osError));
+    return synced;
 }
 
 int RunBatch(const ConvertOptions& options) {
@@ -159,14 +196,17 @@ int RunBatch(const ConvertOptions& options) {
                     });
     std::cout << Plural(options.files.size(), "file") << ": " << options.files.size() - failed << " converted, "
               << failed << " failed\n";
+    if (options.sync == BatchSync::End && !SyncFileSystem(options.outDir)) return kExitFileError;
     return failed == 0 ? kExitSuccess : kExitFileError;
 }
 
 int RunConvert(const ConvertOptions& options) {
     const bool batch = !options.outDir.empty();
-    if (batch != options.to.has_value()) throw UsageError("convert: --to and --out-dir go together");
-    if (!batch && options.files.size() != 2) {
-        throw UsageError("convert: give IN and OUT, or --to las|lbs --out-dir DIR FILE...");
+    if (batch && !options.to) throw UsageError("convert: --out-dir needs --to las|lbs");
+    if (batch && !options.output.empty()) throw UsageError("convert: -o and --out-dir do not go together");
+    if (!batch && options.sync) throw UsageError("convert: --sync goes with --out-dir");
+    if (!batch && options.files.size() != (options.output.empty() ? 2u : 1u)) {
+        throw UsageError("convert: give IN OUT, IN -o OUT, or --to las|lbs --out-dir DIR FILE...");
     }
     return batch ? RunBatch(options) : RunSingle(options);
 }
@@ -179,9 +219,11 @@ Command AddConvertCommand(CLI::App& application) {
         "convert",
         "Convert IN to OUT, whose extension (.las or .lbs) chooses LAS 2.0 or LBS; or, with --to and --out-dir, "
         "convert every FILE into DIR, going on past a file that fails");
-    command->add_option("FILE", options->files, "IN OUT, or the files of a batch")->required();
+    command->add_option("FILE", options->files, "IN OUT (or IN with -o OUT), or the files of a batch")->required();
+    command->add_option("-o,--output", options->output,
+                        "The file to write (- is standard output, which needs --to)");
     const std::map<std::string, FileKind> kinds{{"las", FileKind::Las}, {"lbs", FileKind::Lbs}};
-    command->add_option("--to", options->to, "Batch: the kind to write, las or lbs")
+    command->add_option("--to", options->to, "The kind to write, las or lbs (default: OUT's extension)")
         ->transform(ChoiceOf(kinds))
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
@@ -198,6 +240,13 @@ Command AddConvertCommand(CLI::App& application) {
         ->option_text("exact|4");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
+    const std::map<std::string, BatchSync> syncs{{"each", BatchSync::Each}, {"end", BatchSync::End}, {"none", BatchSync::None}};
+    command
+        ->add_option("--sync", options->sync,
+                     "Batch: flush each output to the disk before it counts as converted (each, the default), all "
+                     "of them once at the end (end), or leave it to the system (none)")
+        ->transform(ChoiceOf(syncs))
+        ->option_text("each|end|none");
     AddJobsOption(*command, options->jobs);
     return {command, [options] { return RunConvert(*options); }};
 }

@@ -2,8 +2,8 @@
 // length is drawn at a scale in the paper sense (1:200 draws 200 m of the
 // well on 1 m of paper, at 96 pixels to the inch); the default is the
 // largest scale of 1, 2 or 5 times a power of ten (and, for an index in feet,
-// 1:240 or 1:600) that shows the whole window in at most kFitHeight pixels. Any other index (time, an unknown unit) fills
-// kFitHeight pixels.
+// 1:240 or 1:600) that shows the whole window in at most kFitHeight pixels.
+// Any other index (time, an unknown unit) fills kFitHeight pixels.
 #pragma once
 
 #include <optional>

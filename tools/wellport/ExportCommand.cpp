@@ -3,6 +3,7 @@
 #include "CurveValues.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "OutputExtension.h"
 #include "ParseErrors.h"
 #include "SafeOutput.h"
 #include "StandardInput.h"
@@ -25,7 +26,8 @@ enum class ExportFormat { Csv, Json };
 
 struct ExportOptions {
     std::string file;
-    ExportFormat format = ExportFormat::Csv;
+    std::optional<ExportFormat> format;
+    bool json = false;
     std::string output;
     bool units = false;
     std::optional<std::string> nullText;
@@ -154,8 +156,28 @@ std::string JsonExportText(const TavPetrix& well) {
     return JsonText(document);
 }
 
+// The format asked for: --format or --json, else the output's extension, else CSV.
+ExportFormat ChosenFormat(const ExportOptions& options) {
+    if (options.json && options.format == ExportFormat::Csv) throw UsageError("export: --json and --format csv disagree");
+    const std::string extension = OutputExtension(options.output);
+    const ExportFormat format = options.json ? ExportFormat::Json
+                                : options.format ? *options.format
+                                : extension == "json" ? ExportFormat::Json
+                                                      : ExportFormat::Csv;
+    if (format == ExportFormat::Json) {
+        RequireExtensionOf("export", options.output, "json", "JSON");
+    } else {
+        RequireExtensionOf("export", options.output, "csv", "CSV",
+                           extension == "las" || extension == "lbs" ? "; for LAS or LBS, use: wellport convert " +
+                                                                           options.file + " -o " + options.output
+                                                                     : "");
+    }
+    return format;
+}
+
 int RunExport(const ExportOptions& options) {
-    if (options.format == ExportFormat::Json && (options.units || options.nullText)) {
+    const ExportFormat format = ChosenFormat(options);
+    if (format == ExportFormat::Json && (options.units || options.nullText)) {
         throw UsageError("export: --units and --null apply to CSV only");
     }
     return RunReportingFileErrors([&] {
@@ -165,7 +187,7 @@ int RunExport(const ExportOptions& options) {
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         RequireWellFormed(messages);
         const std::string text =
-            options.format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
+            format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
         if (toStandardOutput) {
             std::cout << text;
         } else {
@@ -184,9 +206,12 @@ Command AddExportCommand(CLI::App& application) {
         "export", "Write a file's curves as CSV (one row per sample, the depth first) or as one JSON document");
     command->add_option("FILE", options->file, "LAS, LBS or column-text file")->required();
     const std::map<std::string, ExportFormat> formats{{"csv", ExportFormat::Csv}, {"json", ExportFormat::Json}};
-    command->add_option("--format", options->format, "csv (the default) or json")
+    command
+        ->add_option("--format", options->format,
+                     "csv or json (default: the output's extension, .json for JSON, else CSV)")
         ->transform(ChoiceOf(formats))
         ->option_text("csv|json");
+    command->add_flag("--json", options->json, "Write JSON, as --format json does");
     command->add_option("-o,--output", options->output,
                         "Write to this file instead of standard output (- is standard output)");
     command->add_flag("--units", options->units, "CSV: a second row with the curves' units");

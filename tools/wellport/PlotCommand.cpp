@@ -4,6 +4,7 @@
 #include "DepthAxis.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "OutputExtension.h"
 #include "ParseErrors.h"
 #include "PlotTemplate.h"
 #include "SafeOutput.h"
@@ -153,6 +154,7 @@ int RunPlot(const PlotOptions& options) {
         if (!ratio) throw UsageError("plot: --depth-scale " + *options.depthScale + ": give a scale such as 1:200");
     }
     const bool toStandardOutput = options.output == "-";
+    RequireExtensionOf("plot", options.output, "svg", "SVG", "; a plot is an SVG file: use -o NAME.svg");
     if (options.pageHeight && toStandardOutput) {
         throw UsageError("plot: --page-height writes several files; give -o a file name, not -");
     }
@@ -229,8 +231,8 @@ Command AddPlotCommand(CLI::App& application) {
     CLI::App* command = application.add_subcommand(
         "plot",
         "Draw a file's curves as a log display in a self-contained SVG file: the correlation track (gamma ray, SP, "
-        "caliper, bit size), the depth track, the resistivity (logarithmic), porosity and sonic tracks, then the "
-        "other curves a few to a track");
+        "caliper, bit size), the depth track, the resistivity (logarithmic), porosity, sonic and permeability "
+        "tracks, then the other curves a few to a track");
     command->add_option("FILE", options->file, "LAS, LBS or column-text file")->required();
     command->add_option("-o,--output", options->output, "The SVG file to write; - for standard output")->required();
     command->add_option("--curves", options->curves, "The curves to draw (default: all but the depth)")

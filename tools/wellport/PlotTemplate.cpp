@@ -150,7 +150,8 @@ private:
     }
 
     std::map<std::string, bool> TrackFills(const json& value) const {
-        if (!value.is_object()) Fail("tracks", "must be an object of track names, such as {\"porosity\": {\"fills\": false}}");
+        if (!value.is_object())
+            Fail("tracks", "must be an object of track names, such as {\"porosity\": {\"fills\": false}}");
         std::map<std::string, bool> fills;
         for (const auto& [name, track] : value.items()) {
             const std::string where = "tracks." + name;

@@ -172,8 +172,7 @@ std::string HeaderBlock(const LogPlot& plot, double pageWidth, double height) {
     std::string wellName = ItemText(well, "WELL");
     // Without a well name, the file's own name: the line below gives its folder.
     if (wellName.empty()) wellName = std::filesystem::path(plot.fileName).filename().string();
-    std::string svg =
-        svg::Frame(PG::kMargin, PG::kMargin, pageWidth - 2 * PG::kMargin, height);
+    std::string svg = svg::Frame(PG::kMargin, PG::kMargin, pageWidth - 2 * PG::kMargin, height);
     svg += svg::Text(left, PG::kMargin + 20, ShortenInTheMiddle(wellName, inner, 16), "start",
                      " font-size=\"16\" font-weight=\"bold\"");
     double y = PG::kMargin + 20;
@@ -199,8 +198,7 @@ std::string HeaderBlock(const LogPlot& plot, double pageWidth, double height) {
 
 // The frame of a track's data area.
 std::string DataFrame(double left, const Section& section, double width) {
-    return svg::Rect(left, section.dataTop, width, section.dataHeight,
-                     " class=\"data\" fill=\"none\" stroke=\"#444\"");
+    return svg::Rect(left, section.dataTop, width, section.dataHeight, " class=\"data\" fill=\"none\" stroke=\"#444\"");
 }
 
 // Round depth steps whose lines lie at least minimum pixels apart.
@@ -378,7 +376,6 @@ private:
     double m_to = 0;
 };
 
-
 // Where a curve's track lies across the page, and the samples of a section.
 struct TrackSpan {
     double left = 0;
@@ -396,16 +393,19 @@ bool Dense(const Section& section, SampleRange window) {
 
 int RowsOf(const Section& section) { return std::max(1, static_cast<int>(section.dataHeight)); }
 
+// The pixel row of a depth; a depth that no row can be told for (a window
+// too narrow for doubles) is the first row.
 int RowOf(const Section& section, double depth) {
-    const double at = std::clamp(Y(section, depth) - section.dataTop, 0.0, RowsOf(section) - 1.0);
-    return static_cast<int>(at);
+    const double at = Y(section, depth) - section.dataTop;
+    if (!(at > 0)) return 0;
+    return at >= RowsOf(section) - 1 ? RowsOf(section) - 1 : static_cast<int>(at);
 }
 
 // The attributes of a curve's trace: its colour, a backup trace lighter.
 std::string TraceStyle(const PlotCurve& curve, bool band) {
-    std::string style = band ? " fill=\"" + curve.color + "\" stroke=\"" + curve.color + "\" stroke-width=\"0.8\""
-                             : " fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"" +
-                                   (curve.backupOf ? "1" : "1.3") + "\"";
+    std::string style =
+        band ? " fill=\"" + curve.color + "\" stroke=\"" + curve.color + "\" stroke-width=\"0.8\""
+             : " fill=\"none\" stroke=\"" + curve.color + "\" stroke-width=\"" + (curve.backupOf ? "1" : "1.3") + "\"";
     if (curve.backupOf) {
         style += std::string(band ? " fill-opacity=\"" : "") + (band ? kBackupOpacity : "") + (band ? "\"" : "");
         style += std::string(" stroke-opacity=\"") + kBackupOpacity + "\"";
@@ -488,7 +488,8 @@ std::string DrawCurve(const LogPlot& plot, const Section& section, const PlotCur
             }
         }
         if (pending) path.MoveTo(pendingX, pendingY);
-        if (window.Count() > 0 && path.PenDown()) edge(window.last + 1, window.last, section.dataTop + section.dataHeight);
+        if (window.Count() > 0 && path.PenDown())
+            edge(window.last + 1, window.last, section.dataTop + section.dataHeight);
     } else {
         // Each run of rows with values is one closed shape: down the right
         // side (the larger fraction), back up the left.
@@ -601,7 +602,8 @@ private:
         if (m_stations.size() >= 2 && m_sign != 0) {
             svg::PathData& path = m_sign < 0 ? left : right;
             path.MoveTo(m_track.X(m_stations[0].a), m_stations[0].y);
-            for (std::size_t i = 1; i < m_stations.size(); ++i) path.LineTo(m_track.X(m_stations[i].a), m_stations[i].y);
+            for (std::size_t i = 1; i < m_stations.size(); ++i)
+                path.LineTo(m_track.X(m_stations[i].a), m_stations[i].y);
             for (std::size_t i = m_stations.size(); i-- > 0;) path.LineTo(m_track.X(m_stations[i].b), m_stations[i].y);
             path.Close();
         }
@@ -615,8 +617,7 @@ private:
 };
 
 std::string DrawFill(const LogPlot& plot, const Section& section, const PlotTrack& track, const CurveFill& fill,
-                     const SampleDepths& depths, SampleRange window, const TrackSpan& span,
-                     const std::string& clipId) {
+                     const SampleDepths& depths, SampleRange window, const TrackSpan& span, const std::string& clipId) {
     const float wellNull = plot.well->GetNull();
     const PlotCurve& curve = track.curves[fill.curve];
     const PlotCurve* other = fill.other ? &track.curves[*fill.other] : nullptr;
@@ -800,8 +801,8 @@ std::string LegendEntry(const PlotCurve& curve, const CurveCounts& drawing, doub
     unit = ShortenInTheMiddle(unit, std::max(0.0, inner - noteWidth(note) - nameWidth - 4), 10);
 
     const std::string name = svg::Escape(curve.curve->GetMnem());
-    std::string svg = repeated ? "<g>\n"
-                               : std::string(curve.backupOf ? "<g data-backup=\"" : "<g data-curve=\"") + name + "\">\n";
+    std::string svg =
+        repeated ? "<g>\n" : std::string(curve.backupOf ? "<g data-backup=\"" : "<g data-curve=\"") + name + "\">\n";
     svg += "<text x=\"" + svg::Number(left + 4) + "\" y=\"" + svg::Number(top + 12) +
            "\" text-anchor=\"start\"><tspan font-weight=\"bold\" fill=\"" + curve.color + "\">" +
            svg::Escape(mnemonic) + "</tspan>";
@@ -864,14 +865,15 @@ std::string NoDataWords(const PlotTrack& track, const std::vector<CurveCounts>& 
         const PlotCurve& curve = track.curves[c];
         const std::string style = " fill=\"" + curve.color +
                                   "\" font-style=\"italic\" stroke=\"white\" stroke-width=\"3\" "
-                                  "paint-order=\"stroke\" clip-path=\"url(#" + clipId + ")\"";
+                                  "paint-order=\"stroke\" clip-path=\"url(#" +
+                                  clipId + ")\"";
         const std::string mnemonic = curve.curve->GetMnem();
         const std::string words = mnemonic + ": no data";
         if (svg::TextWidth(words, kFontSize) <= width - 8) {
             empty += svg::Text(left + width / 2, y, words, "middle", style);
         } else {
-            empty += svg::Text(left + width / 2, y, ShortenInTheMiddle(mnemonic, width - 8, kFontSize), "middle",
-                               style);
+            empty +=
+                svg::Text(left + width / 2, y, ShortenInTheMiddle(mnemonic, width - 8, kFontSize), "middle", style);
             y += 14;
             empty += svg::Text(left + width / 2, y, "no data", "middle", style);
         }
@@ -951,8 +953,10 @@ PagePlan PlanPages(const LogPlot& plot, int pageHeight) {
         plan.pages.emplace_back();
         double y = plan.firstBandTop;
         for (const int height : page) {
+            // The plot's own ends at the ends, so that a window wider than
+            // doubles span still starts and ends where it should.
             Section section;
-            section.top = plot.top + done * unitsPerPixel;
+            section.top = done == 0 ? plot.top : plot.top + done * unitsPerPixel;
             done += height;
             section.base = done == total ? plot.base : plot.top + done * unitsPerPixel;
             section.dataTop = y + plan.bandHeight;
@@ -1070,7 +1074,8 @@ std::vector<std::string> RenderLogPlotPages(const LogPlot& plot, int pageHeight)
     const PagePlan plan = PlanPages(plot, pageHeight);
     const DepthSteps steps = StepsFor(plot);
     std::vector<std::string> pages;
-    for (std::size_t p = 0; p < plan.pages.size(); ++p) pages.push_back(RenderPage(plot, plan, p, counts, depths, steps));
+    for (std::size_t p = 0; p < plan.pages.size(); ++p)
+        pages.push_back(RenderPage(plot, plan, p, counts, depths, steps));
     return pages;
 }
 

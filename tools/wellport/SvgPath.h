@@ -33,7 +33,7 @@ private:
     char m_command = 0;     // the last command written: further numbers of l or v need no letter
     std::size_t m_vAt = 0;  // where the number of the last v starts
     long m_lastV = 0;       // and its value
-    long m_x = 0;  // the last point written, in tenths of a pixel
+    long m_x = 0;           // the last point written, in tenths of a pixel
     long m_y = 0;
 };
 

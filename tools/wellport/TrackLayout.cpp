@@ -61,7 +61,7 @@ CurveScale FittedScale(std::vector<float>& values, const CurveFamily* family) {
     return scale;
 }
 
-bool Inside(const CurveScale& scale, float value) {
+bool Inside(const CurveScale& scale, double value) {
     if (scale.logarithmic && !(value > 0)) return false;
     const double at = scale.Fraction(value);
     return at >= 0 && at <= 1;
@@ -89,9 +89,7 @@ float Median(std::vector<float>& values) {
     return *middle;
 }
 
-std::string ScaleText(const CurveScale& scale) {
-    return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right);
-}
+std::string ScaleText(const CurveScale& scale) { return ScaleEndText(scale.left) + " to " + ScaleEndText(scale.right); }
 
 struct Placed {
     const TavLXSCurve* curve;
@@ -231,7 +229,7 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
     const auto at = values.begin() + static_cast<std::ptrdiff_t>(static_cast<double>(values.size() - 1) * 0.05);
     std::nth_element(values.begin(), at, values.end());
     const double line = std::round(*at);
-    if (!std::isfinite(line) || !Inside(gammaRay.scale, static_cast<float>(line))) return std::nullopt;
+    if (!std::isfinite(line) || !Inside(gammaRay.scale, line)) return std::nullopt;
     return line;
 }
 
@@ -241,7 +239,9 @@ std::optional<double> SandLine(const PlotCurve& gammaRay, const LayoutRequest& r
 // colour where it is the larger; the gamma ray against its sand line; the
 // caliper against the bit size on their standard scales.
 void AddFills(PlotTrack& track, const LayoutRequest& request) {
-    auto ascending = [&](std::size_t curve) { return track.curves[curve].scale.left < track.curves[curve].scale.right; };
+    auto ascending = [&](std::size_t curve) {
+        return track.curves[curve].scale.left < track.curves[curve].scale.right;
+    };
     // A curve mostly beyond its scale (drawn on a backup) would shade the
     // track's edge, not its values.
     auto onScale = [&](std::size_t curve) {

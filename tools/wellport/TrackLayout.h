@@ -41,7 +41,7 @@ struct PlotCurve {
 // constant value on the curve's scale (a sand line), in one colour where the
 // curve lies left of the other and in another where it lies right.
 struct CurveFill {
-    std::string name;  // what the shading shows, as the class of its SVG shapes
+    std::string name;       // what the shading shows, as the class of its SVG shapes
     std::size_t curve = 0;  // in PlotTrack::curves
     std::optional<std::size_t> other;
     double value = 0;  // the line on the curve's scale when there is no other curve
