@@ -7,6 +7,7 @@
 
 #include <pybind11/numpy.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
