@@ -29,6 +29,7 @@
 using wellport::detail::DoubleOfShortestFloat;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
+using wellport::detail::ReadDataTextAtOnce;
 using wellport::detail::ReadDataTextInPieces;
 using wellport::detail::DataLineNumbers;
 using wellport::detail::LogLoadProblem;
@@ -171,19 +172,33 @@ void TavReaderLAS::MakeCurveBuffers(int numCurves, WorkerThreads* workers) {
 }
 
 std::unique_ptr<char[]> TavReaderLAS::ReadDataText(ULONGLONG dataLength, std::size_t& textLength,
-                                                   [[maybe_unused]] WorkerThreads* workers) {
+                                                   WorkerThreads* workers) {
     CFile& file = *GetFile();
     // A UTF-16 file's data are copied from its decoded text, any other
-    // file's read from the file.
+    // file's read from the file: on the workers, when there are any and the
+    // file can be read at any offset, otherwise in pieces from where it is.
     const std::string* decoded = GetDecodedText();
-    std::size_t copied = 0;
-    const auto read = [&](char* buffer, std::size_t count) -> std::size_t {
-        if (!decoded) return file.Read(buffer, static_cast<UINT>(count));
-        std::memcpy(buffer, decoded->data() + m_dataStart + copied, count);
-        copied += count;
-        return count;
-    };
-    DataText data = ReadDataTextInPieces(static_cast<std::size_t>(dataLength), read);
+    const std::size_t length = static_cast<std::size_t>(dataLength);
+    DataText data;
+    if (workers && (decoded || file.IsRegularFile())) {
+        const ULONGLONG start = decoded ? 0 : file.GetPosition();
+        data = ReadDataTextAtOnce(
+            length,
+            [&](char* buffer, std::size_t count, std::size_t offset) -> std::size_t {
+                if (!decoded) return file.ReadAt(buffer, static_cast<UINT>(count), start + offset);
+                std::memcpy(buffer, decoded->data() + m_dataStart + offset, count);
+                return count;
+            },
+            *workers);
+    } else {
+        std::size_t copied = 0;
+        data = ReadDataTextInPieces(length, [&](char* buffer, std::size_t count) -> std::size_t {
+            if (!decoded) return file.Read(buffer, static_cast<UINT>(count));
+            std::memcpy(buffer, decoded->data() + m_dataStart + copied, count);
+            copied += count;
+            return count;
+        });
+    }
     if (!data.complete) return nullptr;
     // The text ends at its first NUL; what follows it is not read, and the log says so.
     if (data.nulAt) {

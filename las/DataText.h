@@ -28,4 +28,16 @@ struct DataText {
 DataText ReadDataTextInPieces(std::size_t dataLength,
                                            const std::function<std::size_t(char*, std::size_t)>& read);
 
+class WorkerThreads;
+
+// Large pieces, so that each read is one long request of the file system.
+constexpr std::size_t kReadPieceBytes = std::size_t{4} << 20;
+
+// The same text, read on the workers in pieces at once through
+// readAt(buffer, count, offset), which stores at most count bytes from that
+// offset of the data and gives how many, and which any thread may call.
+DataText ReadDataTextAtOnce(std::size_t dataLength,
+                            const std::function<std::size_t(char*, std::size_t, std::size_t)>& readAt,
+                            WorkerThreads& workers, std::size_t pieceBytes = kReadPieceBytes);
+
 }  // namespace wellport::detail

@@ -61,7 +61,9 @@ private:
         SampleResult result;
         std::string_view DepthText() const { return {depthText, depthLength}; }
     };
-    struct Piece {
+    // Each piece on cache lines of its own, so that the workers filling
+    // neighbouring pieces do not share a line.
+    struct alignas(128) Piece {
         std::size_t begin = 0;     // where its reading started
         std::size_t boundary = 0;  // a sample starting here or later is the next piece's
         std::vector<HeldSample> samples;

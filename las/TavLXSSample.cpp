@@ -34,7 +34,7 @@ int TavLXSSample::ConvertTexts() {
         double value = 0;
         // A number beyond the range of the curves' 32-bit floats would be held
         // as an infinity; it is no number either.
-        if (!ParseWordWithExponent(&value, m_texts[i], m_longWord) || !(std::fabs(value) <= FLT_MAX)) {
+        if (!ParseWordWithExponent(&value, m_texts[i]) || !(std::fabs(value) <= FLT_MAX)) {
             value = TavPetrix::kNullValue;
             m_failed.push_back(i);
         } else if (i > 0 && !FloatKeepsNumber(value, m_texts[i])) {

@@ -9,7 +9,6 @@
 #include "external/ProjectServices.h"
 #include "las/GDynamicArray.h"
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -63,5 +62,4 @@ private:
     GDynamicArray<double> m_values;
     std::vector<int> m_failed;
     std::vector<int> m_wide;
-    std::string m_longWord;  // the parser's copy of a word that is no plain decimal
 };

@@ -99,17 +99,26 @@ bool HasItem(const std::vector<const TavLXSParam*>& items, const char* mnemonic)
     return false;
 }
 
-void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact) {
+// descriptionFirst writes a text item's description before the colon and
+// its value after it, the well section's order in version 1 files.
+void AppendItemLines(std::string& header, const std::vector<const TavLXSParam*>& items, bool exact,
+                     bool descriptionFirst = false) {
     CString value;
     for (const TavLXSParam* item : items) {
         const std::size_t valueStart = AppendItemStart(header, item->GetMnem(), item->GetUnit());
         if (item->GetType() == TavLXSParam::NumericParam) {
             AppendNumber(header, item->GetValue(), exact);
-        } else {
-            item->GetValue(value);
-            AppendText(header, value);
+            AppendItemEnd(header, valueStart, item->GetDesc());
+            continue;
         }
-        AppendItemEnd(header, valueStart, item->GetDesc());
+        item->GetValue(value);
+        if (descriptionFirst) {
+            AppendText(header, item->GetDesc());
+            AppendItemEnd(header, valueStart, value);
+        } else {
+            AppendText(header, value);
+            AppendItemEnd(header, valueStart, item->GetDesc());
+        }
     }
 }
 
@@ -145,13 +154,15 @@ void AppendVersionItem(std::string& header, const char* mnemonic, const char* un
 }
 
 // The ~V section. A kept one is written in its order, with VERS and WRAP
-// telling what this file is: version 2.0 (whose field order a save writes)
-// and the layout of its data; either is added only when the file had none.
-void AppendVersionSection(std::string& header, const TavPetrix& well, int wrapped) {
+// telling what this file is: the version whose field order the save writes
+// (1.2 or 2.0) and the layout of its data; either is added only when the
+// file had none.
+void AppendVersionSection(std::string& header, const TavPetrix& well, int wrapped, bool version1) {
     const char* wrap = wrapped == 1 ? "YES" : "NO";
+    const char* fixedVersion = version1 ? "VERS. 1.20: Ver 1.20\r\n" : "VERS. 2.00: Ver 2.00\r\n";
     header += "~V\r\n";
     if (!KeepsItsOwnHeader(well)) {
-        header += "VERS. 2.00: Ver 2.00\r\n";
+        header += fixedVersion;
         header += std::string("WRAP. ") + wrap + ":\r\n";
         header += "VEND. TESKA:Calderwick\r\n";
         return;
@@ -163,7 +174,7 @@ void AppendVersionSection(std::string& header, const TavPetrix& well, int wrappe
         hasVersion = hasVersion || mnemonic.CompareNoCase("VERS") == 0;
         hasWrap = hasWrap || mnemonic.CompareNoCase("WRAP") == 0;
     }
-    if (!hasVersion) header += "VERS. 2.00: Ver 2.00\r\n";
+    if (!hasVersion) header += fixedVersion;
     if (!hasWrap) header += std::string("WRAP. ") + wrap + ":\r\n";
     for (int i = 0; i < well.GetNumVersionItems(); ++i) {
         const TavLXSParam& item = *well.GetVersionItemAt(i);
@@ -175,9 +186,9 @@ void AppendVersionSection(std::string& header, const TavPetrix& well, int wrappe
         if (mnemonic.CompareNoCase("VERS") == 0) {
             // A version right after the dot stands in the unit.
             const CString& version = value.IsEmpty() ? unit : value;
-            if (version.Left(2) != "2.") {
+            if (version.Left(2) != (version1 ? "1." : "2.")) {
                 unit.Empty();
-                value = "2.00";
+                value = version1 ? "1.20" : "2.00";
             }
             // In the form of the fixed line, "VERS. 2.00: Ver 2.00", so that
             // a saved file saves again to the same bytes.
@@ -211,7 +222,8 @@ void TavReaderLXS::Save(TavPetrix& well) {
     const char* depthUnit = well.GetDepthUnit();
 
     std::string header;
-    AppendVersionSection(header, well, wrapped);
+    const bool version1 = m_writesVersion1 != 0;
+    AppendVersionSection(header, well, wrapped, version1);
 
     header += "~W\r\n";
     AppendNumberLine(header, "STRT", depthUnit, well.GetStart(), RangeDescription(well, "STRT", "START DEPTH"), exact);
@@ -221,10 +233,10 @@ void TavReaderLXS::Save(TavPetrix& well) {
                      RangeDescription(well, "STEP", "STEP"), exact);
     AppendNumberLine(header, "NULL", "", well.GetNull(), RangeDescription(well, "NULL", "NULL VALUE"), exact);
     const std::vector<const TavLXSParam*> wellItems = SectionItems(well, true);
-    AppendItemLines(header, wellItems, exact);
+    AppendItemLines(header, wellItems, exact, version1);
     if (!KeepsItsOwnHeader(well)) {
-        if (!HasItem(wellItems, "LOC")) header += "LOC. :LOCATION\r\n";
-        if (!HasItem(wellItems, "DATE")) header += "DATE. :LOG DATE\r\n";
+        if (!HasItem(wellItems, "LOC")) header += version1 ? "LOC. LOCATION:\r\n" : "LOC. :LOCATION\r\n";
+        if (!HasItem(wellItems, "DATE")) header += version1 ? "DATE. LOG DATE:\r\n" : "DATE. :LOG DATE\r\n";
     }
 
     header += "~C\r\n";

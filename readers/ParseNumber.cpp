@@ -6,10 +6,10 @@
 
 #include "external/WellModel.h"
 
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <system_error>
 
@@ -38,8 +38,9 @@ double PowerOfTen(std::int64_t exponent) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-const char* SkipDigits(const char* p) {
-    while (IsDigit(*p)) ++p;
+// Every function below reads the text [p, end) and nothing past end.
+const char* SkipDigits(const char* p, const char* end) {
+    while (p != end && IsDigit(*p)) ++p;
     return p;
 }
 
@@ -59,27 +60,23 @@ bool ConvertExactly(const char* first, const char* last, bool negative, double* 
 }
 
 // After the digits of a mantissa: an exponent mark, an optional sign and at
-// least one digit, ending the text. Gives the end of the text, or none.
-const char* ExponentEnd(const char* p) {
-    if (*p != 'e' && *p != 'E') return nullptr;
+// least one digit, ending the text. True when that is what p starts.
+bool ExponentEndsText(const char* p, const char* end) {
+    if (p == end || (*p != 'e' && *p != 'E')) return false;
     ++p;
-    if (*p == '+' || *p == '-') ++p;
-    if (!IsDigit(*p)) return nullptr;
-    p = SkipDigits(p);
-    return *p == '\0' ? p : nullptr;
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    if (p == end || !IsDigit(*p)) return false;
+    return SkipDigits(p, end) == end;
 }
 
 // Numbers whose digits fill the accumulator: digits is just after the sign.
 // The whole text is converted exactly, every digit counted, so that a depth
 // or a header number written with all the digits it needs reads back as the
 // double it was written from.
-int ParseLongNumber(double* value, const char* digits, bool negative, bool exponentAllowed) {
-    const char* integerEnd = SkipDigits(digits);
-    const char* end = *integerEnd == '.' ? SkipDigits(integerEnd + 1) : integerEnd;
-    if (*end != '\0') {
-        end = exponentAllowed ? ExponentEnd(end) : nullptr;
-        if (end == nullptr) return 0;
-    }
+int ParseLongNumber(double* value, const char* digits, const char* end, bool negative, bool exponentAllowed) {
+    const char* integerEnd = SkipDigits(digits, end);
+    const char* mantissaEnd = integerEnd != end && *integerEnd == '.' ? SkipDigits(integerEnd + 1, end) : integerEnd;
+    if (mantissaEnd != end && !(exponentAllowed && ExponentEndsText(mantissaEnd, end))) return 0;
     return ConvertExactly(digits, end, negative, value) ? 1 : 0;
 }
 
@@ -87,12 +84,11 @@ int ParseLongNumber(double* value, const char* digits, bool negative, bool expon
 // of them, or none once the accumulator is full. The accumulator only grows
 // with each digit, so it fills within a pair exactly when it would fill digit
 // by digit.
-const char* AccumulateDigits(const char* p, std::int64_t& accumulated) {
-    for (;;) {
+const char* AccumulateDigits(const char* p, const char* end, std::int64_t& accumulated) {
+    while (p != end) {
         const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
         if (first > 9) return p;
-        // p[0] is a digit, so the text goes on at least to p[1].
-        const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+        const unsigned second = end - p > 1 ? static_cast<unsigned char>(p[1]) - unsigned{'0'} : 10u;
         if (second > 9) {
             accumulated = accumulated * 10 + first;
             return accumulated > kAccumulatorFull ? nullptr : p + 1;
@@ -101,35 +97,35 @@ const char* AccumulateDigits(const char* p, std::int64_t& accumulated) {
         if (accumulated > kAccumulatorFull) return nullptr;
         p += 2;
     }
+    return p;
 }
 
-int ReadNumber(double* value, const char* text, bool exponentAllowed) {
+int ReadNumber(double* value, const char* text, const char* end, bool exponentAllowed) {
     *value = TavPetrix::kNullValue;
     const char* p = text;
-    while (*p == ' ' || *p == '\t') ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
+    while (p != end && (*p == ' ' || *p == '\t')) ++p;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
     const char* digits = p;
 
     // The usual number, whose digits never fill the accumulator, is read here;
     // one that fills it takes the whole rule from its first digit.
     std::int64_t accumulated = 0;
-    p = AccumulateDigits(digits, accumulated);
-    if (p == nullptr) return ParseLongNumber(value, digits, negative, exponentAllowed);
+    p = AccumulateDigits(digits, end, accumulated);
+    if (p == nullptr) return ParseLongNumber(value, digits, end, negative, exponentAllowed);
     bool anyDigit = p > digits;
     const char* fraction = p;
-    if (*p == '.') {
+    if (p != end && *p == '.') {
         fraction = p + 1;
-        p = AccumulateDigits(fraction, accumulated);
-        if (p == nullptr) return ParseLongNumber(value, digits, negative, exponentAllowed);
+        p = AccumulateDigits(fraction, end, accumulated);
+        if (p == nullptr) return ParseLongNumber(value, digits, end, negative, exponentAllowed);
         anyDigit = anyDigit || p > fraction;
     }
     // A sign or a point alone, or a sign and a point, is no number.
     if (!anyDigit) return 0;
-    if (*p != '\0') {
-        const char* exponentEnd = exponentAllowed ? ExponentEnd(p) : nullptr;
-        if (exponentEnd == nullptr) return 0;
-        return ConvertExactly(digits, exponentEnd, negative, value) ? 1 : 0;
+    if (p != end) {
+        if (!exponentAllowed || !ExponentEndsText(p, end)) return 0;
+        return ConvertExactly(digits, end, negative, value) ? 1 : 0;
     }
     // Beyond the exact powers of ten the quotient is correctly rounded no
     // more; such a number of more digits is converted as a whole.
@@ -141,43 +137,17 @@ int ReadNumber(double* value, const char* text, bool exponentAllowed) {
     return 1;
 }
 
+// A C string's text ends at its NUL.
+const char* EndOf(const char* text) { return text + std::strlen(text); }
+
 }  // namespace
 
-int ParseNumber(double* value, const char* text) { return ReadNumber(value, text, false); }
+int ParseNumber(double* value, const char* text) { return ReadNumber(value, text, EndOf(text), false); }
 
-int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber(value, text, true); }
+int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber(value, text, EndOf(text), true); }
 
-int ParseWordWithExponent(double* value, std::string_view word, std::string& copy) {
-    // The usual data word, a sign, digits and a point, needs no end mark:
-    // a word of at most 15 bytes has at most 15 digits, which never fill the
-    // accumulator, and the value is the quotient ReadNumber gives.
-    constexpr std::size_t kInPlaceLength = 15;
-    if (word.size() <= kInPlaceLength) {
-        const char* p = word.data();
-        const char* const end = p + word.size();
-        const bool negative = p != end && *p == '-';
-        if (p != end && (*p == '+' || *p == '-')) ++p;
-        std::int64_t accumulated = 0;
-        const auto accumulate = [&]() {
-            const char* const first = p;
-            for (unsigned digit = 0; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p) {
-                accumulated = accumulated * 10 + digit;
-            }
-            return p - first;
-        };
-        const std::int64_t integerDigits = accumulate();
-        std::int64_t fractionDigits = 0;
-        if (p != end && *p == '.') {
-            ++p;
-            fractionDigits = accumulate();
-        }
-        if (p == end && integerDigits + fractionDigits > 0) {
-            *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(fractionDigits));
-            return 1;
-        }
-    }
-    copy.assign(word);
-    return ReadNumber(value, copy.c_str(), true);
+int ParseWordWithExponent(double* value, std::string_view word) {
+    return ReadNumber(value, word.data(), word.data() + word.size(), true);
 }
 
 }  // namespace wellport::detail

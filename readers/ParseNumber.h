@@ -5,7 +5,6 @@
 // stores the null value -999.25 and returns 0.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace wellport::detail {
@@ -16,9 +15,8 @@ int ParseNumber(double* value, const char* text);
 // The decimal form, or a decimal followed by an exponent (1.5E-03, 2e5): a
 // data word, and the STRT, STOP, STEP and NULL items.
 int ParseNumberWithExponent(double* value, const char* text);
-// ParseNumberWithExponent of a word that need not end the text it lies in:
-// a plain decimal of at most 15 bytes is read in place, any other word from
-// a copy in copy.
-int ParseWordWithExponent(double* value, std::string_view word, std::string& copy);
+// ParseNumberWithExponent of a word that need not end the text it lies in,
+// read in place.
+int ParseWordWithExponent(double* value, std::string_view word);
 
 }  // namespace wellport::detail

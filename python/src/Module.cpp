@@ -160,14 +160,16 @@ py::dict ReadContent(const py::bytes& contentBytes, const py::str& name, const p
 }
 
 // Returns the error-log entries of the save (an LBS block that loses digits).
-py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals) {
+py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<int> decimals,
+               const std::string& kind, bool version1) {
+    const FileKind chosen = kind.empty() ? FileKind::Unknown : KindChoiceOf(kind);
     const std::string path = pathBytes;
     auto well = WellFromPython(parts);
     std::vector<std::string> entries;
     {
         const py::gil_scoped_release unlocked;
         const LoadChannels channels([](const std::string&) { return false; });
-        SaveFile(*well, path, decimals);
+        SaveFile(*well, path, decimals, chosen, version1);
         for (const LoadEvent& event : channels.Events()) {
             if (event.kind == LoadEvent::Kind::LogEntry) entries.push_back(event.text);
         }
@@ -212,7 +214,8 @@ PYBIND11_MODULE(_wellport, module) {
                py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
                "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
                "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
-    module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"),
+    module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"), py::arg("kind"),
+               py::arg("version1"),
                "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
     module.def("evenly_spaced", &EvenlySpaced, py::arg("depth"),
                "Whether the depths (float64) make a regular well by the library's rule.");

@@ -57,6 +57,25 @@ def test_convert_on_local_processes(inputs, tmp_path):
     check_results(results, inputs, tmp_path / "out")
 
 
-def test_an_unknown_target_kind_is_refused(tmp_path):
+# Each reading and writing option reaches every file of the batch.
+@pytest.mark.parametrize("options, short_line_ok, check", [
+    ({}, False, lambda text, well: "1500.5" in text),
+    ({"on_bad_sample": "continue"}, True, lambda text, well: len(well) == 4),
+    ({"decimals": 4}, False, lambda text, well: "1500.0000" in text),
+    ({"decimals": 1}, False, lambda text, well: " 42.7 " in text),
+    ({"index": "grid"}, False, lambda text, well: len(well) == 41),
+])
+def test_options_pass_to_each_file(tmp_path, options, short_line_ok, check):
+    sources = [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "problems" / "short-line.las"]
+    results = wellport.batch.convert(sources, tmp_path / "out", to="las", workers=1, **options)
+    assert [r.ok for r in results] == [True, short_line_ok]
+    written = results[1 if short_line_ok else 0].output
+    with open(written) as file:
+        assert check(file.read(), wellport.read(written))
+
+
+@pytest.mark.parametrize("options", [{"to": "csv"}, {"index": "depth"}, {"on_bad_sample": "ask"},
+                                     {"decimals": "4"}])
+def test_unknown_options_are_refused(tmp_path, options):
     with pytest.raises(ValueError):
-        wellport.batch.convert([], tmp_path, to="csv")
+        wellport.batch.convert([], tmp_path, **options)

@@ -1,6 +1,7 @@
 """Writing wells: DataFrames to LAS and LBS and back, wells read from files,
 and writes that fail without touching the target."""
 
+import io
 import math
 import os
 import subprocess
@@ -207,7 +208,10 @@ def test_a_write_keeps_the_targets_permissions(tmp_path):
 @pytest.mark.parametrize("path, arguments, error", [
     ("out.csv", {}, wellport.UnsupportedError),
     ("missing-folder/out.las", {}, FileNotFoundError),
-    ("out.las", {"decimals": 3}, ValueError),
+    ("out.las", {"decimals": -1}, ValueError),
+    ("out.las", {"decimals": 13}, ValueError),
+    ("out.las", {"decimals": 2.5}, ValueError),
+    ("out.las", {"version": "3.0"}, ValueError),
 ])
 def test_writes_that_are_refused(tmp_path, path, arguments, error):
     with pytest.raises(error):
@@ -219,3 +223,85 @@ def test_a_curve_of_another_length_is_refused(tmp_path):
     well = wellport.Well([1.0, 2.0, 3.0], [wellport.Curve("GR", [1, 2])], depth_unit="M")
     with pytest.raises(ValueError, match="GR"):
         wellport.write(well, tmp_path / "short.las")
+
+
+def las_text(well, **options):
+    target = io.BytesIO()
+    wellport.write(well, target, **options)
+    return target.getvalue().decode()
+
+
+@pytest.mark.parametrize("make_target, kind, read_back", [
+    (io.BytesIO, None, lambda t: t.getvalue()),
+    (io.BytesIO, "lbs", lambda t: t.getvalue()),
+    (io.StringIO, None, lambda t: t.getvalue().encode()),
+])
+def test_a_write_goes_into_a_file_object(make_target, kind, read_back):
+    well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
+    target = make_target()
+    wellport.write(well, target, kind=kind)
+    content = read_back(target)
+    assert (b"~B" in content) == (kind == "lbs")
+    back = wellport.read(content)
+    assert back.keys() == well.keys()
+    np.testing.assert_array_equal(back["NPHI"], well["NPHI"])
+
+
+def test_open_files_take_their_kind_from_their_name(tmp_path):
+    well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
+    with open(tmp_path / "copy.lbs", "wb") as binary, open(tmp_path / "copy.las", "w") as text:
+        wellport.write(well, binary)
+        wellport.write(well, text)
+    assert b"~B" in (tmp_path / "copy.lbs").read_bytes() and "~A" in (tmp_path / "copy.las").read_text()
+    with pytest.raises(TypeError, match="binary"):
+        wellport.write(well, io.StringIO(), kind="lbs")
+
+
+# decimals: None exact, 4 the classic fixed columns, another count rounds.
+@pytest.mark.parametrize("decimals, line, values", [
+    (None, "812.5    0.00004   1234.5677", [0.6261507, 0.00004, 1234.5677]),
+    (4, "812.5000     0.0000  1234.5677", [0.6262, 0.0, 1234.5677]),
+    (2, "812.5      0   1234.57", [0.63, 0.0, 1234.57]),
+    (0, "812.5      0   1235", [1.0, 0.0, 1235.0]),
+])
+def test_decimals_round_the_values_written(decimals, line, values):
+    frame = pd.DataFrame({"CPOR": np.array([0.6261507, 0.00004, np.nan], dtype=np.float32),
+                          "PERM": np.array([1234.5677, 1234.5677, 1234.5677], dtype=np.float32)},
+                         index=pd.Index([812.0, 812.5, 813.0], name="DEPT"))
+    text = las_text(wellport.Well.from_df(frame, depth_unit="M"), decimals=decimals)
+    data_lines = [" ".join(l.split()) for l in text.split("~A")[1].splitlines()[1:]]
+    assert " ".join(line.split()) in data_lines
+    back = wellport.read(text)
+    assert [back["CPOR"][0], back["CPOR"][1], back["PERM"][0]] == np.array(values, dtype=np.float32).tolist()
+
+
+def test_version_1_2_gives_the_description_first_in_the_well_section(tmp_path):
+    well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
+    text = las_text(well, version="1.2")
+    lines = text.split("~C")[0].splitlines()
+    assert "VERS. 1.20: Ver 1.20" in lines
+    assert "COMP. COMPANY:ASHGROVE ENERGY" in lines and "STRT.M 1500:START DEPTH" in lines
+    back = wellport.read(text)
+    assert back.header.version["VERS"].value == 1.2
+    assert [(i.mnemonic, i.value, i.description) for i in back.header.well] == [
+        (i.mnemonic, i.value, i.description) for i in wellport.read(las_text(well)).header.well]
+    assert [(i.mnemonic, i.value) for i in back.header.parameters] == [
+        (i.mnemonic, i.value) for i in well.header.parameters]
+
+
+# What a header line would read back differently is refused before anything
+# is written.
+@pytest.mark.parametrize("edit, words", [
+    (lambda well: setattr(well.curves["GR"], "unit", "API UNITS"), "curve 'GR': the unit 'API UNITS'"),
+    (lambda well: setattr(well.curves["GR"], "unit", "API:1"), "blank or a colon"),
+    (lambda well: well.add_curve("GR.2", np.ones(len(well))), "curve 'GR.2': a mnemonic may hold no dot"),
+    (lambda well: well.header.well.append(wellport.HeaderItem("E.KB", "M", 812.0)), "well item 'E.KB'"),
+    (lambda well: setattr(well.header.parameters["BHT"], "unit", "DEG C"), "parameter 'BHT'"),
+    (lambda well: setattr(well, "depth_unit", "M M"), "the index curve 'DEPT'"),
+])
+def test_names_that_would_read_back_otherwise_are_refused(tmp_path, edit, words):
+    well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
+    edit(well)
+    with pytest.raises(ValueError, match=words.replace(".", r"\.")):
+        wellport.write(well, tmp_path / "refused.las")
+    assert not (tmp_path / "refused.las").exists()

@@ -18,7 +18,7 @@ import multiprocessing
 import os
 from collections.abc import Iterable
 from concurrent.futures import ProcessPoolExecutor
-from typing import Any, NamedTuple, Optional, Union
+from typing import Any, Callable, Literal, NamedTuple, Optional, Union
 
 
 class ConvertResult(NamedTuple):
@@ -35,12 +35,12 @@ class ConvertResult(NamedTuple):
         return self.output is not None
 
 
-def _convert_one(source: str, output: str) -> ConvertResult:
+def _convert_one(source: str, output: str, options: dict[str, Any]) -> ConvertResult:
     from . import _read, write
 
     try:
-        well = _read(source, "auto", "data", "stop", warn=False)
-        write(well, output)
+        well = _read(source, "auto", options["index"], options["on_bad_sample"], warn=False)
+        write(well, output, decimals=options["decimals"])
     except Exception as error:
         return ConvertResult(source, None, f"{type(error).__name__}: {error}")
     return ConvertResult(source, output, None)
@@ -59,8 +59,8 @@ def _outputs(sources: list[str], out_dir: str, to: str) -> list[Optional[str]]:
     return outputs
 
 
-def _on_dask(client: Any, jobs: list[tuple[str, str]]) -> list[ConvertResult]:
-    futures = client.map(_convert_one, [s for s, _ in jobs], [o for _, o in jobs], pure=False)
+def _on_dask(client: Any, jobs: list[tuple[str, str]], options: dict[str, Any]) -> list[ConvertResult]:
+    futures = client.map(_convert_one, [s for s, _ in jobs], [o for _, o in jobs], [options] * len(jobs), pure=False)
     results = []
     for (source, _), future in zip(jobs, futures):
         try:
@@ -70,10 +70,10 @@ def _on_dask(client: Any, jobs: list[tuple[str, str]]) -> list[ConvertResult]:
     return results
 
 
-def _on_processes(jobs: list[tuple[str, str]], workers: Optional[int]) -> list[ConvertResult]:
+def _on_processes(jobs: list[tuple[str, str]], workers: Optional[int], options: dict[str, Any]) -> list[ConvertResult]:
     context = multiprocessing.get_context("forkserver")
     with ProcessPoolExecutor(max_workers=workers, mp_context=context) as pool:
-        futures = [pool.submit(_convert_one, source, output) for source, output in jobs]
+        futures = [pool.submit(_convert_one, source, output, options) for source, output in jobs]
         results = []
         for (source, _), future in zip(jobs, futures):
             try:
@@ -83,12 +83,17 @@ def _on_processes(jobs: list[tuple[str, str]], workers: Optional[int]) -> list[C
     return results
 
 
-def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, os.PathLike[str]], *, to: str = "lbs",
-            client: Any = None, workers: Optional[int] = None) -> list[ConvertResult]:
+def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, os.PathLike[str]], *,
+            to: Literal["las", "lbs"] = "lbs", client: Any = None, workers: Optional[int] = None,
+            on_bad_sample: Union[Literal["stop", "continue"], Callable[[str], bool]] = "stop",
+            index: Literal["data", "grid"] = "data", decimals: Optional[int] = None) -> list[ConvertResult]:
     """Converts each file (LAS, LBS or column text) into out_dir as LBS
-    (to="lbs") or LAS (to="las"), named after the input, with the reading of
-    wellport.read (the data-defined index; a bad sample fails the file) and
-    the exact numbers of wellport.write.
+    (to="lbs") or LAS (to="las"), named after the input, read as
+    wellport.read reads it (on_bad_sample and index as there: by default the
+    data-defined index, and a bad sample fails the file) and written as
+    wellport.write writes it (decimals as there: by default exact numbers).
+    A callable on_bad_sample runs on the workers, so it must be picklable
+    (a function of a module, not a lambda).
 
     client: a dask.distributed Client, or the address of a Dask scheduler
     ("tcp://host:8786"), to run on that cluster; None runs on local
@@ -102,6 +107,13 @@ def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, o
     """
     if to not in ("las", "lbs"):
         raise ValueError(f'to must be "las" or "lbs", not {to!r}')
+    if index not in ("data", "grid"):
+        raise ValueError(f'index must be "data" or "grid", not {index!r}')
+    if not callable(on_bad_sample) and on_bad_sample not in ("stop", "continue"):
+        raise ValueError(f'on_bad_sample must be "stop", "continue" or a callable, not {on_bad_sample!r}')
+    if decimals is not None and (isinstance(decimals, bool) or not isinstance(decimals, int)):
+        raise ValueError(f"decimals must be None or a count of decimals, not {decimals!r}")
+    options = {"on_bad_sample": on_bad_sample, "index": index, "decimals": decimals}
     sources = [os.fspath(path) for path in paths]
     folder = os.fspath(out_dir)
     os.makedirs(folder, exist_ok=True)
@@ -111,14 +123,14 @@ def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, o
     if not jobs:
         done: list[ConvertResult] = []
     elif client is None:
-        done = _on_processes(jobs, workers)
+        done = _on_processes(jobs, workers, options)
     elif isinstance(client, str):
         from dask.distributed import Client
 
         with Client(client) as connected:
-            done = _on_dask(connected, jobs)
+            done = _on_dask(connected, jobs, options)
     else:
-        done = _on_dask(client, jobs)
+        done = _on_dask(client, jobs, options)
 
     by_job = iter(done)
     results = []

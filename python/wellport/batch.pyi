@@ -1,7 +1,7 @@
 # Type stubs of wellport.batch.
 import os
 from collections.abc import Iterable
-from typing import Any, NamedTuple, Optional, Union
+from typing import Any, Callable, Literal, NamedTuple, Optional, Union
 
 _PathLike = Union[str, os.PathLike[str]]
 
@@ -12,5 +12,7 @@ class ConvertResult(NamedTuple):
     @property
     def ok(self) -> bool: ...
 
-def convert(paths: Iterable[_PathLike], out_dir: _PathLike, *, to: str = ..., client: Any = ...,
-            workers: Optional[int] = ...) -> list[ConvertResult]: ...
+def convert(paths: Iterable[_PathLike], out_dir: _PathLike, *, to: Literal["las", "lbs"] = ..., client: Any = ...,
+            workers: Optional[int] = ...,
+            on_bad_sample: Union[Literal["stop", "continue"], Callable[[str], bool]] = ...,
+            index: Literal["data", "grid"] = ..., decimals: Optional[int] = ...) -> list[ConvertResult]: ...

@@ -1,6 +1,7 @@
 // The data text read piece by piece: whatever the pieces, the same text as
 // preparing the whole data at once gives.
 #include "las/DataText.h"
+#include "readers/WorkerThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <string>
 
 using wellport::detail::DataText;
+using wellport::detail::ReadDataTextAtOnce;
 using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::WorkerThreads;
 
 namespace {
 
@@ -23,6 +26,20 @@ DataText ReadInPieces(const std::string& data, std::size_t piece, std::size_t av
         next += got;
         return got;
     });
+}
+
+// The same data read at once on three threads, in pieces of that size, from
+// a source that holds the first available bytes.
+DataText ReadAtOnce(const std::string& data, std::size_t piece, std::size_t available) {
+    WorkerThreads workers(3);
+    return ReadDataTextAtOnce(
+        data.size(),
+        [&](char* buffer, std::size_t count, std::size_t offset) {
+            const std::size_t got = offset < available ? std::min(count, available - offset) : 0;
+            std::memcpy(buffer, data.data() + offset, got);
+            return got;
+        },
+        workers, piece);
 }
 
 }  // namespace
@@ -47,11 +64,15 @@ TEST(DataText, PiecesOfAnySizeGiveTheSameText) {
     };
     for (const auto& c : cases) {
         for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, c.data.size() + 1}) {
-            const DataText data = ReadInPieces(c.data, piece, c.data.size());
-            ASSERT_TRUE(data.complete) << c.what;
-            EXPECT_EQ(std::string(data.bytes.get(), data.length), c.text) << c.what << ", pieces of " << piece;
-            EXPECT_EQ(data.bytes[data.length], '\0') << c.what;
-            EXPECT_EQ(data.nulAt, c.nulAt) << c.what << ", pieces of " << piece;
+            for (const bool atOnce : {false, true}) {
+                const DataText data = atOnce ? ReadAtOnce(c.data, piece, c.data.size())
+                                             : ReadInPieces(c.data, piece, c.data.size());
+                const char* how = atOnce ? ", read at once" : ", read in turn";
+                ASSERT_TRUE(data.complete) << c.what << how;
+                EXPECT_EQ(std::string(data.bytes.get(), data.length), c.text) << c.what << ", pieces of " << piece << how;
+                EXPECT_EQ(data.bytes[data.length], '\0') << c.what << how;
+                EXPECT_EQ(data.nulAt, c.nulAt) << c.what << ", pieces of " << piece << how;
+            }
         }
     }
 }
@@ -60,6 +81,8 @@ TEST(DataText, ASourceThatEndsEarlyGivesAnIncompleteText) {
     const std::string data = "1 2\n3 4\n";
     for (std::size_t available : {std::size_t{0}, std::size_t{5}, data.size() - 1}) {
         EXPECT_FALSE(ReadInPieces(data, 2, available).complete) << available;
+        EXPECT_FALSE(ReadAtOnce(data, 2, available).complete) << available;
     }
     EXPECT_TRUE(ReadInPieces(data, 2, data.size()).complete);
+    EXPECT_TRUE(ReadAtOnce(data, 2, data.size()).complete);
 }

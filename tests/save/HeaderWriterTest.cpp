@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,41 @@ TEST_F(HeaderWriter, WritesTheExampleHeaderByteForByte) {
               "~P\r\n"
               "BHT.DEGF 35.5000:BOTTOM HOLE TEMPERATURE\r\n"
               "~A\r\n");
+}
+
+// A version 1.2 header gives the well section's text items their
+// description first; numbers keep their value first. It loads back as the
+// same items.
+TEST_F(HeaderWriter, Version1HeaderPutsTheWellSectionsDescriptionsFirst) {
+    TavPetrix well;
+    BuildExampleWell(well, 0);
+    well.AddParameter(new TavLXSParam("DATE", "", "12:30 01-JAN-2020", "LOG DATE"));
+    auto numeric = std::make_unique<TavLXSParam>("EKB", "F", 812.5, "KELLY BUSHING");
+    numeric->SetSection(TavLXSParam::WellSection);
+    well.AddParameter(numeric.release());
+    TavReaderLAS writer;
+    writer.SetWritesVersion1(1);
+    writer.Open(m_dir.File("v1.las").c_str(), CFile::modeCreate | CFile::modeWrite);
+    writer.Save(well);
+    const std::vector<std::string> lines = HeaderLines(wptest::ReadAll(m_dir.File("v1.las")));
+    EXPECT_EQ(lines[1], "VERS. 1.20: Ver 1.20");
+    EXPECT_THAT(WellItemLines(lines), ElementsAre("WELL. WELL NAME:ANY WELL", "DATE. LOG DATE:12:30 01-JAN-2020",
+                                                  "EKB.F 812.5000:KELLY BUSHING", "LOC. LOCATION:"));
+    EXPECT_THAT(SectionLines(lines, "~P", "~A"), ElementsAre("BHT.DEGF 35.5000:BOTTOM HOLE TEMPERATURE"));
+
+    TavPetrix back;
+    TavReaderLAS reader;
+    reader.Open(m_dir.File("v1.las").c_str(), CFile::modeRead);
+    reader.Load(back);
+    EXPECT_EQ(reader.IsVersion1(), 1);
+    CString value;
+    back.GetInfo("WELL")->GetValue(value);
+    EXPECT_STREQ(value.GetString(), "ANY WELL");
+    EXPECT_STREQ(back.GetInfo("WELL")->GetDesc(), "WELL NAME");
+    back.GetInfo("DATE")->GetValue(value);
+    EXPECT_STREQ(value.GetString(), "12:30 01-JAN-2020");
+    ASSERT_NE(back.GetParam("EKB"), nullptr);
+    EXPECT_EQ(back.GetParam("EKB")->GetValue(), 812.5);
 }
 
 TEST_F(HeaderWriter, DataFollowTheMarkerLineDirectly) {

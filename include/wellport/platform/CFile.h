@@ -103,6 +103,11 @@ public:
 
     // Reads up to count bytes; returns how many were read (0 at the end).
     virtual UINT Read(void* buffer, UINT count);
+    // Reads up to count bytes at offset without moving the position, so that
+    // several threads may read one file at once; 0 at the end. Only a file
+    // that IsRegularFile can be read so.
+    UINT ReadAt(void* buffer, UINT count, ULONGLONG offset) const;
+    bool IsRegularFile() const;
     // Writes all count bytes or raises CFileException.
     virtual void Write(const void* buffer, UINT count);
     virtual void Flush();

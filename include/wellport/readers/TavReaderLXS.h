@@ -103,6 +103,14 @@ public:
     void SetExactNumbers(int on) { m_exactNumbers = on ? 1 : 0; }
     int HasExactNumbers() const { return m_exactNumbers; }
 
+    // Version 1.2 headers, a writing option, off by default. On, a save
+    // writes VERS 1.20 and gives each text item of the well section its
+    // description before the colon and its value after it, as version 1
+    // files do; numbers (the range, NULL, numeric items) keep their value
+    // before the colon, where a version 1 reader takes them too.
+    void SetWritesVersion1(int on) { m_writesVersion1 = on ? 1 : 0; }
+    int WritesVersion1() const { return m_writesVersion1; }
+
     // The data-defined index, a reading option, off by default. Off, a load
     // puts the samples on the grid that the header's STRT, STOP and STEP
     // define, the start snapped to a multiple of the step. On, a LAS load
@@ -234,6 +242,7 @@ private:
     int m_binaryDataBlock;
     std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
+    int m_writesVersion1 = 0;
     int m_dataDefinedIndex;
     int m_headerOnly = 0;
     double m_declaredStart;
