@@ -281,9 +281,17 @@ int TavReaderLAS::ReadSampleValues(SampleReading& reading, int numCurves, int& n
             }
         }
     }
-    // A depth that is no number has no place. Without curve lines a wrapped
-    // sample's depth has no buffer.
+    // A depth that is no number has no place: the line is left out, which
+    // the log says once for it. Without curve lines a wrapped sample's depth
+    // has no buffer.
     const bool depthIsNumber = sample.GetNumFailed() == 0 || sample.GetFailedPosition(0) != 0;
+    if (!depthIsNumber && result == SampleResult::GoOn) {
+        const CString depth = QuotedWord(sample.GetDepthTextView());
+        CString message;
+        message.Format("A data line whose depth, %s, is not a number has no place by depth; the line is not loaded.",
+                       depth.GetString());
+        reading.reports.log(TavLoadEvent::DepthNotANumber, ProblemFacts().Depth(depth.str()), message);
+    }
     numValues = depthIsNumber ? std::min(sample.GetNumValues(), m_numCurveBuffers) : 0;
     return ToInt(result);
 }

@@ -98,7 +98,26 @@ int TavReaderLBS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     return values;
 }
 
-int TavReaderLBS::ReadIntoCRawCurve(TavLXSCurve& curve) { return ReadCurveValues(curve, 0, curve.GetNumSamples()); }
+int TavReaderLBS::ReadIntoCRawCurve(TavLXSCurve& curve) {
+    const int read = ReadCurveValues(curve, 0, curve.GetNumSamples());
+    // Column 1 holds the depths: one that is no finite number cannot place
+    // its sample, which the load says once.
+    if (curve.GetIndex() != 1) return read;
+    const float* depths = curve.GetDataPointer();
+    int bad = 0;
+    int first = 0;
+    for (int i = 0; i < read; ++i) {
+        if (std::isfinite(depths[i])) continue;
+        if (bad++ == 0) first = i;
+    }
+    if (bad > 0) {
+        LogLoadProblem(TavLoadEvent::DepthNotFinite, m_file.GetFileName(), ProblemFacts().Count(bad),
+                       "The depth column of the ~B data block holds %d depths that are not finite numbers, the first "
+                       "at sample %d.",
+                       bad, first + 1);
+    }
+    return read;
+}
 
 void TavReaderLBS::CheckSizeOfFile(int numCurves) {
     m_irregularRead = 0;
@@ -108,12 +127,27 @@ void TavReaderLBS::CheckSizeOfFile(int numCurves) {
     }
     // The block is not examined beyond its size: a block shorter than the
     // header describes leaves the samples it does not cover at the null value,
-    // and the load says so once.
-    if (!DataAvailable() || numCurves <= 0 || m_numSamples <= 0) return;
+    // one longer has values that no curve takes, and the load says so once.
+    if (!DataAvailable()) return;
+    if (numCurves <= 0) {
+        LogLoadProblem(TavLoadEvent::NoCurveSection, m_file.GetFileName(), {},
+                       "The header has no curve lines (no ~C section); the ~B data block is not read.");
+        return;
+    }
+    if (m_numSamples <= 0) return;
     const std::uint64_t expected = static_cast<std::uint64_t>(numCurves) * static_cast<std::uint64_t>(m_numSamples);
     const std::uint64_t length = m_file.GetLength();
-    const std::uint64_t present = (length - std::min<std::uint64_t>(m_dataStart, length)) / kValueSize;
-    if (present >= expected) return;
+    const std::uint64_t bytes = length - std::min<std::uint64_t>(m_dataStart, length);
+    const std::uint64_t present = bytes / kValueSize;
+    if (present == expected && bytes % kValueSize == 0) return;
+    if (present >= expected) {
+        LogLoadProblem(TavLoadEvent::DataBlockLong, m_file.GetFileName(), {},
+                       "The ~B data block is longer than the header describes: %llu bytes after its %llu values "
+                       "(%d samples of %d columns) are not loaded.",
+                       static_cast<unsigned long long>(bytes - expected * kValueSize),
+                       static_cast<unsigned long long>(expected), m_numSamples, numCurves);
+        return;
+    }
     LogLoadProblem(TavLoadEvent::DataBlockShort, m_file.GetFileName(), {},
                    "The ~B data block is shorter than the header describes: %llu of %llu values are missing and "
                    "are loaded as the null value.",

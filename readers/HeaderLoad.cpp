@@ -274,6 +274,9 @@ double TavReaderLXS::AddFloatParameter(TavPetrix& well, CLXSLine& line) {
 }
 
 void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
+    // A first curve line without a name (".M : depth") is the index all the
+    // same; it takes the name DEPT, under which a save writes it once.
+    if (index == 1 && line.m_mnemonic.IsEmpty()) line.m_mnemonic = "DEPT";
     if (well.GetCurve(line.m_mnemonic)) {
         if (m_suffixWell != &well) {
             m_nextDuplicateSuffix.clear();

@@ -217,7 +217,9 @@ void TavReaderLXS::Save(TavPetrix& well) {
     // The layout is known before the header is written, so the WRAP line is
     // right from the start; WriteDataBlock's own report of it is not needed.
     const int wrapped = WritesWrappedLayout(well);
-    if (m_numSamples == 0) m_numSamples = well.GetNumSamples();
+    // The block holds the samples of the well being saved, whatever an
+    // earlier load or save through this reader counted.
+    m_numSamples = well.GetNumSamples();
     const bool exact = m_exactNumbers != 0;
     const char* depthUnit = well.GetDepthUnit();
 

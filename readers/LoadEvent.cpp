@@ -44,10 +44,14 @@ const char* TavLoadEventKindName(TavLoadEvent::Kind kind) {
         case TavLoadEvent::RepeatedDepths: return "repeated_depths";
         case TavLoadEvent::LinesAfterRange: return "lines_after_range";
         case TavLoadEvent::TooManySamples: return "too_many_samples";
+        case TavLoadEvent::DepthNotANumber: return "depth_not_a_number";
         case TavLoadEvent::DepthsOutOfOrder: return "depths_out_of_order";
         case TavLoadEvent::RangeDisagreesWithData: return "range_disagrees_with_data";
         case TavLoadEvent::DataBlockShort: return "data_block_short";
         case TavLoadEvent::IrregularDepthsUnread: return "irregular_depths_unread";
+        case TavLoadEvent::DataBlockLong: return "data_block_long";
+        case TavLoadEvent::DepthNotFinite: return "depth_not_finite";
+        case TavLoadEvent::NoCurveSection: return "no_curve_section";
         case TavLoadEvent::DigitsLostInLbs: return "digits_lost_in_lbs";
     }
     return "unknown";

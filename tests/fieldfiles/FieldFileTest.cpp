@@ -168,6 +168,8 @@ const Row kRows[] = {
      .boxes = {NonNumber(kLongWordQuoted, "100.5"),
                "Expected 3 values, found 1 at depth " + kCommaLineQuoted + ". Continue?",
                NonNumber(kCommaLineQuoted, kCommaLineQuoted)},
+     .log = {"A data line whose depth, " + kCommaLineQuoted +
+             ", is not a number has no place by depth; the line is not loaded."},
      .well =
          [](const TavPetrix& well) {
              EXPECT_EQ(Values(well, "GR"), (Floats{50.5, kNull, 52.5, kNull}));

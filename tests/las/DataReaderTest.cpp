@@ -176,17 +176,18 @@ TEST_F(LasLoad, SamplesOutsideTheBuffersAreDroppedAndReportedOncePerLoad) {
     EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, 12, kNull, kNull, kNull, kNull, kNull, kNull}));
     for (int k = 0; k <= 9; ++k) EXPECT_NE(reader.Slot(1, k), 1.0f);
     // 1e30 lies far outside; the 400-digit depth is beyond a double, no number.
+    // That line is left out, which the log says.
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(log.entries,
-              (std::vector<wptest::LogEntry>{{"well.las",
-                                              "Samples outside the depth range of the header were not loaded: 3 in "
-                                              "all, the first at depth 998."}}));
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_EQ(log.entries[1], (wptest::LogEntry{"well.las",
+                                                "Samples outside the depth range of the header were not loaded: 3 in "
+                                                "all, the first at depth 998."}));
 
     // The count starts afresh with the next load.
     TavPetrix second;
     reader.Load(second);
-    ASSERT_EQ(log.entries.size(), 2u);
-    EXPECT_EQ(log.entries[1], log.entries[0]);
+    ASSERT_EQ(log.entries.size(), 4u);
+    EXPECT_EQ(log.entries[3], log.entries[1]);
 }
 
 TEST_F(LasLoad, SampleOneStepBeyondTheStopFillsTheSpareSlotOnly) {

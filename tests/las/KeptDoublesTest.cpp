@@ -83,3 +83,23 @@ TEST_F(LasLoad, TimeIndexedFileKeepsEverySecond) {
     EXPECT_EQ(Values(well, "GR"), (Floats{0, 1, 2, 3, 4}));
     EXPECT_TRUE(log.entries.empty());
 }
+
+// A depth that is no number, answered Yes, leaves its line out and says so.
+TEST_F(LasLoad, LineWhoseDepthIsNoNumberIsLeftOutAndLogged) {
+    for (const bool fromData : {false, true}) {
+        LasFile file;
+        file.curves = {"DEPT.M", "GR.GAPI"};
+        file.stop = "1001";
+        file.data = "1000 1\nn/a 9\n1000.5 2\n1001 3\n";
+        TavPetrix loaded;
+        LasReader lines;
+        lines.SetDataDefinedIndex(fromData ? 1 : 0);
+        log.entries.clear();
+        lines.Open(dir.Write("nan.las", file.Text()).c_str(), CFile::modeRead);
+        lines.Load(loaded);
+        EXPECT_EQ(Values(loaded, "GR"), (Floats{1, 2, 3})) << fromData;
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{"A data line whose depth, n/a, is not a number has no "
+                                                           "place by depth; the line is not loaded."})
+            << fromData;
+    }
+}

@@ -114,7 +114,10 @@ TEST_F(SampleLoad, UnwrappedSamplesAndTheirQuestions) {
          {1000, kNull, 20, kNull}},
         {"1000 x 20 y\n", {IDYES, IDNO}, {NonNumber("x", "1000"), NonNumber("y", "1000")}, {}, true, 0, {}},
         {"1000.50 1.5E+03 2e1 -3.0E-1\n", {}, {}, {}, false, 1, {1000.5, 1500, 20, -0.3f}},
-        {"x1000 10 20 30\n", {IDYES}, {NonNumber("x1000", "x1000")}, {}, false, 0, {kNull, kNull, kNull, kNull}},
+        // A depth that is no number, answered Yes, leaves its line out and says so.
+        {"x1000 10 20 30\n", {IDYES}, {NonNumber("x1000", "x1000")},
+         {"A data line whose depth, x1000, is not a number has no place by depth; the line is not loaded."}, false, 0,
+         {kNull, kNull, kNull, kNull}},
         // Tabs separate words as spaces do.
         {"1000\t10 \t20\t\t30\t\n", {}, {}, {}, false, 0, {1000, 10, 20, 30}},
         // Declined, the sample is not converted: no second question.

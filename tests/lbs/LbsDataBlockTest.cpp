@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstring>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -180,11 +181,27 @@ TEST_F(LbsBlock, NothingIsReadWithoutALocatedHeaderOrARange) {
     }
 }
 
-TEST_F(LbsBlock, HeaderWithoutCurvesLoads) {
+TEST_F(LbsBlock, HeaderWithoutCurvesLoadsAndSaysSo) {
     Load("~W\r\nSTRT.M 1000:\r\nSTOP.M 1002:\r\nSTEP.M 0.5:\r\n~P\r\n~B\r\n");
     EXPECT_EQ(m_well.GetNumCurves(), 0);
     EXPECT_EQ(m_well.GetNumSamples(), 5);
-    EXPECT_TRUE(m_log.entries.empty());
+    EXPECT_THAT(m_log.Messages(),
+                ElementsAre("The header has no curve lines (no ~C section); the ~B data block is not read."));
+}
+
+// What a block holds beyond its header, or in place of depths, is reported.
+TEST_F(LbsBlock, ExtraSamplesAndDepthsThatAreNoNumbersAreReported) {
+    const std::string header = "~W\r\nSTRT.M 1000:\r\nSTOP.M 1001:\r\nSTEP.M 0.5:\r\n~C\r\nDEPT.M:\r\nGR.GAPI:\r\n~B\r\n";
+    Load(header + Bytes({1000, 1000.5, 1001, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "long.lbs");
+    EXPECT_THAT(m_log.Messages(), ElementsAre("The ~B data block is longer than the header describes: 24 bytes "
+                                              "after its 6 values (3 samples of 2 columns) are not loaded."));
+    m_log.entries.clear();
+    TavPetrix well;
+    TavReaderLBS reader;
+    reader.Open(m_dir.Write("nan.lbs", header + Bytes({1000, NAN, INFINITY, 1, 2, 3})).c_str(), CFile::modeRead);
+    reader.Load(well);
+    EXPECT_THAT(m_log.Messages(), ElementsAre("The depth column of the ~B data block holds 2 depths that are not "
+                                              "finite numbers, the first at sample 2."));
 }
 
 TEST_F(LbsBlock, WritesTheDepthColumnThenEveryCurveAsStored) {
@@ -209,4 +226,20 @@ TEST_F(LbsBlock, WrittenBlockLeavesOutDepthCurvesAndCompletesShortCurves) {
     AddCurve(well, "EMPTY", "", "", {});
     const std::string text = wptest::SaveAs<TavReaderLBS>(m_dir.File("out.lbs"), well);
     EXPECT_THAT(FloatsOf(wptest::DataBlock(text, "~B")), ElementsAre(0, 1, 2, 5, kNull, kNull, kNull, kNull, kNull));
+}
+
+TEST_F(LbsBlock, AReusedWriterSizesEachBlockFromItsWell) {
+    TavPetrix small;
+    SetRange(small, 0, 2, 1, "M", 3);
+    AddCurve(small, "GR", "", "", {1, 2, 3});
+    TavPetrix longer;
+    SetRange(longer, 0, 5, 1, "M", 6);
+    AddCurve(longer, "GR", "", "", {1, 2, 3, 4, 5, 6});
+    TavReaderLBS writer;
+    for (TavPetrix* well : {&small, &longer}) {
+        writer.Open(m_dir.File("out.lbs").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        writer.Save(*well);
+    }
+    EXPECT_THAT(FloatsOf(wptest::DataBlock(wptest::ReadAll(m_dir.File("out.lbs")), "~B")),
+                ElementsAreArray<float>({0, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6}));
 }

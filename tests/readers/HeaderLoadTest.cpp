@@ -295,6 +295,16 @@ TEST(HeaderLoad, CurveNamesAndDepthUnits) {
     }
 }
 
+TEST(HeaderLoad, ANamelessFirstCurveIsTheIndexNamedDept) {
+    TavPetrix well;
+    LoadInto(well, "~W\nSTRT.M 0 :\nSTOP.M 1 :\nSTEP.M 1 :\n~C\n.M : depth\nGR.GAPI :\n. : nameless value\n~A\n");
+    ASSERT_NE(well.GetIndexCurve(), nullptr);
+    EXPECT_EQ(well.GetIndexCurve(), well.GetCurveAt(0));
+    EXPECT_STREQ(well.GetIndexCurve()->GetMnem(), "DEPT");
+    // Only the first curve line is the index.
+    EXPECT_STREQ(well.GetCurveAt(2)->GetMnem(), "");
+}
+
 TEST(HeaderLoad, CommentsBlankLinesAndUnknownSectionsAreSkipped) {
     TavPetrix well;
     LoadInto(well,

@@ -39,10 +39,14 @@ struct TavLoadEvent {
         RepeatedDepths,         // samples on a depth an earlier sample gave
         LinesAfterRange,        // data lines after the last sample of the range, not read
         TooManySamples,         // more samples than a file of its size may hold
+        DepthNotANumber,        // a sample whose depth is no number, left out
         DepthsOutOfOrder,       // data depths that do not rise line by line
         RangeDisagreesWithData, // the header's range is not the data's
         DataBlockShort,         // an LBS data block shorter than its header says
         IrregularDepthsUnread,  // an irregular LBS file's depths missing or not fitting
+        DataBlockLong,          // an LBS data block longer than its header says
+        DepthNotFinite,         // NaN or infinite depths in an LBS depth column
+        NoCurveSection,         // an LBS header without curve lines
         // Error-log entries of a save.
         DigitsLostInLbs,        // an LBS block's floats lose digits of curves that keep doubles
     };
