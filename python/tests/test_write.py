@@ -279,7 +279,8 @@ def test_version_1_2_gives_the_description_first_in_the_well_section(tmp_path):
     well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
     text = las_text(well, version="1.2")
     lines = text.split("~C")[0].splitlines()
-    assert "VERS. 1.20: Ver 1.20" in lines
+    # The file's own version line, its number the version written.
+    assert "VERS. 1.20: CWLS LOG ASCII STANDARD - VERSION 2.0" in lines
     assert "COMP. COMPANY:ASHGROVE ENERGY" in lines and "STRT.M 1500:START DEPTH" in lines
     back = wellport.read(text)
     assert back.header.version["VERS"].value == 1.2
