@@ -54,6 +54,17 @@ TEST(Info, TellsEachKindVersionAndLayout) {
     EXPECT_NE(run.out.find("COMP        CORRIE PETROLEUM  COMPANY"), std::string::npos);
 }
 
+TEST(Info, FormatJsonIsJson) {
+    for (const char* command : {"info", "check"}) {
+        SCOPED_TRACE(command);
+        const ToolRun asJson = RunTool({command, "--json", Example("ashgrove-4-17.las")});
+        const ToolRun format = RunTool({command, "--format", "json", Example("ashgrove-4-17.las")});
+        EXPECT_EQ(format.exitCode, asJson.exitCode);
+        EXPECT_EQ(format.out, asJson.out);
+        EXPECT_EQ(format.out.rfind("[", 0), 0u);
+    }
+}
+
 TEST(Info, JsonHoldsTheSameAsTheText) {
     TempDir dir;
     const std::string path = dir.Write("small.las", kSmallLas);

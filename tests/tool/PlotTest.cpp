@@ -321,6 +321,15 @@ TEST(Plot, ChosenCurvesGoToTheirTracksAndNullsLeaveGaps) {
     EXPECT_EQ(Subpaths(paths[1])[0].size(), 3u);
 }
 
+TEST(Plot, CurveNamesMatchInAnyCaseAndOneNamedTwiceIsDrawnOnce) {
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    const ToolRun named = RunTool({"plot", path, "-o", dir.File("named.svg"), "--curves", "ILD,GR"});
+    const ToolRun varied = RunTool({"plot", path, "-o", dir.File("varied.svg"), "--curves", "ild,gr,GR,Ild"});
+    ASSERT_EQ(varied.exitCode, 0) << varied.err;
+    EXPECT_EQ(ReadAll(dir.File("varied.svg")), ReadAll(dir.File("named.svg")));
+}
+
 TEST(Plot, UnknownCurveIsAUsageError) {
     TempDir dir;
     const ToolRun run = RunTool({"plot", Example("ashgrove-4-17.las"), "-o", dir.File("log.svg"), "--curves", "XYZ"});

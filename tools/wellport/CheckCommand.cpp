@@ -4,6 +4,7 @@
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
+#include "ParseErrors.h"
 #include "StandardInput.h"
 #include "ToolError.h"
 #include "WellJson.h"
@@ -25,6 +26,7 @@ struct CheckOptions {
     DepthIndexChoice index = DepthIndexChoice::FromData;
     unsigned jobs = 1;
     bool json = false;
+    bool formatJson = false;  // --format json, the other spelling of --json
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -135,7 +137,11 @@ Command AddCheckCommand(CLI::App& application) {
     command->add_flag("--json", options->json,
                       "Print one JSON document: an array with one object per file, its problems and whether it is "
                       "clean");
+    AddFormatOption(*command, options->formatJson);
     AddDepthIndexOption(*command, options->index);
     AddJobsOption(*command, options->jobs);
-    return {command, [options] { return RunCheck(*options); }};
+    return {command, [options] {
+                options->json = options->json || options->formatJson;
+                return RunCheck(*options);
+            }};
 }

@@ -3,6 +3,7 @@
 #include "CurveValues.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "ParseErrors.h"
 #include "TextTable.h"
 #include "StandardInput.h"
 #include "ToolError.h"
@@ -23,6 +24,7 @@ namespace {
 struct InfoOptions {
     std::vector<std::string> files;
     bool json = false;
+    bool formatJson = false;  // --format json, the other spelling of --json
     bool headerOnly = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
@@ -214,10 +216,14 @@ Command AddInfoCommand(CLI::App& application) {
         "sample count, its well items and parameters, and its curves with their value counts and ranges");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
+    AddFormatOption(*command, options->formatJson);
     command->add_flag("--header-only", options->headerOnly,
                       "Read each LAS or LBS file's header alone, without reading or checking its data: the curves "
                       "are listed without value counts and ranges");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
-    return {command, [options] { return RunInfo(*options); }};
+    return {command, [options] {
+                options->json = options->json || options->formatJson;
+                return RunInfo(*options);
+            }};
 }
