@@ -1,6 +1,7 @@
 // Depth range resolution: a rising, step-aligned range with a unit and a
 // sample count, handed to the well with its STRT, STOP and STEP items.
 #include <wellport/readers/TavReaderLXS.h>
+#include <wellport/petrix/TavDepthUnitGuess.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "external/ProjectServices.h"
@@ -208,7 +209,7 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
         m_stop = stop;
     }
 
-    if (m_depthUnit.IsEmpty()) m_depthUnit = ApproxLess(step, 0.49) ? "M" : "F";
+    if (m_depthUnit.IsEmpty()) m_depthUnit = TavGuessDepthUnit(step);
 
     CLXSLine line;
     line.m_unit = m_depthUnit;

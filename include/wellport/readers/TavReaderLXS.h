@@ -14,8 +14,8 @@
 #include <istream>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+class TavCurveNames;
 class TavLXSCurve;
 class TavPetrix;
 
@@ -245,9 +245,7 @@ private:
     double m_declaredStart;
     double m_declaredStop;
     double m_declaredStep;
-    // The next suffix to try for each duplicated curve name of m_suffixWell,
-    // so that many curves of one name are numbered in linear time.
-    std::unordered_map<std::string, int> m_nextDuplicateSuffix;
-    const TavPetrix* m_suffixWell;
+    // The names of the curves that this load gives its well.
+    std::unique_ptr<TavCurveNames> m_curveNames;
     int m_dataFirstLine = 0;
 };
