@@ -190,7 +190,10 @@ void TavReaderLXS::Load(TavPetrix& well) {
         const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
-            case 'v': GatherVersionInfo(line); break;
+            case 'v':
+                GatherVersionInfo(line);
+                well.AddVersionItem(new TavLXSParam(line.m_mnemonic, line.m_unit, line.m_value, line.m_description));
+                break;
             case 'W':
             case 'w': SetWellData(well, line); break;
             case 'C':

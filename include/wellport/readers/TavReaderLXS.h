@@ -233,6 +233,9 @@ private:
     // each was given.
     CString m_rangeText[3];
     int m_rangeGiven[3];
+    // The descriptions of this load's STRT, STOP and STEP lines, which their
+    // items keep.
+    CString m_rangeDescription[3];
     // The depth range of this load is set; later range lines are not used.
     int m_rangeSet;
     int m_rangeRefused;
