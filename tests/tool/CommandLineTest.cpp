@@ -54,6 +54,8 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
         {"export", "--json", "a.las", "-o", "x.csv"},
         {"export", "--json", "--format", "csv", "a.las"},
         {"plot", "a.las", "-o", "x.png"},
+        {"info", "--format", "xml", "a.las"},
+        {"export", "--top", "20", "--base", "10", "a.las"},
         {"plot", "a.las", "-o", "x.json"},
         {"plot", "a.las"},
         {"plot", "a.las", "-o", "a.svg", "--top", "20", "--base", "10"},

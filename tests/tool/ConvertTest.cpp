@@ -225,7 +225,7 @@ TEST(Convert, LayoutIsKeptOrChosen) {
         arguments.push_back(dir.File("out.las"));
         const ToolRun run = RunTool(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(ReadAll(dir.File("out.las")).find(std::string(c.wrapLine) + "\r\n"), std::string::npos);
+        EXPECT_NE(ReadAll(dir.File("out.las")).find(std::string("\n") + c.wrapLine), std::string::npos);
         ExpectSameWell(*LoadWithLibrary(c.input), *LoadWithLibrary(dir.File("out.las")));
     }
 }

@@ -159,6 +159,39 @@ TEST(Export, OutputFileTakesTheTextInsteadOfStandardOutput) {
     EXPECT_EQ(ReadAll(dir.File("small.csv")), "DEPT,GR,ILD\n100,10,2.5\n100.5,20,0.1\n101,,30.125\n");
 }
 
+TEST(Export, CurvesTopAndBaseChooseTheColumnsAndRows) {
+    struct Row {
+        std::vector<std::string> options;
+        std::string csv;
+    };
+    const std::vector<Row> rows = {
+        {{"--curves", "ILD"}, "DEPT,ILD\n100,2.5\n100.5,0.1\n101,30.125\n"},
+        {{"--curves", "ild,GR,Ild"}, "DEPT,ILD,GR\n100,2.5,10\n100.5,0.1,20\n101,30.125,\n"},
+        {{"--top", "100.5"}, "DEPT,GR,ILD\n100.5,20,0.1\n101,,30.125\n"},
+        {{"--top", "100.2", "--base", "100.7", "--curves", "gr"}, "DEPT,GR\n100.5,20\n"},
+        {{"--top", "200"}, "DEPT,GR,ILD\n"},
+    };
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    for (const Row& row : rows) {
+        std::vector<std::string> arguments = {"export", path};
+        arguments.insert(arguments.end(), row.options.begin(), row.options.end());
+        SCOPED_TRACE(row.csv);
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, row.csv);
+    }
+    const ToolRun exported = RunTool({"export", "--json", path, "--curves", "GR", "--base", "100.5"});
+    const auto document = nlohmann::json::parse(exported.out);
+    ASSERT_EQ(document["curves"].size(), 2u);
+    EXPECT_EQ(document["curves"][1]["mnemonic"], "GR");
+    EXPECT_EQ(document["curves"][1]["values"], nlohmann::json::parse("[10, 20]"));
+    const ToolRun unknown = RunTool({"export", path, "--curves", "XYZ"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("export: " + path + " has no curve XYZ (its curves: DEPT, GR, ILD)"), std::string::npos)
+        << unknown.err;
+}
+
 TEST(Export, TheOutputsExtensionOrJsonChoosesTheFormat) {
     const std::vector<std::vector<std::string>> jsonWriting = {
         {"export", "small.las", "-o", "out.json"},

@@ -25,15 +25,19 @@ TEST(Info, ShowsKindRangeItemsAndCurveRanges) {
               "  null     -999.25\n"
               "  samples  3\n"
               "\n"
+              "  Version items\n"
+              "    MNEM  UNIT  VALUE  DESCRIPTION\n"
+              "    VERS        2.0    LAS 2.0\n"
+              "    WRAP        NO     ONE LINE PER DEPTH STEP\n"
               "  Well items\n"
               "    MNEM  UNIT  VALUE   DESCRIPTION\n"
               "    WELL        TEST 1  WELL\n"
               "  Parameters\n"
               "    MNEM  UNIT  VALUE    DESCRIPTION\n"
               "    NULL        -999.25  NULL VALUE\n"
-              "    STRT  M     100\n"
-              "    STOP  M     101\n"
-              "    STEP  M     0.5\n"
+              "    STRT  M     100      START DEPTH\n"
+              "    STOP  M     101      STOP DEPTH\n"
+              "    STEP  M     0.5      STEP\n"
               "    BHT   DEGC  35.5     BOTTOM HOLE TEMPERATURE\n"
               "  Curves\n"
               "    MNEM  UNIT  DESCRIPTION       VALUES  MIN  MAX\n"
@@ -52,6 +56,17 @@ TEST(Info, TellsEachKindVersionAndLayout) {
     }
     // The version 1.2 well section holds its data after the colon.
     EXPECT_NE(run.out.find("COMP        CORRIE PETROLEUM  COMPANY"), std::string::npos);
+}
+
+TEST(Info, FormatJsonIsJson) {
+    for (const char* command : {"info", "check"}) {
+        SCOPED_TRACE(command);
+        const ToolRun asJson = RunTool({command, "--json", Example("ashgrove-4-17.las")});
+        const ToolRun format = RunTool({command, "--format", "json", Example("ashgrove-4-17.las")});
+        EXPECT_EQ(format.exitCode, asJson.exitCode);
+        EXPECT_EQ(format.out, asJson.out);
+        EXPECT_EQ(format.out.rfind("[", 0), 0u);
+    }
 }
 
 TEST(Info, JsonHoldsTheSameAsTheText) {

@@ -321,6 +321,15 @@ TEST(Plot, ChosenCurvesGoToTheirTracksAndNullsLeaveGaps) {
     EXPECT_EQ(Subpaths(paths[1])[0].size(), 3u);
 }
 
+TEST(Plot, CurveNamesMatchInAnyCaseAndOneNamedTwiceIsDrawnOnce) {
+    TempDir dir;
+    const std::string path = dir.Write("small.las", kSmallLas);
+    const ToolRun named = RunTool({"plot", path, "-o", dir.File("named.svg"), "--curves", "ILD,GR"});
+    const ToolRun varied = RunTool({"plot", path, "-o", dir.File("varied.svg"), "--curves", "ild,gr,GR,Ild"});
+    ASSERT_EQ(varied.exitCode, 0) << varied.err;
+    EXPECT_EQ(ReadAll(dir.File("varied.svg")), ReadAll(dir.File("named.svg")));
+}
+
 TEST(Plot, UnknownCurveIsAUsageError) {
     TempDir dir;
     const ToolRun run = RunTool({"plot", Example("ashgrove-4-17.las"), "-o", dir.File("log.svg"), "--curves", "XYZ"});
@@ -960,6 +969,30 @@ TEST(PlotAsPrinted, FillsLieBetweenTheirCurves) {
     EXPECT_FALSE(PathsWith(chosen, "sand-line").empty());
 }
 
+// In a section with more samples than rows, the shading follows the rows:
+// the neutron crosses the density halfway down, so one colour lies above
+// the crossing and the other below it, both inside the track.
+TEST(PlotAsPrinted, DenseFillsFollowTheirRows) {
+    const auto rows = PlotRows(20000, 2, [](int r, int c) { return c == 0 ? 2.45 : 0.35 - 0.4 * r / 19999.0; });
+    const std::string svg = PlotOf(PlotLas({{"RHOB", "G/C3"}, {"NPHI", "V/V"}}, rows, 0, 0.1));
+    const std::string porosity = TrackGroup(svg, "porosity");
+    const Area area = DataArea(porosity);
+    ASSERT_GT(20000, 2 * area.height);  // dense
+    const double middle = area.y + area.height / 2;
+    for (const auto& [name, above] :
+         std::vector<std::pair<const char*, bool>>{{"density-neutron-left", true}, {"density-neutron-right", false}}) {
+        SCOPED_TRACE(name);
+        const auto shapes = PathsWith(porosity, std::string("class=\"fill ") + name + "\"");
+        ASSERT_EQ(shapes.size(), 1u);
+        for (const auto& [x, y] : PathPoints(shapes[0])) {
+            EXPECT_GE(x, area.x);
+            EXPECT_LE(x, area.x + area.width);
+            // The crossing, within a row of the middle, belongs to both.
+            EXPECT_TRUE(above ? y <= middle + 1 : y >= middle - 1) << y;
+        }
+    }
+}
+
 // A curve mostly beyond its standard scale: a raw SP gets a window of the
 // same width on its shale baseline, a caliper in millimetres written as
 // inches a lighter backup trace on a shifted scale (and no shading against
@@ -1080,14 +1113,15 @@ TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
 }
 
 // Where a curve has more samples than pixel rows it is a solid band without
-// dashes; the main curves are drawn over the quality curves, whatever the
-// order they are given in.
+// dashes; the main curves are drawn over the quality curves (bit size,
+// tension), whatever the order they are given in.
 TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
-    const auto rows = PlotRows(20000, 3, [](int r, int c) {
-        return c == 0 ? 8.5 : c == 1 ? 9.0 + r % 7 * 0.1 : 60.0 + r % 30;
+    const auto rows = PlotRows(20000, 4, [](int r, int c) {
+        return c == 0 ? 60.0 + r % 30 : c == 1 ? 9.0 + r % 7 * 0.1 : c == 2 ? 8.5 : 3000.0 + r % 50;
     });
     const std::string svg =
-        PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}}, rows, 0, 0.1), {"--curves", "GR,CALI,BS"});
+        PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}, {"TENS", "LBF"}}, rows, 0, 0.1),
+               {"--curves", "GR,CALI,BS,TENS", "--no-fills"});
     const std::string track = TrackGroup(svg, "correlation");
     std::vector<std::string> colours;
     for (std::size_t at = track.find("<path d=\""); at != std::string::npos; at = track.find("<path d=\"", at + 1)) {
@@ -1096,8 +1130,8 @@ TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
         const std::size_t fill = tag.find(" fill=\"") + 7;
         colours.push_back(tag.substr(fill, tag.find('"', fill) - fill));
     }
-    // Bit size, then the caliper, then the gamma ray on top.
-    EXPECT_EQ(colours, (std::vector<std::string>{"#777777", "#222222", "#1a7f37"}));
+    // Bit size and tension, then the caliper, then the gamma ray on top.
+    EXPECT_EQ(colours, (std::vector<std::string>{"#777777", "#9a7b4f", "#222222", "#1a7f37"}));
 }
 
 // Core data on a regular grid (values at scattered depths, nulls between)

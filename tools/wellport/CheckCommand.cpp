@@ -4,6 +4,7 @@
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
+#include "ParseErrors.h"
 #include "StandardInput.h"
 #include "ToolError.h"
 #include "WellJson.h"
@@ -25,6 +26,7 @@ struct CheckOptions {
     DepthIndexChoice index = DepthIndexChoice::FromData;
     unsigned jobs = 1;
     bool json = false;
+    bool formatJson = false;  // --format json, the other spelling of --json
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -50,12 +52,12 @@ struct Findings {
     bool Clean() const { return problems.empty(); }
 };
 
-Findings CheckFile(const std::string& path, DepthIndexChoice index) {
+Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThreads) {
     Findings findings{InputName(path), {}};
     LoadMessages messages(findings.file, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
-        LoadWell(path, messages, index);
+        LoadWell(path, messages, index, false, loadThreads);
     } catch (const ToolError& error) {
         failure = error.what();
     }
@@ -109,8 +111,10 @@ int RunCheck(const CheckOptions& options) {
     // Standard input is read by one load at a time.
     const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
     RunInInputOrder(
-        options.files.size(), sequential ? 1u : options.jobs,
-        [&](std::size_t i) { return CheckFile(options.files[i], options.index); },
+        options.files.size(), sequential ? 1u : BatchJobs(options.jobs),
+        [&](std::size_t i) {
+            return CheckFile(options.files[i], options.index, LoadThreadsOf(options.jobs, options.files.size()));
+        },
         [&](std::size_t, const Findings& findings) {
             clean = findings.Clean() && clean;
             if (options.json) {
@@ -135,7 +139,11 @@ Command AddCheckCommand(CLI::App& application) {
     command->add_flag("--json", options->json,
                       "Print one JSON document: an array with one object per file, its problems and whether it is "
                       "clean");
+    AddFormatOption(*command, options->formatJson);
     AddDepthIndexOption(*command, options->index);
     AddJobsOption(*command, options->jobs);
-    return {command, [options] { return RunCheck(*options); }};
+    return {command, [options] {
+                options->json = options->json || options->formatJson;
+                return RunCheck(*options);
+            }};
 }

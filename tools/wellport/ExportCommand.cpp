@@ -1,5 +1,6 @@
 // wellport export: a file's curves as CSV or as one JSON document.
 #include "Commands.h"
+#include "CurveChoice.h"
 #include "CurveValues.h"
 #include "LoadWell.h"
 #include "NumberText.h"
@@ -32,6 +33,9 @@ struct ExportOptions {
     bool units = false;
     std::optional<std::string> nullText;
     bool force = false;
+    std::vector<std::string> curves;
+    std::optional<double> top;
+    std::optional<double> base;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
@@ -81,6 +85,30 @@ std::vector<const TavLXSCurve*> ColumnOrder(const TavPetrix& well) {
     return columns;
 }
 
+// The columns exported: the depth first, then the curves of --curves in the
+// order named, or all of them in file order.
+std::vector<const TavLXSCurve*> ExportColumns(const TavPetrix& well, const ExportOptions& options) {
+    std::vector<const TavLXSCurve*> columns = ColumnOrder(well);
+    if (options.curves.empty()) return columns;
+    columns.erase(std::remove_if(columns.begin(), columns.end(), [](const TavLXSCurve* c) { return !IsIndexColumn(*c); }),
+                  columns.end());
+    for (const TavLXSCurve* curve : ChooseCurves(well, options.curves, "export", options.file)) {
+        if (!IsIndexColumn(*curve)) columns.push_back(curve);
+    }
+    return columns;
+}
+
+// The rows exported: those whose depth lies within --top and --base.
+std::vector<int> ExportRows(const TavPetrix& well, const RowDepths& depths, const ExportOptions& options) {
+    std::vector<int> rows;
+    for (int row = 0, count = RowCount(well); row < count; ++row) {
+        const double depth = depths.At(row);
+        if ((options.top && depth < *options.top) || (options.base && depth > *options.base)) continue;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void AppendRow(std::string& text, const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) text += ',';
@@ -90,7 +118,7 @@ void AppendRow(std::string& text, const std::vector<std::string>& fields) {
 }
 
 std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
-    const auto columns = ColumnOrder(well);
+    const auto columns = ExportColumns(well, options);
     std::string text;
     std::vector<std::string> fields;
     for (const TavLXSCurve* curve : columns) fields.push_back(curve->GetMnem());
@@ -102,9 +130,8 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
     }
     const std::string nullField = options.nullText ? CsvField(*options.nullText) : std::string();
     const float wellNull = well.GetNull();
-    const int rows = RowCount(well);
     const RowDepths depths(well);
-    for (int row = 0; row < rows; ++row) {
+    for (const int row : ExportRows(well, depths, options)) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (c > 0) text += ',';
             if (IsIndexColumn(*columns[c])) {
@@ -125,13 +152,15 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
     return text;
 }
 
-std::string JsonExportText(const TavPetrix& well) {
+std::string JsonExportText(const TavPetrix& well, const ExportOptions& options) {
     const float wellNull = well.GetNull();
     const RowDepths depths(well);
+    const std::vector<int> rows = ExportRows(well, depths, options);
     auto curves = nlohmann::ordered_json::array();
-    for (const TavLXSCurve* curve : ColumnOrder(well)) {
+    for (const TavLXSCurve* curve : ExportColumns(well, options)) {
         auto values = nlohmann::ordered_json::array();
-        for (int i = 0; i < curve->GetNumSamples(); ++i) {
+        for (const int i : rows) {
+            if (i >= curve->GetNumSamples()) break;
             if (IsIndexColumn(*curve)) {
                 values.push_back(NumberJson(depths.At(i)));
                 continue;
@@ -177,6 +206,9 @@ ExportFormat ChosenFormat(const ExportOptions& options) {
 
 int RunExport(const ExportOptions& options) {
     const ExportFormat format = ChosenFormat(options);
+    if (options.top && options.base && !(*options.top <= *options.base)) {
+        throw UsageError("export: --top must not be a greater depth than --base");
+    }
     if (format == ExportFormat::Json && (options.units || options.nullText)) {
         throw UsageError("export: --units and --null apply to CSV only");
     }
@@ -187,7 +219,7 @@ int RunExport(const ExportOptions& options) {
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         RequireWellFormed(messages);
         const std::string text =
-            format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well);
+            format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well, options);
         if (toStandardOutput) {
             std::cout << text;
         } else {
@@ -216,6 +248,13 @@ Command AddExportCommand(CLI::App& application) {
                         "Write to this file instead of standard output (- is standard output)");
     command->add_flag("--units", options->units, "CSV: a second row with the curves' units");
     command->add_option("--null", options->nullText, "CSV: write null values as this text instead of empty fields");
+    command->add_option("--curves", options->curves, "The curves to export after the depth (default: all)")
+        ->delimiter(',')
+        ->option_text("GR,RHOB,...");
+    command->add_option("--top", options->top, "Export the rows from this depth on (default: the first)")
+        ->check(NumberCheck());
+    command->add_option("--base", options->base, "Export the rows down to this depth (default: the last)")
+        ->check(NumberCheck());
     command->add_flag("--force", options->force, "Replace the output file if it exists");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);

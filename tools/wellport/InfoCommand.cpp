@@ -3,6 +3,7 @@
 #include "CurveValues.h"
 #include "LoadWell.h"
 #include "NumberText.h"
+#include "ParseErrors.h"
 #include "TextTable.h"
 #include "StandardInput.h"
 #include "ToolError.h"
@@ -23,6 +24,7 @@ namespace {
 struct InfoOptions {
     std::vector<std::string> files;
     bool json = false;
+    bool formatJson = false;  // --format json, the other spelling of --json
     bool headerOnly = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
@@ -79,6 +81,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
     summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
 
     const std::vector<std::string> itemHeadings = {"MNEM", "UNIT", "VALUE", "DESCRIPTION"};
+    TextTable version(itemHeadings);
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) AddItemRows(version, *well.GetVersionItemAt(i));
     TextTable info(itemHeadings);
     for (int i = 0; i < well.GetNumInfo(); ++i) AddItemRows(info, *well.GetInfoAt(i));
     TextTable parameters(itemHeadings);
@@ -98,8 +102,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + "\n" + Section("Well items", info) + Section("Parameters", parameters) +
-           Section("Curves", curves);
+    return path + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
+           Section("Parameters", parameters) + Section("Curves", curves);
 }
 
 nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {
@@ -152,6 +156,7 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
             {"header_range", headerRange},
             {"null", NumberJson(FloatAsJsonNumber(well.GetNull()))},
             {"samples", well.GetNumSamples()},
+            {"version_items", VersionItemsJson(well)},
             {"info", InfoItemsJson(well)},
             {"parameters", ParametersJson(well)},
             {"curves", curves},
@@ -214,10 +219,14 @@ Command AddInfoCommand(CLI::App& application) {
         "sample count, its well items and parameters, and its curves with their value counts and ranges");
     command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
+    AddFormatOption(*command, options->formatJson);
     command->add_flag("--header-only", options->headerOnly,
                       "Read each LAS or LBS file's header alone, without reading or checking its data: the curves "
                       "are listed without value counts and ranges");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
-    return {command, [options] { return RunInfo(*options); }};
+    return {command, [options] {
+                options->json = options->json || options->formatJson;
+                return RunInfo(*options);
+            }};
 }

@@ -114,6 +114,13 @@ CLI::Validator NumberCheck() {
         "", "number");
 }
 
+void AddFormatOption(CLI::App& command, bool& json) {
+    const std::map<std::string, bool> formats{{"text", false}, {"json", true}};
+    command.add_option("--format", json, "text (the default) or json, as --json")
+        ->transform(ChoiceOf(formats))
+        ->option_text("text|json");
+}
+
 CLI::Validator CountCheck() {
     return CLI::Validator(
         [](std::string& text) -> std::string {

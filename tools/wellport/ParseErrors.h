@@ -27,6 +27,10 @@ CLI::Validator NumberCheck();
 // 100000), failing with "must be a whole number from 1 to 100000, not 'x'".
 CLI::Validator CountCheck();
 
+// --format text|json, for the commands whose --json it spells otherwise:
+// json is set for json.
+void AddFormatOption(CLI::App& command, bool& json);
+
 // --- implementation of the template ---
 
 // "a, b or c" (last "or"), "a, b and c" (last "and").

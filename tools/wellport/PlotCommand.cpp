@@ -1,5 +1,6 @@
 // wellport plot: a file's curves as a log display in an SVG file.
 #include "Commands.h"
+#include "CurveChoice.h"
 #include "CurveValues.h"
 #include "DepthAxis.h"
 #include "LoadWell.h"
@@ -46,12 +47,6 @@ struct PlotOptions {
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
 
-std::string CurveList(const TavPetrix& well) {
-    std::string known;
-    for (int i = 0; i < well.GetNumCurves(); ++i) known += std::string(i ? ", " : "") + well.GetCurveAt(i)->GetMnem();
-    return known;
-}
-
 // OUT-2.svg for -o OUT.svg and page 2; OUT-2 for -o OUT.
 std::string PageOutput(const std::string& output, std::size_t page) {
     const std::size_t dot = output.rfind('.');
@@ -67,25 +62,6 @@ std::string PageOutput(const std::string& output, std::size_t page) {
 std::vector<std::string> PageOutputs(const PlotOptions& options) {
     if (options.output == "-") return {};
     return {options.pageHeight ? PageOutput(options.output, 1) : options.output};
-}
-
-std::vector<const TavLXSCurve*> ChosenCurves(const TavPetrix& well, const PlotOptions& options) {
-    std::vector<const TavLXSCurve*> curves;
-    if (options.curves.empty()) {
-        for (int i = 0; i < well.GetNumCurves(); ++i) {
-            if (!IsIndexCurve(well, *well.GetCurveAt(i))) curves.push_back(well.GetCurveAt(i));
-        }
-        return curves;
-    }
-    for (const std::string& name : options.curves) {
-        const TavLXSCurve* curve = well.GetCurve(name.c_str());
-        if (curve == nullptr) {
-            throw UsageError("plot: " + options.file + " has no curve " + name + " (its curves: " + CurveList(well) +
-                             ")");
-        }
-        curves.push_back(curve);
-    }
-    return curves;
 }
 
 // The --scale options, by mnemonic; each must name a curve of the plot.
@@ -187,7 +163,7 @@ int RunPlot(const PlotOptions& options) {
         const SampleDepths depths(well);
         LayoutRequest request;
         request.well = &well;
-        request.curves = ChosenCurves(well, options);
+        request.curves = ChooseCurves(well, options.curves, "plot", options.file);
         request.families = &families;
         request.userScales = UserScales(options, request.curves);
         request.scaleSamples = options.windowScales ? depths.Within(plot.top, plot.base) : depths.All();
