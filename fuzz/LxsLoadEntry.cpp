@@ -33,6 +33,37 @@ void LoadTwice(const char* path, std::size_t size) {
     }
 }
 
+// The items and curve names of a well, one line each.
+std::vector<std::string> HeaderOf(const TavPetrix& well) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < well.GetNumItems(); ++i) lines.push_back(std::string("item ") + well.GetItemAt(i)->GetMnem());
+    for (int i = 0; i < well.GetNumCurves(); ++i) lines.push_back(std::string("curve ") + well.GetCurveAt(i)->GetMnem());
+    return lines;
+}
+
+// A header-only load reads what a whole load reads of the header, asks
+// nothing and gives the curves no values.
+template <typename Reader>
+void CheckHeaderOnly(const char* path) {
+    TavPetrix whole;
+    try {
+        Reader reader;
+        reader.Open(path, CFile::modeRead | CFile::shareDenyWrite);
+        reader.Load(whole);
+    } catch (const CUserException&) {
+        // The data ended the load; the header was read before them.
+    }
+    Reader reader;
+    reader.SetHeaderOnly(1);
+    reader.Open(path, CFile::modeRead | CFile::shareDenyWrite);
+    TavPetrix header;
+    reader.Load(header);
+    Require(HeaderOf(header) == HeaderOf(whole), "a header-only load read another header");
+    for (int i = 0; i < header.GetNumCurves(); ++i) {
+        Require(header.GetCurveAt(i)->GetNumSamples() == 0, "a header-only load gave a curve values");
+    }
+}
+
 class PieceReader : public TavReaderLAS {
 public:
     using TavReaderLAS::SetLoadPieceBytes;
@@ -86,6 +117,10 @@ int FuzzLoad(const std::uint8_t* data, std::size_t size) {
         LoadTwice<Reader>(file.Path(), size);
     } catch (const CFileException&) {
         // A failed read of the platform file ends the load; that is allowed.
+    }
+    try {
+        CheckHeaderOnly<Reader>(file.Path());
+    } catch (const CFileException&) {
     }
     Require(file.Holds(data, size), "a load changed its file");
     // A LAS load on several threads shows the host what the load on one shows.

@@ -83,6 +83,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
     summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
 
     const std::vector<std::string> itemHeadings = {"MNEM", "UNIT", "VALUE", "DESCRIPTION"};
+    TextTable version(itemHeadings);
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) AddItemRows(version, *well.GetVersionItemAt(i));
     TextTable info(itemHeadings);
     for (int i = 0; i < well.GetNumInfo(); ++i) AddItemRows(info, *well.GetInfoAt(i));
     TextTable parameters(itemHeadings);
@@ -102,8 +104,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + "\n" + Section("Well items", info) + Section("Parameters", parameters) +
-           Section("Curves", curves);
+    return path + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
+           Section("Parameters", parameters) + Section("Curves", curves);
 }
 
 nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {
@@ -156,6 +158,7 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
             {"header_range", headerRange},
             {"null", NumberJson(FloatAsJsonNumber(well.GetNull()))},
             {"samples", well.GetNumSamples()},
+            {"version_items", VersionItemsJson(well)},
             {"info", InfoItemsJson(well)},
             {"parameters", ParametersJson(well)},
             {"curves", curves},
