@@ -59,12 +59,12 @@ struct Findings {
     }
 };
 
-Findings CheckFile(const std::string& path, DepthIndexChoice index) {
+Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThreads) {
     Findings findings{InputName(path), {}};
     LoadMessages messages(findings.file, QuestionPolicy::Continue, LoadMessages::Echo::Quiet);
     std::string failure;
     try {
-        LoadWell(path, messages, index);
+        LoadWell(path, messages, index, false, loadThreads);
     } catch (const ToolError& error) {
         failure = error.what();
     }
@@ -123,7 +123,8 @@ int RunCheck(const CheckOptions& options) {
     BatchProgress progress(options.json ? 0 : files.size());
     progress.Show(0, files[0]);
     RunInInputOrder(
-        files.size(), sequential ? 1u : options.jobs, [&](std::size_t i) { return CheckFile(files[i], options.index); },
+        files.size(), sequential ? 1u : BatchJobs(options.jobs),
+        [&](std::size_t i) { return CheckFile(files[i], options.index, LoadThreadsOf(options.jobs, files.size())); },
         [&](std::size_t i, const Findings& findings) {
             if (findings.Clean()) ++cleanFiles;
             if (findings.Failed()) ++failedFiles;

@@ -80,7 +80,8 @@ std::string Plural(std::size_t count, const char* word) {
 std::string ConvertFile(const std::string& input, const std::string& output, FileKind outputKind,
                         const ConvertOptions& options, LoadMessages& messages) {
     CheckOutputTarget(input, output, options.force);
-    LoadedWell loaded = LoadWell(input, messages, options.index);
+    LoadedWell loaded =
+        LoadWell(input, messages, options.index, false, LoadThreadsOf(options.jobs, options.files.size()));
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
     const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
@@ -186,7 +187,7 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
     };
     std::size_t failed = 0;
     progress.Show(0, options.files[0]);
-    RunInInputOrder(options.files.size(), sequential ? 1u : options.jobs, convert,
+    RunInInputOrder(options.files.size(), sequential ? 1u : BatchJobs(options.jobs), convert,
                     [&](std::size_t i, const BatchResult& result) {
                         progress.Clear();
                         std::cerr << result.messages << std::flush;
