@@ -4,6 +4,7 @@
 // regular or an irregular index in place of the header's grid.
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/petrix/TavDepthIndex.h>
+#include <wellport/petrix/TavDepthUnitGuess.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "external/ProjectServices.h"
@@ -248,7 +249,7 @@ void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
         well.SetDepthDecimals(m_dataDecimals);
     }
     if (m_depthUnit.IsEmpty()) {
-        m_depthUnit = ApproxLess(well.GetStep(), 0.49) ? "M" : "F";
+        m_depthUnit = TavGuessDepthUnit(well.GetStep());
         well.SetDepthUnit(m_depthUnit);
     }
     // The range items tell the index the well now has, in full precision.

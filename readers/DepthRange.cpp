@@ -1,6 +1,7 @@
 // Depth range resolution: a rising, step-aligned range with a unit and a
 // sample count, handed to the well with its STRT, STOP and STEP items.
 #include <wellport/readers/TavReaderLXS.h>
+#include <wellport/petrix/TavDepthUnitGuess.h>
 #include <wellport/readers/NumericHelpers.h>
 
 #include "external/ProjectServices.h"
@@ -98,6 +99,7 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
     double* const members[kRangeLines] = {&m_start, &m_stop, &m_step};
     ParseNumberWithExponent(members[item], line.m_value);
     m_rangeText[item] = line.m_value;
+    m_rangeDescription[item] = line.m_description;
     m_rangeGiven[item] = 1;
     if (m_depthUnit.IsEmpty()) m_depthUnit = line.m_unit;
     return 1;
@@ -106,6 +108,7 @@ int TavReaderLXS::TakeRangeLine(const CLXSLine& line) {
 void TavReaderLXS::ForgetRangeLines() {
     for (int item = 0; item < kRangeLines; ++item) {
         m_rangeText[item].Empty();
+        m_rangeDescription[item].Empty();
         m_rangeGiven[item] = 0;
     }
     m_start = TavPetrix::kNullValue;
@@ -166,6 +169,7 @@ void TavReaderLXS::SetDepthRange(TavPetrix& well) {
     for (int item = 0; item < kRangeLines; ++item) {
         if (IsNullValue(values[item])) continue;
         line.m_mnemonic = kRangeMnemonics[item];
+        line.m_description = m_rangeDescription[item];
         line.m_value.Empty();
         AppendFixed(line.m_value.str(), values[item], 0);
         AddFloatParameter(well, line);
@@ -208,24 +212,25 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
         m_stop = stop;
     }
 
-    if (m_depthUnit.IsEmpty()) m_depthUnit = ApproxLess(step, 0.49) ? "M" : "F";
+    if (m_depthUnit.IsEmpty()) m_depthUnit = TavGuessDepthUnit(step);
 
     CLXSLine line;
     line.m_unit = m_depthUnit;
     // Each limit goes to the well unrounded and, as an item, to four decimals,
     // in the writers' own notation, which no locale changes.
-    const auto addItem = [&](const char* mnemonic, double value) {
-        line.m_mnemonic = mnemonic;
+    const auto addItem = [&](int item, double value) {
+        line.m_mnemonic = kRangeMnemonics[item];
+        line.m_description = m_rangeDescription[item];
         line.m_value.Empty();
         AppendFixed(line.m_value.str(), value, 0);
         AddFloatParameter(well, line);
     };
     well.SetStart(start);
-    addItem("STRT", start);
+    addItem(0, start);
     well.SetStop(stop);
-    addItem("STOP", stop);
+    addItem(1, stop);
     well.SetStep(step);
-    addItem("STEP", step);
+    addItem(2, step);
     well.SetDepthUnit(m_depthUnit);
 }
 

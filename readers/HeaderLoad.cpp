@@ -2,6 +2,7 @@
 // turns item lines into well items and curves, then lets the subclass read
 // the data block.
 #include <wellport/readers/TavReaderLXS.h>
+#include <wellport/petrix/TavCurveNames.h>
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
@@ -116,7 +117,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
     const int firstNewCurve = well.GetNumCurves();
-    m_nextDuplicateSuffix.clear();
+    m_curveNames.reset();
     ForgetRangeLines();
     SetupHeader();
     const HeaderKind kind = KindOfHeaderText(m_header ? m_header.get() : "");
@@ -189,7 +190,10 @@ void TavReaderLXS::Load(TavPetrix& well) {
         const int firstNewItem = well.GetNumItems();
         switch (section) {
             case 'V':
-            case 'v': GatherVersionInfo(line); break;
+            case 'v':
+                GatherVersionInfo(line);
+                well.AddVersionItem(new TavLXSParam(line.m_mnemonic, line.m_unit, line.m_value, line.m_description));
+                break;
             case 'W':
             case 'w': SetWellData(well, line); break;
             case 'C':
@@ -274,23 +278,9 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
     // A first curve line without a name (".M : depth") is the index all the
     // same; it takes the name DEPT, under which a save writes it once.
     if (index == 1 && line.m_mnemonic.IsEmpty()) line.m_mnemonic = "DEPT";
-    if (well.GetCurve(line.m_mnemonic)) {
-        if (m_suffixWell != &well) {
-            m_nextDuplicateSuffix.clear();
-            m_suffixWell = &well;
-        }
-        const CString base = line.m_mnemonic;
-        // Suffixes below the remembered one were all taken when it was chosen,
-        // and a well only ever gains curves.
-        int& n = m_nextDuplicateSuffix.try_emplace(base.str(), 1).first->second;
-        CString name;
-        for (;; ++n) {
-            name.Format("%s_%d", base.GetString(), n);
-            if (!well.GetCurve(name)) break;
-        }
-        ++n;
-        line.m_mnemonic = name;
-    }
+    // A curve named like one the well holds is numbered: GR, GR_1, GR_2, ...
+    if (!m_curveNames || &m_curveNames->Well() != &well) m_curveNames = std::make_unique<TavCurveNames>(well);
+    line.m_mnemonic = m_curveNames->Unique(line.m_mnemonic);
 
     if (IsDepthCurveName(line.m_mnemonic)) {
         const char first = line.m_unit.IsEmpty()

@@ -141,6 +141,73 @@ void AppendOtherSection(std::string& header, const char* text) {
     }
 }
 
+// A well that holds the items of a file's ~V section keeps that file's
+// header: its own version items and range descriptions, and no default line
+// the file did not have. A well a host builds gets the fixed lines.
+bool KeepsItsOwnHeader(const TavPetrix& well) { return well.GetNumVersionItems() > 0; }
+
+void AppendVersionItem(std::string& header, const char* mnemonic, const char* unit, const char* value,
+                       const char* description) {
+    const std::size_t valueStart = AppendItemStart(header, mnemonic, unit);
+    AppendText(header, value);
+    AppendItemEnd(header, valueStart, description);
+}
+
+// The ~V section. A kept one is written in its order, with VERS and WRAP
+// telling what this file is: the version whose field order the save writes
+// (1.2 or 2.0) and the layout of its data; either is added only when the
+// file had none.
+void AppendVersionSection(std::string& header, const TavPetrix& well, int wrapped, bool version1) {
+    const char* wrap = wrapped == 1 ? "YES" : "NO";
+    const char* fixedVersion = version1 ? "VERS. 1.20: Ver 1.20\r\n" : "VERS. 2.00: Ver 2.00\r\n";
+    header += "~V\r\n";
+    if (!KeepsItsOwnHeader(well)) {
+        header += fixedVersion;
+        header += std::string("WRAP. ") + wrap + ":\r\n";
+        header += "VEND. TESKA:Calderwick\r\n";
+        return;
+    }
+    bool hasVersion = false;
+    bool hasWrap = false;
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) {
+        const CString mnemonic(well.GetVersionItemAt(i)->GetMnem());
+        hasVersion = hasVersion || mnemonic.CompareNoCase("VERS") == 0;
+        hasWrap = hasWrap || mnemonic.CompareNoCase("WRAP") == 0;
+    }
+    if (!hasVersion) header += fixedVersion;
+    if (!hasWrap) header += std::string("WRAP. ") + wrap + ":\r\n";
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) {
+        const TavLXSParam& item = *well.GetVersionItemAt(i);
+        const CString mnemonic(item.GetMnem());
+        CString unit(item.GetUnit());
+        CString value;
+        item.GetValue(value);
+        CString description(item.GetDesc());
+        if (mnemonic.CompareNoCase("VERS") == 0) {
+            // A version right after the dot stands in the unit.
+            const CString& version = value.IsEmpty() ? unit : value;
+            if (version.Left(2) != (version1 ? "1." : "2.")) {
+                unit.Empty();
+                value = version1 ? "1.20" : "2.00";
+            }
+            // In the form of the fixed line, "VERS. 2.00: Ver 2.00", so that
+            // a saved file saves again to the same bytes.
+            if (!description.IsEmpty()) description = " " + description.str();
+        }
+        if (mnemonic.CompareNoCase("WRAP") == 0 && value.CompareNoCase(wrap) != 0) value = wrap;
+        AppendVersionItem(header, mnemonic, unit, value, description);
+    }
+}
+
+// The description of a range or null line: the file's own for a kept
+// header, the fixed one otherwise.
+const char* RangeDescription(const TavPetrix& well, const char* mnemonic, const char* fixed) {
+    if (!KeepsItsOwnHeader(well)) return fixed;
+    const TavLXSParam* item = well.GetParam(mnemonic);
+    if (item == nullptr) item = well.GetInfo(mnemonic);
+    return item != nullptr ? item->GetDesc() : fixed;
+}
+
 }  // namespace
 
 int TavReaderLXS::WritesWrappedLayout(const TavPetrix&) const { return 0; }
@@ -157,22 +224,22 @@ void TavReaderLXS::Save(TavPetrix& well) {
     const char* depthUnit = well.GetDepthUnit();
 
     std::string header;
-    header += "~V\r\n";
     const bool version1 = m_writesVersion1 != 0;
-    header += version1 ? "VERS. 1.20: Ver 1.20\r\n" : "VERS. 2.00: Ver 2.00\r\n";
-    header += wrapped == 1 ? "WRAP. YES:\r\n" : "WRAP. NO:\r\n";
-    header += "VEND. TESKA:Calderwick\r\n";
+    AppendVersionSection(header, well, wrapped, version1);
 
     header += "~W\r\n";
-    AppendNumberLine(header, "STRT", depthUnit, well.GetStart(), "START DEPTH", exact);
-    AppendNumberLine(header, "STOP", depthUnit, well.GetStop(), "STOP DEPTH", exact);
+    AppendNumberLine(header, "STRT", depthUnit, well.GetStart(), RangeDescription(well, "STRT", "START DEPTH"), exact);
+    AppendNumberLine(header, "STOP", depthUnit, well.GetStop(), RangeDescription(well, "STOP", "STOP DEPTH"), exact);
     // STEP 0 declares an irregular well, whose data lines give every depth.
-    AppendNumberLine(header, "STEP", depthUnit, well.IsIrregular() ? 0.0 : well.GetStep(), "STEP", exact);
-    AppendNumberLine(header, "NULL", "", well.GetNull(), "NULL VALUE", exact);
+    AppendNumberLine(header, "STEP", depthUnit, well.IsIrregular() ? 0.0 : well.GetStep(),
+                     RangeDescription(well, "STEP", "STEP"), exact);
+    AppendNumberLine(header, "NULL", "", well.GetNull(), RangeDescription(well, "NULL", "NULL VALUE"), exact);
     const std::vector<const TavLXSParam*> wellItems = SectionItems(well, true);
     AppendItemLines(header, wellItems, exact, version1);
-    if (!HasItem(wellItems, "LOC")) header += version1 ? "LOC. LOCATION:\r\n" : "LOC. :LOCATION\r\n";
-    if (!HasItem(wellItems, "DATE")) header += version1 ? "DATE. LOG DATE:\r\n" : "DATE. :LOG DATE\r\n";
+    if (!KeepsItsOwnHeader(well)) {
+        if (!HasItem(wellItems, "LOC")) header += version1 ? "LOC. LOCATION:\r\n" : "LOC. :LOCATION\r\n";
+        if (!HasItem(wellItems, "DATE")) header += version1 ? "DATE. LOG DATE:\r\n" : "DATE. :LOG DATE\r\n";
+    }
 
     header += "~C\r\n";
     if (const TavLXSCurve* index = well.GetIndexCurve()) {

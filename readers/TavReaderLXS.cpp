@@ -1,5 +1,6 @@
 // TavReaderLXS: construction, opening with its mode bits, and the message box.
 #include <wellport/readers/TavReaderLXS.h>
+#include <wellport/petrix/TavCurveNames.h>
 #include <wellport/platform/MessageBox.h>
 
 #include "external/WellModel.h"
@@ -17,8 +18,7 @@ TavReaderLXS::TavReaderLXS()
       m_dataDefinedIndex(0),
       m_declaredStart(TavPetrix::kNullValue),
       m_declaredStop(TavPetrix::kNullValue),
-      m_declaredStep(TavPetrix::kNullValue),
-      m_suffixWell(nullptr) {
+      m_declaredStep(TavPetrix::kNullValue) {
     ClearStuff();
 }
 

@@ -2,6 +2,8 @@
 // curves, filled in rising depth order.
 #include "textrane/WellFiller.h"
 
+#include <wellport/petrix/TavCurveNames.h>
+#include <wellport/petrix/TavDepthUnitGuess.h>
 #include <wellport/petrix/TavLXSCurve.h>
 #include <wellport/petrix/TavLXSParam.h>
 #include <wellport/petrix/TavPetrix.h>
@@ -10,14 +12,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
-
-constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23, the band of the library's tolerant comparisons
-// Without a depth unit in the file, a step below this means metres, else feet.
-constexpr double kMetreStepLimit = 0.49;
 
 std::string LowerCase(const char* text) {
     CString lower(text);
@@ -65,39 +62,12 @@ double FourDecimals(double value) {
     return rounded;
 }
 
-// Names of repeated columns, and of columns named like a curve the well
-// already holds, are numbered as the LAS reader numbers repeated curves:
-// GR, GR_1, GR_2, ...
-class CurveNames {
-public:
-    explicit CurveNames(const TavPetrix& well) : m_well(well) {}
-
-    CString Unique(const CString& name) {
-        if (Take(name)) return name;
-        int& next = m_nextSuffix.try_emplace(name.str(), 1).first->second;
-        CString numbered;
-        for (;; ++next) {
-            numbered.Format("%s_%d", name.GetString(), next);
-            if (Take(numbered)) break;
-        }
-        ++next;
-        return numbered;
-    }
-
-private:
-    bool Take(const CString& name) { return m_well.GetCurve(name) == nullptr && m_used.insert(name.str()).second; }
-
-    const TavPetrix& m_well;
-    std::unordered_set<std::string> m_used;
-    std::unordered_map<std::string, int> m_nextSuffix;
-};
-
 }  // namespace
 
 void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spacing, const ProjectUnits& project) {
     const UnitLookup units(project);
     CString depthUnit = table.units.front();
-    if (depthUnit.IsEmpty()) depthUnit = spacing.step < kMetreStepLimit - kTolerance ? "M" : "F";
+    if (depthUnit.IsEmpty()) depthUnit = TavGuessDepthUnit(spacing.step);
     depthUnit = units.Spell(depthUnit);
 
     auto nullItem = std::make_unique<TavLXSParam>("NULL", "", TavPetrix::kNullValue, "");
@@ -112,7 +82,9 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     const int columns = table.GetNumColumns();
     std::vector<std::unique_ptr<TavLXSCurve>> curves;
     curves.reserve(static_cast<std::size_t>(columns));
-    CurveNames names(well);
+    // Repeated columns, and columns named like a curve the well already holds,
+    // are numbered as the LAS reader numbers repeated curves.
+    TavCurveNames names(well);
     for (int column = 0; column < columns; ++column) {
         const CString& name = table.names[static_cast<std::size_t>(column)];
         CString unit = depthUnit;

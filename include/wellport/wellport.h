@@ -13,6 +13,8 @@
 #include <wellport/platform/MessageBox.h>
 #include <wellport/platform/Types.h>
 
+#include <wellport/petrix/TavCurveNames.h>
+#include <wellport/petrix/TavDepthUnitGuess.h>
 #include <wellport/petrix/TavLXSCurve.h>
 #include <wellport/petrix/TavLXSParam.h>
 #include <wellport/petrix/TavPetrix.h>

@@ -176,7 +176,7 @@ LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kin
     bool opened = false;
     try {
         loaded.header = LoadByKind(path, kind, options.index == IndexChoice::Data, *loaded.well, opened,
-                                   options.headerOnly);
+                                   options.headerOnly, options.loadThreads);
     } catch (const CFileException& error) {
         RaiseFileFailure(name, error, opened);
     } catch (const CUserException&) {

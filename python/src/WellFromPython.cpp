@@ -7,10 +7,12 @@
 
 #include <pybind11/numpy.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace py = pybind11;
@@ -164,6 +166,23 @@ std::unique_ptr<TavPetrix> WellFromPython(const py::dict& parts) {
         const std::string section = fields[0].cast<std::string>();
         if (section == "well") AddItem(*well, TavLXSParam::WellSection, fields);
         if (section == "parameters") AddItem(*well, TavLXSParam::ParameterSection, fields);
+        // The ~V items, kept as texts; a version given as a number is
+        // written with two decimals, as in "VERS. 2.00".
+        if (section == "version") {
+            const py::handle value = fields[3];
+            std::string text;
+            if (py::isinstance<py::str>(value)) {
+                text = TextFromPython(value);
+            } else {
+                // Room for the fixed form of any double.
+                char number[512];
+                const auto result = std::to_chars(number, number + sizeof number, value.cast<double>(),
+                                                  std::chars_format::fixed, 2);
+                if (result.ec == std::errc()) text.assign(number, result.ptr);
+            }
+            well->AddVersionItem(new TavLXSParam(TextFromPython(fields[1]).c_str(), TextFromPython(fields[2]).c_str(),
+                                                 text.c_str(), TextFromPython(fields[4]).c_str()));
+        }
     }
     return well;
 }

@@ -8,6 +8,7 @@
 #include <wellport/readers/NumericHelpers.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace py = pybind11;
@@ -71,10 +72,19 @@ bool IsRangeItem(const TavLXSParam& item) {
 
 py::dict HeaderToPython(const LoadedFile& loaded) {
     const TavPetrix& well = *loaded.well;
+    // The ~V items as the file gave them; the version, a number, as a float.
     py::list version;
-    if (loaded.header.hasVersionSection) {
-        version.append(py::make_tuple("VERS", "", loaded.header.version1 ? 1.2 : 2.0, ""));
-        version.append(py::make_tuple("WRAP", "", loaded.header.wrapped ? "YES" : "NO", ""));
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) {
+        const TavLXSParam& item = *well.GetVersionItemAt(i);
+        py::tuple fields = ItemToPython(item);
+        CString text;
+        item.GetValue(text);
+        char* end = nullptr;
+        const double number = std::strtod(text.GetString(), &end);
+        if (std::strcmp(item.GetMnem(), "VERS") == 0 && !text.IsEmpty() && *end == '\0') {
+            fields = py::make_tuple(fields[0], fields[1], py::float_(number), fields[3]);
+        }
+        version.append(fields);
     }
     py::list wellItems;
     py::list parameters;

@@ -78,7 +78,7 @@ def test_the_depth_unit_and_the_index_unit_are_one(tmp_path, edit):
     back = written_back(well, tmp_path)
     text = (tmp_path / "edited.las").read_text()
     lines = text.split("~A")[0].splitlines()
-    assert "STRT.FT" in lines[5] and any(line.startswith("DEPT.FT") for line in lines)
+    assert any(line.startswith("STRT.FT") for line in lines) and any(line.startswith("DEPT.FT") for line in lines)
     assert not any(".M " in line for line in lines)
     assert back.depth_unit == back.index.unit == "FT"
 

@@ -136,6 +136,12 @@ def test_the_version_section_says_what_the_file_is(path, version, wrap):
     assert (section["VERS"].value, section["WRAP"].value) == (version, wrap)
 
 
+def test_the_version_section_keeps_every_item_as_written():
+    section = wellport.read(EXAMPLES / "corrie-11-v12.las").header.version
+    assert [(i.mnemonic, i.unit, i.value, i.description) for i in section] == [
+        ("VERS", "", 1.2, "CWLS LOG ASCII STANDARD -VERSION 1.2"), ("WRAP", "", "NO", "ONE LINE PER DEPTH STEP")]
+
+
 def test_column_text_has_no_version_section():
     assert len(wellport.read(EXAMPLES / "ashgrove-4-17-core.csv").header.version) == 0
 

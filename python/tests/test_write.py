@@ -155,11 +155,10 @@ def test_items_sections_api_codes_and_other_text_are_written_back(tmp_path):
     well = wellport.read(FIXTURES / "items-in-both-sections-and-other.las")
     wellport.write(well, tmp_path / "copy.las")
     back = wellport.read(tmp_path / "copy.las")
-    # The writer adds the LOC and DATE lines that a well section lacks.
-    assert [(i.mnemonic, i.value) for i in back.header.well if i.mnemonic not in ("LOC", "DATE")] == [
-        (i.mnemonic, i.value) for i in well.header.well]
-    assert [(i.mnemonic, i.value) for i in back.header.parameters] == [
-        (i.mnemonic, i.value) for i in well.header.parameters]
+    # Every line comes back as it was read, and nothing is added.
+    for section in ("version", "well", "parameters"):
+        assert [(i.mnemonic, i.unit, i.value, i.description) for i in getattr(back.header, section)] == [
+            (i.mnemonic, i.unit, i.value, i.description) for i in getattr(well.header, section)]
     assert back.curves["GR"].api_code == "07 310 01"
     assert back.header.other == well.header.other
     assert back.index.mnemonic == "MD"
@@ -280,7 +279,8 @@ def test_version_1_2_gives_the_description_first_in_the_well_section(tmp_path):
     well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
     text = las_text(well, version="1.2")
     lines = text.split("~C")[0].splitlines()
-    assert "VERS. 1.20: Ver 1.20" in lines
+    # The file's own version line, its number the version written.
+    assert "VERS. 1.20: CWLS LOG ASCII STANDARD - VERSION 2.0" in lines
     assert "COMP. COMPANY:ASHGROVE ENERGY" in lines and "STRT.M 1500:START DEPTH" in lines
     back = wellport.read(text)
     assert back.header.version["VERS"].value == 1.2

@@ -27,8 +27,9 @@ def _values(data: np.ndarray) -> np.ndarray:
 
 
 def _parts(well: Well, decimals: Optional[int]) -> dict[str, Any]:
-    items = [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
-             for item in well.header.well]
+    items = [("version", item.mnemonic, item.unit, item.value, item.description) for item in well.header.version]
+    items += [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
+              for item in well.header.well]
     items += [("parameters", item.mnemonic, item.unit, _item_value(item.value), item.description)
               for item in well.header.parameters]
 

@@ -39,7 +39,7 @@ def _convert_one(source: str, output: str, options: dict[str, Any]) -> ConvertRe
     from . import _read, write
 
     try:
-        well = _read(source, "auto", options["index"], options["on_bad_sample"], warn=False)
+        well = _read(source, "auto", options["index"], options["on_bad_sample"], warn=False, threads=1)
         write(well, output, decimals=options["decimals"])
     except Exception as error:
         return ConvertResult(source, None, f"{type(error).__name__}: {error}")

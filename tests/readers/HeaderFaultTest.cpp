@@ -87,7 +87,7 @@ const HeaderFault kFaults[] = {
     {"mnemonics-in-lower-case.las",
      "I:WELL.=LOWER CASE 1|WELL\n"
      "P:NULL.=-9999|NULL VALUE\n"
-     "P:STRT.M=10|\nP:STOP.M=11|\nP:STEP.M=0.5|\n"
+     "P:STRT.M=10|START DEPTH\nP:STOP.M=11|STOP DEPTH\nP:STEP.M=0.5|STEP\n"
      "C:DEPT.M: 10 10.5 11\n"
      "C:GR.GAPI: 41.5 42 43.5\n"
      "C:RHOB.G/C3: 2.45 -9999 2.47\n",
@@ -97,7 +97,7 @@ const HeaderFault kFaults[] = {
      "I:COMP.=ANY OIL|COMPANY\n"
      "I:MUD.=GEL CHEM|MUD TYPE\n"
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STRT.M=100|\nP:STOP.M=101|\nP:STEP.M=1|\n"
+     "P:STRT.M=100|START DEPTH\nP:STOP.M=101|STOP DEPTH\nP:STEP.M=1|STEP\n"
      "P:BHT.DEGC=35.5|BOTTOM HOLE TEMPERATURE\n"
      "C:DEPT.M: 100 101\n"
      "C:GR.GAPI: 50 60\n",
@@ -107,7 +107,7 @@ const HeaderFault kFaults[] = {
      "I:COMP.=ANY OIL|COMPANY\n"
      "I:WELL.=ANY WELL 7|WELL\n"
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STRT.M=100|\nP:STOP.M=101|\nP:STEP.M=1|\n"
+     "P:STRT.M=100|START DEPTH\nP:STOP.M=101|STOP DEPTH\nP:STEP.M=1|STEP\n"
      "C:DEPT.M: 100 101\n"
      "C:GR.GAPI: 50 60\n",
      {},
@@ -118,7 +118,7 @@ const HeaderFault kFaults[] = {
      "P:NULL.=-999.25|NULL VALUE\n"
      "P:ELEV.M=0.5|ELEVATION\n"
      "P:PAD.=0|PAD\n"
-     "P:STRT.M=100|\nP:STOP.M=101|\nP:STEP.M=1|\n"
+     "P:STRT.M=100|START DEPTH\nP:STOP.M=101|STOP DEPTH\nP:STEP.M=1|STEP\n"
      "C:DEPT.M: 100 101\n"
      "C:GR.GAPI: 50 60\n",
      {},
@@ -126,21 +126,21 @@ const HeaderFault kFaults[] = {
     {"curves-before-well-section.las",
      "P:BHT.DEGF=180|BOTTOM HOLE TEMPERATURE\n"
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STRT.FT=5000|\nP:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "P:STRT.FT=5000|START DEPTH\nP:STOP.FT=5001|STOP DEPTH\nP:STEP.FT=0.5|STEP\n"
      "C:DEPT.FT: 5000 5000.5 5001\n"
      "C:GR.GAPI: 61.2 64.8 70.1\n",
      {},
      {}},
     {"missing-step.las",
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STRT.FT=5000|\nP:STOP.FT=5001|\n"
+     "P:STRT.FT=5000|START DEPTH\nP:STOP.FT=5001|STOP DEPTH\n"
      "C:DEPT.FT:\n"
      "C:GR.GAPI:\n",
      {},
      {"The well section has no STEP item; without it the samples have no depths, so no data are loaded."}},
     {"unreadable-start.las",
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "P:STOP.FT=5001|STOP DEPTH\nP:STEP.FT=0.5|STEP\n"
      "C:DEPT.FT:\n"
      "C:GR.GAPI:\n",
      {},
@@ -148,7 +148,7 @@ const HeaderFault kFaults[] = {
       "are loaded."}},
     {"missing-step.las",
      "P:NULL.=-999.25|NULL VALUE\n"
-     "P:STRT.FT=5000|\nP:STOP.FT=5001|\nP:STEP.FT=0.5|\n"
+     "P:STRT.FT=5000|START DEPTH\nP:STOP.FT=5001|STOP DEPTH\nP:STEP.FT=0.5|\n"
      "C:DEPT.FT: 5000 5000.5 5001\n"
      "C:GR.GAPI: 61.2 64.8 70.1\n",
      {},

@@ -80,9 +80,9 @@ TEST(HeaderLoad, Version20HeaderFillsTheWellInOrder) {
               "I:COMP.=ANY OIL COMPANY|COMPANY\n"
               "I:WELL.=ANY WELL|WELL\n"
               "P:NULL.=-999.25|NULL VALUE\n"
-              "P:STRT.F=1000|\n"
-              "P:STOP.F=1010|\n"
-              "P:STEP.F=0.5|\n"
+              "P:STRT.F=1000|START DEPTH\n"
+              "P:STOP.F=1010|STOP DEPTH\n"
+              "P:STEP.F=0.5|STEP\n"
               "P:BHT.DEGC=35.5|BOTTOM HOLE TEMPERATURE\n"
               "C:DEPT.F #1 n=21|DEPTH\n"
               "C:GR.GAPI #2 n=21|GAMMA RAY\n");
@@ -168,15 +168,15 @@ TEST(HeaderLoad, LinesWithoutADotOrAColon) {
         {"dashes-between-curve-lines",
          Replace(Replace(kHeader20, "GR.GAPI : GAMMA RAY\n", "-------------------\nGR.GAPI : GAMMA RAY\n"),
                  "WELL. ANY WELL : WELL\n", "WELL. ANY WELL : WELL\n----- ------\n"),
-         "I:COMP.=ANY OIL COMPANY|COMPANY\nI:WELL.=ANY WELL|WELL\nP:NULL.=-999.25|NULL VALUE\nP:STRT.F=1000|\n"
-         "P:STOP.F=1010|\nP:STEP.F=0.5|\nP:BHT.DEGC=35.5|BOTTOM HOLE TEMPERATURE\nC:DEPT.F #1 n=21|DEPTH\n"
+         "I:COMP.=ANY OIL COMPANY|COMPANY\nI:WELL.=ANY WELL|WELL\nP:NULL.=-999.25|NULL VALUE\nP:STRT.F=1000|START DEPTH\n"
+         "P:STOP.F=1010|STOP DEPTH\nP:STEP.F=0.5|STEP\nP:BHT.DEGC=35.5|BOTTOM HOLE TEMPERATURE\nC:DEPT.F #1 n=21|DEPTH\n"
          "C:GR.GAPI #2 n=21|GAMMA RAY\n",
          {"Header lines without a '.' are not items; 2 skipped, the first in ~W: \"----- ------\""}},
         {"parameter-without-a-colon",
          Replace(Replace(kHeader20, "BHT.DEGC 35.5 : BOTTOM HOLE TEMPERATURE", "BHT .DEGC 35.5\nDT .US/M"),
                  "~PARAMETER INFORMATION\n", "~PARAMETER INFORMATION\nNotes on the run\n"),
          "I:COMP.=ANY OIL COMPANY|COMPANY\nI:WELL.=ANY WELL|WELL\nI:DT.US/M=|\nP:NULL.=-999.25|NULL VALUE\n"
-         "P:STRT.F=1000|\nP:STOP.F=1010|\nP:STEP.F=0.5|\nP:BHT.DEGC=35.5|\nC:DEPT.F #1 n=21|DEPTH\n"
+         "P:STRT.F=1000|START DEPTH\nP:STOP.F=1010|STOP DEPTH\nP:STEP.F=0.5|STEP\nP:BHT.DEGC=35.5|\nC:DEPT.F #1 n=21|DEPTH\n"
          "C:GR.GAPI #2 n=21|GAMMA RAY\n",
          {"Header lines without a '.' are not items; 1 skipped, the first in ~P: \"Notes on the run\"",
           "Header item lines without a ':' are read with the text after the unit as the value and no description; "

@@ -32,6 +32,7 @@ std::string DumpWell(const TavPetrix& well) {
     out << "start " << Shortest(well.GetStart()) << " stop " << Shortest(well.GetStop()) << " step "
         << Shortest(well.GetStep()) << " unit " << Quoted(well.GetDepthUnit()) << '\n';
     out << "null " << Shortest(well.GetNull()) << " samples " << well.GetNumSamples() << '\n';
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) DumpItem(out, "version", *well.GetVersionItemAt(i));
     for (int i = 0; i < well.GetNumInfo(); ++i) DumpItem(out, "info", *well.GetInfoAt(i));
     for (int i = 0; i < well.GetNumParams(); ++i) DumpItem(out, "param", *well.GetParamAt(i));
     int rows = well.GetNumSamples();

@@ -291,3 +291,48 @@ TEST_F(HeaderWriter, ItemLinesWithColonsReadBackAsTheirFields) {
         EXPECT_STREQ(reloaded.GetInfo("DATE")->GetDesc(), c.description);
     }
 }
+
+// A well read from a file keeps that file's header: every ~V item in order
+// (VERS and WRAP telling what the saved file is), the range and null lines'
+// own descriptions, and no LOC, DATE or VEND line it did not have; through
+// LAS and through LBS alike.
+TEST_F(HeaderWriter, AReadWellKeepsItsVersionSectionAndDescriptions) {
+    const struct {
+        const char* name;
+        const char* version;
+        std::vector<std::string> versionLines;
+    } cases[] = {
+        {"version-2-items",
+         "VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\nWRAP. NO : ONE LINE PER DEPTH STEP\n"
+         "CREA. 2021-03-14 10:11:12 : CREATION DATE\nPROG. LOGGER 4.1 : PROGRAM\nSOURCE. RIG 7 :\nDLM. SPACE : DELIMITER\n",
+         {"VERS. 2.0: CWLS LOG ASCII STANDARD - VERSION 2.0", "WRAP. NO:ONE LINE PER DEPTH STEP",
+          "CREA. 2021-03-14 10:11:12:CREATION DATE", "PROG. LOGGER 4.1:PROGRAM", "SOURCE. RIG 7:",
+          "DLM. SPACE:DELIMITER"}},
+        // A save writes version 2.0, whatever the file was, and the layout it writes.
+        {"version-1", "VERS. 1.2 : CWLS LOG ASCII STANDARD -VERSION 1.2\nWRAP. No : ONE LINE\n",
+         {"VERS. 2.00: CWLS LOG ASCII STANDARD -VERSION 1.2", "WRAP. No:ONE LINE"}},
+        {"no-version-or-wrap-item", "PROD. SOME PRODUCER : PRODUCER\n",
+         {"VERS. 2.00: Ver 2.00", "WRAP. NO:", "PROD. SOME PRODUCER:PRODUCER"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = m_dir.Write(std::string(c.name) + ".las",
+                                               std::string("~V\n") + c.version +
+                                                   "~W\nSTRT.M 10 : FIRST DEPTH\nSTOP.M 11 : LAST DEPTH\n"
+                                                   "STEP.M 1 : INCREMENT\nNULL. -999.25 : ABSENT\n"
+                                                   "~C\nDEPT.M : DEPTH\nGR.GAPI : GAMMA\n"
+                                                   "~A\n10 1\n11 2\n");
+        TavPetrix read;
+        wptest::LoadFrom<TavReaderLAS>(source, read);
+        TavPetrix throughLbs;
+        SaveLbs(read);
+        wptest::LoadFrom<TavReaderLBS>(m_dir.File("well.lbs"), throughLbs);
+        for (TavPetrix* well : {&read, &throughLbs}) {
+            const std::vector<std::string> header = HeaderLines(SaveLas(*well));
+            EXPECT_THAT(SectionLines(header, "~V", "~W"), ElementsAreArray(c.versionLines));
+            EXPECT_THAT(SectionLines(header, "~W", "~C"),
+                        ElementsAre("STRT.M 10.0000:FIRST DEPTH", "STOP.M 11.0000:LAST DEPTH",
+                                    "STEP.M 1.0000:INCREMENT", "NULL. -999.2500:ABSENT"));
+        }
+    }
+}

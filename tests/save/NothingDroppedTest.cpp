@@ -83,9 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"Logged by the night crew; GR run twice.", "# a comment kept with the section", "Casing at 998.5 m."}},
         Kept{"items-change-section.las",
              "~W",
-             {"STRT.M 1000.0000:START DEPTH", "STOP.M 1001.0000:STOP DEPTH", "STEP.M 0.5000:STEP",
-              "NULL. -999.2500:NULL VALUE", "COMP. ANY OIL COMPANY:COMPANY", "ELEV.M 123.5000:ELEVATION",
-              "WELL. ANY WELL:WELL", "LOC. :LOCATION", "DATE. :LOG DATE"}},
+             {"STRT.M 1000.0000:", "STOP.M 1001.0000:", "STEP.M 0.5000:", "NULL. -999.2500:",
+              "COMP. ANY OIL COMPANY:COMPANY", "ELEV.M 123.5000:ELEVATION", "WELL. ANY WELL:WELL"}},
         Kept{"items-change-section.las",
              "~P",
              {"BHT.DEGC 35.5000:TEMPERATURE", "MUD. GEL CHEM:MUD TYPE", "RMF.OHMM 0.2160:MUD FILTRATE"}},
@@ -106,15 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         // An identifier with a leading zero stays text; a number stays one.
         Kept{"identifier-written-as-a-number.las",
              "~W",
-             {"STRT.M 1000.0000:START DEPTH", "STOP.M 1001.0000:STOP DEPTH", "STEP.M 0.5000:STEP",
-              "NULL. -999.2500:NULL VALUE", "API. 05001095820000:API NUMBER", "ELEV.M 0.5000:ELEVATION",
-              "LOC. :LOCATION", "DATE. :LOG DATE"}},
+             {"STRT.M 1000.0000:", "STOP.M 1001.0000:", "STEP.M 0.5000:", "NULL. -999.2500:",
+              "API. 05001095820000:API NUMBER", "ELEV.M 0.5000:ELEVATION"}},
         // A well without a usable range keeps the null step and the empty unit
         // it was read with.
         Kept{"no-usable-range-saved-differently.las",
              "~W",
              {"STRT. -999.2500:START DEPTH", "STOP. -999.2500:STOP DEPTH", "STEP. -999.2500:STEP",
-              "NULL. -999.2500:NULL VALUE", "WELL. NO RANGE:WELL", "LOC. :LOCATION", "DATE. :LOG DATE"}}),
+              "NULL. -999.2500:", "WELL. NO RANGE:WELL"}}),
     [](const ::testing::TestParamInfo<Kept>& row) {
         std::string name = std::string(row.param.file) + "_" + (row.param.section + 1);
         std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

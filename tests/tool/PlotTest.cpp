@@ -1113,14 +1113,15 @@ TEST(PlotAsPrinted, LongPlotsRepeatTheirLegendsAndSplitIntoPages) {
 }
 
 // Where a curve has more samples than pixel rows it is a solid band without
-// dashes; the main curves are drawn over the quality curves, whatever the
-// order they are given in.
+// dashes; the main curves are drawn over the quality curves (bit size,
+// tension), whatever the order they are given in.
 TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
-    const auto rows = PlotRows(20000, 3, [](int r, int c) {
-        return c == 0 ? 8.5 : c == 1 ? 9.0 + r % 7 * 0.1 : 60.0 + r % 30;
+    const auto rows = PlotRows(20000, 4, [](int r, int c) {
+        return c == 0 ? 60.0 + r % 30 : c == 1 ? 9.0 + r % 7 * 0.1 : c == 2 ? 8.5 : 3000.0 + r % 50;
     });
     const std::string svg =
-        PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}}, rows, 0, 0.1), {"--curves", "GR,CALI,BS"});
+        PlotOf(PlotLas({{"GR", "GAPI"}, {"CALI", "IN"}, {"BS", "IN"}, {"TENS", "LBF"}}, rows, 0, 0.1),
+               {"--curves", "GR,CALI,BS,TENS", "--no-fills"});
     const std::string track = TrackGroup(svg, "correlation");
     std::vector<std::string> colours;
     for (std::size_t at = track.find("<path d=\""); at != std::string::npos; at = track.find("<path d=\"", at + 1)) {
@@ -1129,8 +1130,8 @@ TEST(PlotAsPrinted, DenseCurvesAreSolidBandsUnderTheMainCurves) {
         const std::size_t fill = tag.find(" fill=\"") + 7;
         colours.push_back(tag.substr(fill, tag.find('"', fill) - fill));
     }
-    // Bit size, then the caliper, then the gamma ray on top.
-    EXPECT_EQ(colours, (std::vector<std::string>{"#777777", "#222222", "#1a7f37"}));
+    // Bit size and tension, then the caliper, then the gamma ray on top.
+    EXPECT_EQ(colours, (std::vector<std::string>{"#777777", "#9a7b4f", "#222222", "#1a7f37"}));
 }
 
 // Core data on a regular grid (values at scattered depths, nulls between)

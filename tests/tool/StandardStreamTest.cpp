@@ -30,8 +30,8 @@ TEST(StandardStreams, DashIsStandardInputAndOutput) {
         {{"plot", "-", "-o", "-"}, kSmallLas, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg"},
         {{"convert", "-", "out.lbs"}, kSmallLas, "standard input -> out.lbs (3 curves, 3 samples)\n"},
         {{"convert", "-", "-o", "out.lbs"}, kSmallLas, "standard input -> out.lbs (3 curves, 3 samples)\n"},
-        {{"convert", "small.las", "-o", "-", "--to", "las"}, "", "~V\r\nVERS. 2.00"},
-        {{"convert", "small.las", "-o", "-", "--to", "lbs"}, "", "~V\r\nVERS. 2.00"},
+        {{"convert", "small.las", "-o", "-", "--to", "las"}, "", "~V\r\nVERS. 2.0"},
+        {{"convert", "small.las", "-o", "-", "--to", "lbs"}, "", "~V\r\nVERS. 2.0"},
         {{"plot", "-", "-o", "out.svg"}, kSmallLas, "standard input -> out.svg (2 curves, depth 100 to 101 M)\n"},
         {{"check", "-"}, kSmallLas, "standard input: clean\n"},
     };

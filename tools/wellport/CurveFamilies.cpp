@@ -49,6 +49,15 @@ std::vector<CurveFamily> MakeStandardFamilies() {
          "#777777",
          "2 3",
          CurveLayer::Under},
+        // The cable's tension, a quality curve read beside the gamma ray; its
+        // units (LBF, N, KGF, DAN) vary, so its scale comes from its values.
+        {"tension",
+         kCorrelationTrack,
+         {"TENS", "TEN", "TENSION", "HTEN", "CTEN"},
+         {},
+         "#9a7b4f",
+         "4 2",
+         CurveLayer::Under},
         {"deep resistivity",
          kResistivityTrack,
          {"ILD", "RILD", "IDPH", "LLD", "RLLD", "RD", "RDEP", "RDEEP", "RT", "RESD", "DEEP"},

@@ -1,6 +1,7 @@
 // wellport info: what a file holds, as aligned text or as one JSON document.
 #include "Commands.h"
 #include "CurveValues.h"
+#include "FolderInputs.h"
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "ParseErrors.h"
@@ -26,6 +27,7 @@ struct InfoOptions {
     bool json = false;
     bool formatJson = false;  // --format json, the other spelling of --json
     bool headerOnly = false;
+    bool recursive = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
@@ -81,6 +83,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
     summary.AddRow({"samples", std::to_string(well.GetNumSamples())});
 
     const std::vector<std::string> itemHeadings = {"MNEM", "UNIT", "VALUE", "DESCRIPTION"};
+    TextTable version(itemHeadings);
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) AddItemRows(version, *well.GetVersionItemAt(i));
     TextTable info(itemHeadings);
     for (int i = 0; i < well.GetNumInfo(); ++i) AddItemRows(info, *well.GetInfoAt(i));
     TextTable parameters(itemHeadings);
@@ -100,8 +104,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + "\n" + Section("Well items", info) + Section("Parameters", parameters) +
-           Section("Curves", curves);
+    return path + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
+           Section("Parameters", parameters) + Section("Curves", curves);
 }
 
 nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {
@@ -154,6 +158,7 @@ nlohmann::ordered_json InfoJson(const std::string& path, const LoadedWell& loade
             {"header_range", headerRange},
             {"null", NumberJson(FloatAsJsonNumber(well.GetNull()))},
             {"samples", well.GetNumSamples()},
+            {"version_items", VersionItemsJson(well)},
             {"info", InfoItemsJson(well)},
             {"parameters", ParametersJson(well)},
             {"curves", curves},
@@ -177,6 +182,7 @@ std::string Refusal(const LoadMessages& messages) {
 }
 
 int RunInfo(const InfoOptions& options) {
+    PrepareAnswers(options.policy, options.files);
     int exitCode = kExitSuccess;
     auto documents = nlohmann::ordered_json::array();
     bool first = true;
@@ -214,7 +220,9 @@ Command AddInfoCommand(CLI::App& application) {
         "info",
         "Show what each file holds: its kind, version and wrap flag, depth range, step, unit, null value and "
         "sample count, its well items and parameters, and its curves with their value counts and ranges");
-    command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    command->add_option("FILE", options->files, "LAS, LBS or column-text files, or with -r folders")->required();
+    command->add_flag("-r,--recursive", options->recursive,
+                      "Show the files in the folders given and all their subfolders");
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
     AddFormatOption(*command, options->formatJson);
     command->add_flag("--header-only", options->headerOnly,
@@ -224,6 +232,8 @@ Command AddInfoCommand(CLI::App& application) {
     AddDepthIndexOption(*command, options->index);
     return {command, [options] {
                 options->json = options->json || options->formatJson;
+                options->files = InputPaths(ExpandInputs(options->files, options->recursive));
+                if (options->files.empty()) throw UsageError("info: the folders given hold no LAS, LBS or column-text files");
                 return RunInfo(*options);
             }};
 }

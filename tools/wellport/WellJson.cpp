@@ -17,17 +17,25 @@ nlohmann::ordered_json DepthJson(const TavPetrix& well) {
             {"unit", well.GetDepthUnit()}};
 }
 
+namespace {
+
+nlohmann::ordered_json TextItemJson(const TavLXSParam& item) {
+    CString value;
+    item.GetValue(value);
+    return {{"mnemonic", item.GetMnem()}, {"unit", item.GetUnit()}, {"value", value.str()}, {"description", item.GetDesc()}};
+}
+
+}  // namespace
+
 nlohmann::ordered_json InfoItemsJson(const TavPetrix& well) {
     auto items = nlohmann::ordered_json::array();
-    for (int i = 0; i < well.GetNumInfo(); ++i) {
-        const TavLXSParam& item = *well.GetInfoAt(i);
-        CString value;
-        item.GetValue(value);
-        items.push_back({{"mnemonic", item.GetMnem()},
-                         {"unit", item.GetUnit()},
-                         {"value", value.str()},
-                         {"description", item.GetDesc()}});
-    }
+    for (int i = 0; i < well.GetNumInfo(); ++i) items.push_back(TextItemJson(*well.GetInfoAt(i)));
+    return items;
+}
+
+nlohmann::ordered_json VersionItemsJson(const TavPetrix& well) {
+    auto items = nlohmann::ordered_json::array();
+    for (int i = 0; i < well.GetNumVersionItems(); ++i) items.push_back(TextItemJson(*well.GetVersionItemAt(i)));
     return items;
 }
 

@@ -12,6 +12,8 @@ nlohmann::ordered_json DepthJson(const TavPetrix& well);
 // The info items (text values) and the parameters (number values), each an
 // array of {"mnemonic", "unit", "value", "description"}.
 nlohmann::ordered_json InfoItemsJson(const TavPetrix& well);
+// The items of the ~V section, as the file gave them.
+nlohmann::ordered_json VersionItemsJson(const TavPetrix& well);
 nlohmann::ordered_json ParametersJson(const TavPetrix& well);
 // A number, or null when it is not finite (JSON has no infinities).
 nlohmann::ordered_json NumberJson(double value);

@@ -61,6 +61,16 @@ public:
     void SetOtherSection(const char* text) { m_otherSection = text; }
     const char* GetOtherSection() const { return m_otherSection; }
 
+    // The items of the ~V section (VERS, WRAP and any other, such as CREA or
+    // PROG), each a text item as the file gave it, in the file's order; they
+    // are not among the info items and parameters. A well that holds them
+    // keeps its own header in a save; a well without them (one a host builds)
+    // gets the fixed version, range and default lines. Takes ownership of an
+    // item made with new.
+    void AddVersionItem(TavLXSParam* item) { m_versionItems.emplace_back(item); }
+    int GetNumVersionItems() const { return static_cast<int>(m_versionItems.size()); }
+    TavLXSParam* GetVersionItemAt(int i) const { return m_versionItems.at(static_cast<std::size_t>(i)).get(); }
+
     void SetStart(double start);
     void SetStop(double stop) { m_stop = stop; }
     void SetStep(double step);
@@ -109,6 +119,7 @@ private:
     std::vector<std::unique_ptr<TavLXSParam>> m_params;
     std::vector<std::unique_ptr<TavLXSCurve>> m_curves;
     std::vector<TavLXSParam*> m_items;
+    std::vector<std::unique_ptr<TavLXSParam>> m_versionItems;
     CString m_indexCurve;
     CString m_otherSection;
     double m_start;

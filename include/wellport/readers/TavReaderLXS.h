@@ -14,8 +14,8 @@
 #include <istream>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+class TavCurveNames;
 class TavLXSCurve;
 class TavPetrix;
 
@@ -233,6 +233,9 @@ private:
     // each was given.
     CString m_rangeText[3];
     int m_rangeGiven[3];
+    // The descriptions of this load's STRT, STOP and STEP lines, which their
+    // items keep.
+    CString m_rangeDescription[3];
     // The depth range of this load is set; later range lines are not used.
     int m_rangeSet;
     int m_rangeRefused;
@@ -245,9 +248,7 @@ private:
     double m_declaredStart;
     double m_declaredStop;
     double m_declaredStep;
-    // The next suffix to try for each duplicated curve name of m_suffixWell,
-    // so that many curves of one name are numbered in linear time.
-    std::unordered_map<std::string, int> m_nextDuplicateSuffix;
-    const TavPetrix* m_suffixWell;
+    // The names of the curves that this load gives its well.
+    std::unique_ptr<TavCurveNames> m_curveNames;
     int m_dataFirstLine = 0;
 };
