@@ -118,6 +118,7 @@ void ArrangeOnPage(LogPlot& plot, LayoutRequest request, const PlotOptions& opti
 }
 
 int RunPlot(const PlotOptions& options) {
+    PrepareAnswers(options.policy, {options.file});
     if (options.top && options.base && !(*options.top < *options.base)) {
         throw UsageError("plot: --top must be a smaller depth than --base");
     }
