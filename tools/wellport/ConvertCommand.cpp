@@ -51,6 +51,7 @@ struct ConvertOptions {
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
     NumberWriting numbers = NumberWriting::Exact;
+    WrapChoice wrap = WrapChoice::Keep;
     unsigned jobs = 1;
     std::optional<BatchSync> sync;
     bool recursive = false;
@@ -86,8 +87,10 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
     const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
-    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers);
-    return DisplayName(InputName(input)) + " -> " + DisplayName(output) + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
+    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers,
+             options.wrap);
+    return DisplayName(InputName(input)) + " -> " + DisplayName(output) + " (" +
+           Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
@@ -253,6 +256,14 @@ Command AddConvertCommand(CLI::App& application) {
                      "or 4 (the classic layout: every data value with four decimals)")
         ->transform(ChoiceOf(decimals))
         ->option_text("exact|4");
+    const std::map<std::string, WrapChoice> wraps{{"auto", WrapChoice::Auto}, {"yes", WrapChoice::Yes},
+                                                  {"no", WrapChoice::No}};
+    command
+        ->add_option("--wrap", options->wrap,
+                     "LAS layout: auto (wrapped when a sample's line would pass 200 characters), yes or no; by "
+                     "default a LAS input keeps its own layout and any other input is written by width")
+        ->transform(ChoiceOf(wraps))
+        ->option_text("auto|yes|no");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
     const std::map<std::string, BatchSync> syncs{{"each", BatchSync::Each}, {"end", BatchSync::End}, {"none", BatchSync::None}};
