@@ -6,6 +6,9 @@
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CFile.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -13,9 +16,10 @@ namespace {
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
 template <typename Reader>
-HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool headerOnly, TavPetrix& well,
-                           bool& opened) {
+HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool headerOnly, int loadThreads,
+                           TavPetrix& well, bool& opened) {
     Reader reader;
+    if constexpr (std::is_same_v<Reader, TavReaderLAS>) reader.SetLoadThreads(LoadThreadsFor(path, loadThreads));
     reader.SetDataDefinedIndex(dataDefinedIndex ? 1 : 0);
     reader.SetHeaderOnly(headerOnly ? 1 : 0);
     reader.Open(path.c_str(), kReadFlags);
@@ -43,12 +47,23 @@ HeaderFacts LoadColumnText(const std::string& path, TavPetrix& well, bool& opene
 }  // namespace
 
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
-                       bool& opened, bool headerOnly) {
+                       bool& opened, bool headerOnly, int loadThreads) {
     switch (kind) {
-        case FileKind::Las: return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, headerOnly, well, opened);
-        case FileKind::Lbs: return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, headerOnly, well, opened);
+        case FileKind::Las:
+            return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
+        case FileKind::Lbs:
+            return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
         case FileKind::ColumnText: return LoadColumnText(path, well, opened);
         case FileKind::Unknown: break;
     }
     return {};
+}
+
+int LoadThreadsFor(const std::string& path, int setting) {
+    if (setting != kThreadsBySize) return setting;
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(path, failed);
+    if (failed || size < 2 * kBytesPerLoadThread) return 1;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::min<std::uintmax_t>(cores, size / kBytesPerLoadThread));
 }

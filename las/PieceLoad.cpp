@@ -33,6 +33,9 @@ constexpr std::size_t kSmallestPiece = 16 * 1024;
 // shorter samples is read on by the calling thread, so that what is held
 // stays in proportion to the text.
 constexpr std::size_t kBytesPerHeldSample = 8;
+// The pieces of a round for each thread: several, so that a thread that
+// starts late or reads a slow piece holds up the others little.
+constexpr std::size_t kPiecesPerThread = 4;
 // Curves placed together by one task: a cache line of each row.
 constexpr int kCurvesPerBlock = 16;
 // The lines searched for a wrapped sample's start, and the samples whose
@@ -80,7 +83,7 @@ int PieceLoad::Run() {
     m_nominal.push_back(m_length);
 
     const std::size_t numPieces = m_nominal.size() - 1;
-    const std::size_t perRound = static_cast<std::size_t>(m_workers.Count());
+    const std::size_t perRound = static_cast<std::size_t>(m_workers.Count()) * kPiecesPerThread;
     std::vector<Piece> pieces(std::min(perRound, numPieces));
     for (std::size_t first = 0; first < numPieces; first += perRound) {
         const std::size_t count = std::min(perRound, numPieces - first);

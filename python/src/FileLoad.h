@@ -25,6 +25,8 @@ struct LoadOptions {
     FileKind kind = FileKind::Unknown;
     // Read the header only: the well gets no samples and its curves no values.
     bool headerOnly = false;
+    // The thread setting of a LAS load (LoadByKind.h).
+    int loadThreads = kThreadsBySize;
 };
 
 struct LoadedFile {

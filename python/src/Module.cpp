@@ -132,28 +132,30 @@ py::dict ReadWith(const py::object& onBadSample, Load&& load) {
     return LoadedFileToPython(std::move(*loaded));
 }
 
-LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, bool headerOnly) {
+LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, bool headerOnly,
+                          std::optional<int> threads) {
     LoadOptions options;
     options.index = IndexChoiceOf(index);
     options.kind = KindChoiceOf(kind);
     options.headerOnly = headerOnly;
+    options.loadThreads = threads ? *threads : kThreadsBySize;
     return options;
 }
 
 py::dict Read(const py::bytes& pathBytes, const std::string& kind, const std::string& index,
-              const py::object& onBadSample, bool headerOnly) {
+              const py::object& onBadSample, bool headerOnly, std::optional<int> threads) {
     const std::string path = pathBytes;
-    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
     return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
 }
 
 py::dict ReadContent(const py::bytes& contentBytes, const py::str& name, const py::bytes& nameForKind,
                      const std::string& kind, const std::string& index, const py::object& onBadSample,
-                     bool headerOnly) {
+                     bool headerOnly, std::optional<int> threads) {
     const std::string content = contentBytes;
     const std::string shownName = TextFromPython(name);
     const std::string kindName = nameForKind;
-    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly);
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
     return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) {
         return LoadContent(content, shownName, kindName, options, answerer);
     });
@@ -165,11 +167,12 @@ py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<
     const FileKind chosen = kind.empty() ? FileKind::Unknown : KindChoiceOf(kind);
     const std::string path = pathBytes;
     auto well = WellFromPython(parts);
+    const int layout = parts.contains("layout") ? parts["layout"].cast<int>() : TavReaderLAS::kLayoutByWidth;
     std::vector<std::string> entries;
     {
         const py::gil_scoped_release unlocked;
         const LoadChannels channels([](const std::string&) { return false; });
-        SaveFile(*well, path, decimals, chosen, version1);
+        SaveFile(*well, path, decimals, chosen, version1, layout);
         for (const LoadEvent& event : channels.Events()) {
             if (event.kind == LoadEvent::Kind::LogEntry) entries.push_back(event.text);
         }
@@ -209,10 +212,10 @@ PYBIND11_MODULE(_wellport, module) {
     module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
     module.def("read", &Read, py::arg("path"), py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"),
-               py::arg("header_only"), "Loads the file at path (bytes) and returns its parts as a dict.");
+               py::arg("header_only"), py::arg("threads"), "Loads the file at path (bytes) and returns its parts as a dict.");
     module.def("read_content", &ReadContent, py::arg("content"), py::arg("name"), py::arg("name_for_kind"),
                py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
-               "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
+               py::arg("threads"), "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
                "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"), py::arg("kind"),
                py::arg("version1"),

@@ -97,3 +97,31 @@ def test_parallel_writes_equal_single_writes(tmp_path):
         assert (tmp_path / f"shared.{extension}").read_bytes() in [
             content for (_, kind), content in expected.items() if kind == extension]
     assert not [path.name for path in tmp_path.iterdir() if path.name.startswith(".")]  # no file left half-written
+
+
+@pytest.mark.parametrize("path", [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "bracken-2-9-wrapped.las",
+                                  FIXTURES / "two-bad-samples.las"])
+@pytest.mark.parametrize("answer", [True, False])
+def test_a_file_read_on_several_threads_reads_as_on_one(path, answer):
+    def read(threads):
+        asked = []
+
+        def on_bad_sample(message):
+            asked.append((message, threading.current_thread() is threading.main_thread()))
+            return answer
+
+        try:
+            return summary(wellport.read(path, on_bad_sample=on_bad_sample, threads=threads)), asked
+        except wellport.DataError as error:
+            return str(error), asked
+
+    one = read(1)
+    assert all(on_main for _, on_main in one[1])
+    for threads in (0, 4):
+        assert read(threads) == one
+
+
+@pytest.mark.parametrize("threads", [-1, 1.5, "4", True])
+def test_threads_must_be_a_whole_number_of_at_least_0(threads):
+    with pytest.raises(ValueError, match="threads"):
+        wellport.read(EXAMPLES / "ashgrove-4-17.las", threads=threads)

@@ -14,7 +14,7 @@ Dask cluster.
 
 import os
 import warnings
-from typing import Any, BinaryIO, Callable, Literal, TextIO, Union
+from typing import Any, BinaryIO, Callable, Literal, Optional, TextIO, Union
 
 from . import _wellport
 from ._errors import DataError, Error, HeaderError, UnsupportedError, WellportWarning
@@ -53,7 +53,7 @@ def _well_of(parts: dict[str, Any]) -> Well:
     header_range = HeaderRange(*declared) if declared is not None else None
     return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
                 header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]],
-                header_range=header_range)
+                header_range=header_range, wrapped=parts["wrapped"])
 
 
 def _is_content(text: Union[str, bytes]) -> bool:
@@ -80,19 +80,21 @@ def _as_bytes(content: Union[str, bytes]) -> bytes:
     return content.encode("utf-8", "surrogateescape") if isinstance(content, str) else bytes(content)
 
 
-def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool = True) -> Well:
+def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool = True,
+          threads: Optional[int] = None) -> Well:
     if hasattr(source, "read"):
         content = _as_bytes(source.read())  # type: ignore[union-attr]
         file_name = getattr(source, "name", None)
         name = file_name if isinstance(file_name, str) else _quoted(content)
-        parts = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data)
+        parts = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data,
+                                       threads)
     elif isinstance(source, (str, bytes)) and _is_content(source):
         content = _as_bytes(source)
         name = _quoted(content)
-        parts = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data)
+        parts = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data, threads)
     elif isinstance(source, (str, bytes, os.PathLike)):
         name = os.fsdecode(source)
-        parts = _wellport.read(os.fsencode(source), kind, index, on_bad_sample, not data)
+        parts = _wellport.read(os.fsencode(source), kind, index, on_bad_sample, not data, threads)
     else:
         raise TypeError(f"read takes a path, a file's text or bytes, or a file object, not {type(source).__name__}")
     well = _well_of(parts)
@@ -105,7 +107,7 @@ def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, w
 
 
 def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data", on_bad_sample: _OnBadSample = "stop",
-         data: bool = True) -> Well:
+         data: bool = True, threads: Optional[int] = None) -> Well:
     """Reads a LAS, LBS or column-text file into a Well.
 
     source: a path (str, bytes or os.PathLike); the text of a file as a str
@@ -133,6 +135,13 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     parsing it; the well then has no samples and Well.header_range gives
     the range the header declares.
 
+    threads: the threads that parse a LAS file's data section. None (the
+    default) takes one for every 8 MiB of the file, up to every core, and
+    one for a file under 16 MiB; 0 takes every core; n takes n. The well,
+    the messages and the questions put to on_bad_sample are the same
+    whatever the number, and a callable is always called on the reading
+    thread, in file order.
+
     The load's messages are in Well.messages and are also issued as
     WellportWarning warnings. The file is read without the interpreter's
     lock, so threads read files in parallel. Messages name a file given by
@@ -144,7 +153,9 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     FileNotFoundError, IsADirectoryError, PermissionError (or another
     OSError) when the file cannot be opened or read.
     """
-    return _read(source, kind, index, on_bad_sample, warn=True, data=data)
+    if threads is not None and (isinstance(threads, bool) or not isinstance(threads, int) or threads < 0):
+        raise ValueError(f"threads must be None or a whole number of at least 0, not {threads!r}")
+    return _read(source, kind, index, on_bad_sample, warn=True, data=data, threads=threads)
 
 
 from . import batch  # noqa: E402  (batch uses read and write)

@@ -136,13 +136,15 @@ void Run(Reader& reader, const Row& row, const char* path, TavPetrix& well) {
     }
 }
 
-Outcome RunRow(const Row& row, const char* path, TavPetrix& well) {
+// threads is the LAS reader's thread setting.
+Outcome RunRow(const Row& row, const char* path, TavPetrix& well, int threads = 1) {
     Outcome outcome;
     wptest::MessageBoxRecorder boxes(row.answer);
     wptest::ErrLogRecorder log;
     try {
         if (row.action == Action::LoadLas || row.action == Action::SaveLas) {
             TavReaderLAS reader;
+            reader.SetLoadThreads(threads);
             Run(reader, row, path, well);
         } else {
             TavReaderLBS reader;
@@ -392,6 +394,27 @@ TEST_P(HostileFile, EndsAsStatedAndTouchesNothingElse) {
         fs::permissions(path, fs::perms::owner_all);
     }
     EXPECT_TRUE(Snapshot(dir.path()) == before) << "the folder changed";
+}
+
+// A LAS load of every row's file on several threads ends as the load on one
+// thread, with the same boxes, log entries and values.
+TEST_P(HostileFile, LoadsOnManyThreadsAsOnOne) {
+    const Row& row = GetParam();
+    if (row.action != Action::LoadLas || row.target != Target::File) GTEST_SKIP() << "not a LAS load of a file";
+    wptest::TempDir dir;
+    const std::string path = dir.Write("hostile.las", row.bytes());
+    TavPetrix oneWell;
+    TavPetrix manyWell;
+    const Outcome one = RunRow(row, path.c_str(), oneWell, 1);
+    const Outcome many = RunRow(row, path.c_str(), manyWell, 4);
+    EXPECT_EQ(many.ending, one.ending);
+    EXPECT_EQ(many.fileCause, one.fileCause);
+    EXPECT_EQ(many.boxes, one.boxes);
+    EXPECT_EQ(many.log, one.log);
+    ASSERT_EQ(manyWell.GetNumCurves(), oneWell.GetNumCurves());
+    for (int c = 0; c < oneWell.GetNumCurves(); ++c) {
+        EXPECT_EQ(Values(*manyWell.GetCurveAt(c)), Values(*oneWell.GetCurveAt(c))) << "curve " << c;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HostileFile, testing::ValuesIn(kRows),

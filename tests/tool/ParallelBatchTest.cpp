@@ -116,6 +116,45 @@ TEST(BatchSync, EveryModeWritesWhatTheDefaultWrites) {
     EXPECT_NE(single.err.find("--sync goes with --out-dir"), std::string::npos) << single.err;
 }
 
+// A lone file takes -j as the threads of its load, and gives what one
+// thread gives.
+TEST(ParallelLoadOfOneFile, ManyThreadsGiveWhatOneThreadGives) {
+    const TempDir dir;
+    dir.Write("short.las", kShortLineLas);
+    dir.Write("wrapped.las", kBadWrappedLas);
+    const std::vector<std::vector<std::string>> commands = {
+        {"check", "--json", "short.las"},
+        {"check", "wrapped.las"},
+        {"convert", "short.las", "OUT.lbs"},
+        {"convert", "--on-bad-sample", "continue", "short.las", "OUT.las"},
+        {"convert", Example("bracken-2-9-wrapped.las"), "OUT.las"},
+    };
+    for (const auto& command : commands) {
+        std::map<std::string, ToolRun> runs;
+        std::map<std::string, std::string> written;
+        for (const std::string jobs : {"1", "4"}) {
+            std::vector<std::string> arguments = command;
+            arguments.insert(arguments.begin() + 1, {"-j", jobs});
+            std::string output;
+            for (std::string& argument : arguments) {
+                if (argument.rfind("OUT", 0) == 0) output = argument = "out" + jobs + argument.substr(3);
+            }
+            runs[jobs] = RunTool(arguments, dir.path().string());
+            if (!output.empty()) {
+                for (std::string* text : {&runs[jobs].out, &runs[jobs].err}) {
+                    for (std::size_t at; (at = text->find(output)) != std::string::npos;) text->replace(at, output.size(), "OUT");
+                }
+                written[jobs] = fs::exists(dir.path() / output) ? ReadAll((dir.path() / output).string()) : "";
+            }
+        }
+        SCOPED_TRACE(command.front() + " " + command.back());
+        EXPECT_EQ(runs["4"].exitCode, runs["1"].exitCode);
+        EXPECT_EQ(runs["4"].out, runs["1"].out);
+        EXPECT_EQ(runs["4"].err, runs["1"].err);
+        EXPECT_EQ(written["4"], written["1"]);
+    }
+}
+
 TEST(ParallelBatchJobs, ZeroJobsIsAUsageError) {
     const ToolRun run = RunTool({"check", "--jobs", "0", Example("ashgrove-4-17.las")});
     EXPECT_EQ(run.exitCode, 2);

@@ -23,11 +23,11 @@ std::string AbandonedLoadMessage(const LoadMessages& messages) {
 }  // namespace
 
 LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, DepthIndexChoice index,
-                    bool headerOnly) {
+                    bool headerOnly, int loadThreads) {
     if (IsStandardInput(input)) {
         const StandardInputCopy copy;
         try {
-            return LoadWell(copy.Path(), messages, index, headerOnly);
+            return LoadWell(copy.Path(), messages, index, headerOnly, loadThreads);
         } catch (const ToolError& error) {
             throw ToolError(InputName(input), error.what());
         }
@@ -36,7 +36,8 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         throw ToolError(path, "is a folder, not a file; give the files in it, such as " +
-                                  (std::filesystem::path(path) / "*.las").string());
+                                  (std::filesystem::path(path) / "*.las").string() +
+                                  " (info, check and convert walk a folder with -r)");
     }
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);
@@ -45,7 +46,8 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
     bool opened = false;
     try {
         loaded.header =
-            LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened, headerOnly);
+            LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened, headerOnly,
+                       loadThreads);
     } catch (const CFileException& error) {
         throw ToolError(path, std::string(opened ? "cannot read: " : "cannot open: ") + FileErrorCause(error));
     } catch (const CUserException&) {

@@ -19,11 +19,13 @@ struct LoadedWell {
 };
 
 // Loads the file at path while messages collects what the load raises;
-// headerOnly reads a LAS or LBS file's header alone (curves without values).
+// headerOnly reads a LAS or LBS file's header alone (curves without values);
+// loadThreads is the thread setting of a LAS load (LoadByKind.h).
 // Raises ToolError when the kind is unknown, the file cannot be opened or
 // read, or the load was abandoned (a question answered No, a failed import).
 LoadedWell LoadWell(const std::string& path, const LoadMessages& messages,
-                    DepthIndexChoice index = DepthIndexChoice::FromData, bool headerOnly = false);
+                    DepthIndexChoice index = DepthIndexChoice::FromData, bool headerOnly = false,
+                    int loadThreads = kThreadsBySize);
 
 // Raises ToolError when the header reader reported the file malformed: such a
 // load is incomplete, and nothing may be written from it.
