@@ -17,10 +17,10 @@ def inputs(tmp_path):
     folder = tmp_path / "in"
     folder.mkdir()
     for path in [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "corrie-11-v12.las", EXAMPLES / "ashgrove-4-17-core.csv",
-                 EXAMPLES / "problems" / "short-line.las", FIXTURES / "no-data-section.las"]:
+                 EXAMPLES / "problems" / "short-line.las", FIXTURES / "marker-without-line-end.las"]:
         shutil.copy(path, folder / path.name)
     return [folder / "ashgrove-4-17.las", folder / "short-line.las", folder / "missing.las",
-            folder / "ashgrove-4-17-core.csv", folder / "no-data-section.las", folder / "corrie-11-v12.las",
+            folder / "ashgrove-4-17-core.csv", folder / "marker-without-line-end.las", folder / "corrie-11-v12.las",
             EXAMPLES / "corrie-11-v12.las"]
 
 
@@ -64,6 +64,7 @@ def test_convert_on_local_processes(inputs, tmp_path):
     ({"decimals": 4}, False, lambda text, well: "1500.0000" in text),
     ({"decimals": 1}, False, lambda text, well: " 42.7 " in text),
     ({"index": "grid"}, False, lambda text, well: len(well) == 41),
+    ({"wrap": True}, False, lambda text, well: "WRAP. YES" in text and len(well) == 41),
 ])
 def test_options_pass_to_each_file(tmp_path, options, short_line_ok, check):
     sources = [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "problems" / "short-line.las"]
@@ -75,7 +76,7 @@ def test_options_pass_to_each_file(tmp_path, options, short_line_ok, check):
 
 
 @pytest.mark.parametrize("options", [{"to": "csv"}, {"index": "depth"}, {"on_bad_sample": "ask"},
-                                     {"decimals": "4"}])
+                                     {"decimals": "4"}, {"wrap": "yes"}])
 def test_unknown_options_are_refused(tmp_path, options):
     with pytest.raises(ValueError):
         wellport.batch.convert([], tmp_path, **options)

@@ -2,6 +2,7 @@
 // every message box and error-log entry that the load raised.
 #include "BatchProgress.h"
 #include "Commands.h"
+#include "DisplayName.h"
 #include "FolderInputs.h"
 #include "InputOrder.h"
 #include "JobsOption.h"
@@ -76,12 +77,13 @@ Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThre
 // The file's findings, one line each, and its last line.
 std::string FindingsText(const Findings& findings) {
     std::string text;
+    const std::string name = DisplayName(findings.file);
     for (const Problem& problem : findings.problems) {
-        text += findings.file + ": " + problem.label + ": " + problem.event.text + '\n';
+        text += name + ": " + problem.label + ": " + WithoutLeadingName(problem.event.text, findings.file) + '\n';
     }
     const std::size_t count = findings.problems.size();
-    if (count == 0) return text + findings.file + ": clean\n";
-    return text + findings.file + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
+    if (count == 0) return text + name + ": clean\n";
+    return text + name + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
            ")\n";
 }
 

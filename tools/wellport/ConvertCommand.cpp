@@ -1,6 +1,7 @@
 // wellport convert: one file to LAS or LBS, or a batch of files into a folder.
 #include "BatchProgress.h"
 #include "Commands.h"
+#include "DisplayName.h"
 #include "FolderInputs.h"
 #include "InputOrder.h"
 #include "JobsOption.h"
@@ -88,7 +89,8 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
     SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers,
              options.wrap);
-    return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
+    return DisplayName(InputName(input)) + " -> " + DisplayName(output) + " (" +
+           Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
@@ -181,7 +183,9 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
             if (repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
             result.line = ConvertFile(input, output, outputKind, options, messages);
         } catch (const ToolError& failure) {
-            result.line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + ": ") + failure.what();
+            result.line = DisplayName(input) + ": failed: " +
+                          (failure.File() == input ? "" : DisplayName(failure.File()) + ": ") +
+                          WithoutLeadingName(failure.what(), input);
             result.failed = true;
         }
         result.messages = messages.Echoed();

@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return application.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "wellport: " << ParseErrorMessage(application, error) << '\n' << HelpHint(application) << '\n';
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        std::cerr << "wellport: " << ParseErrorMessage(application, error, arguments) << '\n'
+                  << HelpHint(application) << '\n';
         return kExitUsageError;
     }
 
