@@ -47,7 +47,8 @@ std::string Narrowed(const std::string& bytes) {
 }  // namespace
 
 ContentKind KindOfContent(const std::string& firstBytes) {
-    const std::string text = Narrowed(firstBytes);
+    const std::string narrowed = firstBytes.find('\0') == std::string::npos ? std::string() : Narrowed(firstBytes);
+    const std::string& text = narrowed.empty() ? firstBytes : narrowed;
     std::size_t at = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
     if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) at = 2;

@@ -5,6 +5,8 @@
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CFile.h>
 
+#include <type_traits>
+
 namespace {
 
 constexpr unsigned int kWriteFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
@@ -33,6 +35,7 @@ void SaveAs(TavPetrix& well, const std::string& path, const SaveSettings& settin
     HostWriter<Reader> writer;
     writer.SetExactNumbers(settings.exactNumbers ? 1 : 0);
     writer.SetWritesVersion1(settings.version1 ? 1 : 0);
+    if constexpr (std::is_same_v<Reader, TavReaderLAS>) writer.SetLayout(settings.layout);
     writer.Prepare(path, begin, endOfHeader);
     writer.Save(well);
 }

@@ -17,6 +17,9 @@ struct SaveSettings {
     bool exactNumbers = true;
     // The version section says 1.2 rather than 2.0.
     bool version1 = false;
+    // A LAS file's layout: TavReaderLAS::kLayoutByWidth (-1), kLayoutUnwrapped
+    // or kLayoutWrapped.
+    int layout = -1;
 };
 
 // Begins the writer's file as the host's own replacement of the target,

@@ -100,7 +100,7 @@ int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, 
         int numValues = 0;
         result = SampleResultOf(ReadSampleValues(reading, numCurves, numValues));
         if (result == SampleResult::NoLine) {
-            // The data end; a wrapped sample cut short by the end is not placed.
+            // The data end.
             result = SampleResult::GoOn;
             sample.Clear();
             break;
@@ -232,6 +232,9 @@ void TavReaderLAS::ReportDisagreement(double firstDepth, double lastDepth) {
 }
 
 void TavReaderLAS::TakeIndexFromData(TavPetrix& well, int firstNewCurve) {
+    // Every load of LAS data comes here once its data are read: the well
+    // learns their layout, which a conversion may keep.
+    well.SetFileWrapped(IsWrapped() ? 1 : 0);
     if (!HasDataDefinedIndex() || !m_dataIndexRead) return;
     const int count = m_numBufferSamples;
     m_numSamples = count;

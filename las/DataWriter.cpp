@@ -10,8 +10,11 @@
 #include "las/WrittenValues.h"
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
+#include "readers/LoadProblem.h"
+#include "readers/SavedCurves.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -23,6 +26,8 @@ using wellport::detail::AppendFixed;
 using wellport::detail::PutFixedAtLeast4;
 using wellport::detail::kFloatFixed4MaxChars;
 using wellport::detail::kShortestMaxChars;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 
 namespace {
 
@@ -158,6 +163,34 @@ private:
     ExactColumns::Cursor m_cursor;
 };
 
+// The classic unwrapped layout writes values beyond +-1e20 as the null
+// value; the log names the curves that hold such values and the first depth
+// of one, so the change is not silent.
+void ReportValuesWrittenAsNull(const CFile& file, const TavPetrix& well, const WrittenValues& values,
+                               const std::vector<double>& depths, int numSamples) {
+    const std::vector<const TavLXSCurve*> curves = SavedCurves(well);
+    std::string names;
+    int first = numSamples;
+    for (int k = 0; k < values.NumCurves(); ++k) {
+        for (int i = 0; i < numSamples; ++i) {
+            const double value = values.DoubleAt(k, i);
+            if (!(value > kLargestValue || value < -kLargestValue)) continue;
+            if (!names.empty()) names += ", ";
+            names += curves[static_cast<std::size_t>(k)]->GetMnem();
+            first = std::min(first, i);
+            break;
+        }
+    }
+    if (names.empty()) return;
+    char depth[64];
+    const auto written = std::to_chars(depth, depth + sizeof depth, depths[static_cast<std::size_t>(first)]);
+    const std::string_view depthText(depth, static_cast<std::size_t>(written.ptr - depth));
+    LogLoadProblem(TavLoadEvent::ValuesWrittenAsNull, file.GetFileName(), ProblemFacts().Depth(depthText),
+                   "Values beyond +-1e20 of the curves %s are written as the null value, the first at depth %.*s; "
+                   "exact numbers write them as they are.",
+                   names.c_str(), static_cast<int>(depthText.size()), depthText.data());
+}
+
 std::vector<double> AddedDepths(const TavPetrix& well, int numSamples) {
     std::vector<double> depths(static_cast<std::size_t>(numSamples));
     double depth = well.GetStart();
@@ -229,6 +262,7 @@ int ExactLayoutIsWrapped(const ExactColumns& columns) {
 int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     // Without a first sample there is nothing to measure, and no data line.
     if (well.GetNumSamples() <= 0) return 0;
+    if (m_layout == kLayoutUnwrapped || m_layout == kLayoutWrapped) return m_layout;
     if (HasExactNumbers()) return ExactLayoutIsWrapped(PreparedExactColumns(well));
     const WrittenValues values(well);
     std::string line;
@@ -272,6 +306,7 @@ int TavReaderLAS::WriteDataBlock(TavPetrix& well) {
     if (wrapped) {
         WriteWrapped(m_file, fields, numSamples, values.NumCurves());
     } else {
+        ReportValuesWrittenAsNull(m_file, well, values, depths, numSamples);
         WriteUnwrapped(m_file, fields, numSamples, values.NumCurves());
     }
     return wrapped;

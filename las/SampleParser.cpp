@@ -80,7 +80,16 @@ int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
     int numWords = 1;
     while (numWords < numCurves) {
         const int lineWords = SplitNextLine(reading.data, splitter);
-        if (lineWords == kNoLine) return ToInt(SampleResult::NoLine);
+        if (lineWords == kNoLine) {
+            // The data end inside the sample: it is short of values, as an
+            // unwrapped line can be, and asked about the same way; answered
+            // Yes, it keeps what it has and its other values are null.
+            if (!reading.reports.ask(ToInt(Question::TooFewValues), CString(), sample.GetDepthText(), numCurves,
+                                     numWords)) {
+                return ToInt(SampleResult::Stop);
+            }
+            return ToInt(SampleResult::GoOn);
+        }
         numWords += lineWords;
         if (numWords > numCurves) {
             const CString depth = QuotedWord(sample.GetDepthText().GetString());

@@ -34,10 +34,13 @@ constexpr std::size_t kRandomPartLength = 16;
 constexpr std::size_t kReplacementNameAdds = 1 + sizeof kReplacementMarker - 1 + kRandomPartLength;
 
 // The new files of the process's pending replacements, each a path that a
-// signal handler may remove. A slot is taken and given back by exchange, so
-// that exactly one of the owner and a handler frees or removes its path.
+// signal handler may remove. Only the owner of a slot frees its path; a
+// handler marks the slot taken while it removes the file and then puts the
+// path back, so that the owner waits for it and never frees a path in use.
 constexpr std::size_t kPendingSlots = 1024;
 std::atomic<char*> g_pendingReplacements[kPendingSlots];
+char g_takenMark;
+char* const kTakenSlot = &g_takenMark;
 static_assert(std::atomic<char*>::is_always_lock_free, "a signal handler reads the pending replacements");
 
 void FillError(CFileException* error, int osError, const char* path) {
@@ -136,7 +139,13 @@ int RecordPendingReplacement(const std::string& path) {
 
 void ForgetPendingReplacement(int slot) {
     if (slot < 0) return;
-    std::free(g_pendingReplacements[static_cast<std::size_t>(slot)].exchange(nullptr));
+    std::atomic<char*>& pending = g_pendingReplacements[static_cast<std::size_t>(slot)];
+    char* path = pending.load();
+    // While a handler on another thread holds the slot, it is marked taken.
+    while (path == kTakenSlot || !pending.compare_exchange_weak(path, nullptr)) {
+        if (path == kTakenSlot) path = pending.load();
+    }
+    std::free(path);
 }
 
 // Makes a rename in the folder durable; a folder that cannot be synced is
@@ -316,9 +325,10 @@ bool CFile::IsReplacementName(const char* name) {
 
 void CFile::RemovePendingReplacements() noexcept {
     for (std::atomic<char*>& slot : g_pendingReplacements) {
-        // Taken, never freed: free is no call for a signal handler, and the
-        // process is about to end.
-        if (char* path = slot.exchange(nullptr)) ::unlink(path);
+        char* path = slot.load();
+        if (path == nullptr || path == kTakenSlot || !slot.compare_exchange_strong(path, kTakenSlot)) continue;
+        ::unlink(path);
+        slot.store(path);
     }
 }
 

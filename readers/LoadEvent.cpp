@@ -53,6 +53,7 @@ const char* TavLoadEventKindName(TavLoadEvent::Kind kind) {
         case TavLoadEvent::DepthNotFinite: return "depth_not_finite";
         case TavLoadEvent::NoCurveSection: return "no_curve_section";
         case TavLoadEvent::DigitsLostInLbs: return "digits_lost_in_lbs";
+        case TavLoadEvent::ValuesWrittenAsNull: return "values_written_as_null";
     }
     return "unknown";
 }

@@ -19,6 +19,13 @@ import time
 READ_RATIO_GOAL = 1.2  # wellport.read over the C++ load
 PANDAS_RATIO_GOAL = 0.5  # wellport.read over pandas.read_csv of the data section
 READ_PEAK_GOAL = 2.0  # peak of wellport.read over the file's size
+HEADER_RATIO_GOAL = 2.0  # wellport.read(data=False) over reading the header's bytes
+# A header scan of a folder over whole reads of the same files by
+# wellport.read; twice as fast as our own whole read, which itself reads 11
+# to 20 times faster than the common pure-Python LAS reader.
+SCAN_RATIO_GOAL = 0.5
+SCAN_FILES = 1000
+SCAN_SAMPLES = 2000  # samples of each file of the scanned folder
 MEGABYTE = 1e6
 
 
@@ -61,6 +68,42 @@ def data_section(las_path, out_path):
     start = content.index(b"\n", marker + 1) + 1
     with open(out_path, "wb") as out:
         out.write(content[start:])
+
+
+def header_bytes(las_path):
+    """The length of the header of las_path: the bytes up to the line end
+    after its ~A line."""
+    with open(las_path, "rb") as las:
+        start = las.read(1 << 20)
+    marker = start.find(b"\n~A")
+    return start.index(b"\n", marker + 1) + 1
+
+
+def read_header_bytes(las_path, length):
+    with open(las_path, "rb") as las:
+        return las.read(length)
+
+
+def scan_folder(las_path, folder):
+    """Writes SCAN_FILES LAS files of SCAN_SAMPLES samples each (the first
+    samples of las_path) into folder and returns their paths."""
+    import wellport
+
+    whole = wellport.read(las_path)
+    well = wellport.Well(whole.depth[:SCAN_SAMPLES], [wellport.Curve(c.mnemonic, c.data[:SCAN_SAMPLES], unit=c.unit)
+                                                      for c in whole.curves.values()], depth_unit=whole.depth_unit)
+    os.makedirs(folder, exist_ok=True)
+    first = os.path.join(folder, "well-0000.las")
+    wellport.write(well, first, decimals=4)
+    with open(first, "rb") as written:
+        content = written.read()
+    paths = [first]
+    for n in range(1, SCAN_FILES):
+        path = os.path.join(folder, f"well-{n:04d}.las")
+        with open(path, "wb") as copy:
+            copy.write(content)
+        paths.append(path)
+    return paths
 
 
 def measure_peak(what, path):
@@ -129,6 +172,17 @@ def measure(folder, runs):
         "pandas": lambda: pandas.read_csv(data, sep=r"\s+", engine="c", header=None),
     }, runs)
     read_seconds, cxx_seconds, pandas_seconds = seconds["read"], seconds["cxx"], seconds["pandas"]
+    header_length = header_bytes(las)
+    header = interleaved_medians({
+        "read": lambda: wellport.read(las, data=False),
+        "bytes": lambda: read_header_bytes(las, header_length),
+    }, runs)
+    paths = scan_folder(las, os.path.join(folder, "header-scan"))
+    scan_bytes = sum(os.path.getsize(path) for path in paths)
+    scan = interleaved_medians({
+        "headers": lambda: [wellport.read(path, data=False) for path in paths],
+        "whole": lambda: [wellport.read(path) for path in paths],
+    }, runs)
     read_peak = child_peak("read", las)["peak_bytes"]
     df_peak = child_peak("df", las)
 
@@ -137,6 +191,10 @@ def measure(folder, runs):
             read_peak, READ_PEAK_GOAL * size),
         row("python-read-vs-pandas", "wellport.read", size, read_seconds, pandas_seconds, PANDAS_RATIO_GOAL,
             "pandas.read_csv"),
+        row("python-read-header", "read(data=False)", size, header["read"], header["bytes"], HEADER_RATIO_GOAL,
+            "reading the header's bytes"),
+        row("python-header-scan", f"scan of {SCAN_FILES} headers", scan_bytes, scan["headers"], scan["whole"],
+            SCAN_RATIO_GOAL, "wellport.read of each whole"),
     ]
     df_row = {"id": "python-df", "operation": "Well.df()", "file_bytes": size, "peak_bytes": df_peak["peak_bytes"],
               "peak_goal_bytes": df_peak["frame_bytes"],
@@ -159,7 +217,9 @@ def print_table(rows, df_row, runs):
     print(f"Medians of {runs} runs taken in turn, in one process. The floors: the library's own C++ load of the same file with\n"
           "the data-defined index (goal 1.2), and pandas.read_csv(sep=r\"\\s+\", engine=\"c\") of the file's data\n"
           "section alone (goal 0.5: twice as fast). Peaks measured in fresh processes; the read's goal is twice\n"
-          "the file's size.")
+          "the file's size. read(data=False) of the same file beside opening it and reading its header's bytes\n"
+          f"(goal 2.0), and a scan of the headers of {SCAN_FILES} files of {SCAN_SAMPLES} samples beside whole reads of them\n"
+          "by wellport.read (goal 0.5: twice as fast).")
 
 
 def main():

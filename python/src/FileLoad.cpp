@@ -11,10 +11,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,14 +85,43 @@ void NullsToNaN(TavPetrix& well) {
     }
 }
 
-// The first bytes of the file at path, which tell its kind; none when it
-// cannot be read.
-std::string FirstBytesOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(kKindSniffBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(file ? bytes.size() : static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
-    return bytes;
+// How many first bytes are looked at before all of kKindSniffBytes: most
+// headers end within them, and a header-only read then reads little more
+// than its header.
+constexpr std::size_t kFirstLookBytes = 4096;
+
+// Reads up to count more bytes of the file fd onto bytes; fewer only at its
+// end or on a read error.
+void ReadMore(int fd, std::string& bytes, std::size_t count) {
+    std::size_t had = bytes.size();
+    bytes.resize(had + count);
+    while (count > 0) {
+        const ssize_t n = ::read(fd, bytes.data() + had, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        had += static_cast<std::size_t>(n);
+        count -= static_cast<std::size_t>(n);
+    }
+    bytes.resize(had);
+}
+
+// The kind of the regular file at path, from its first bytes (the first
+// few kilobytes, or kKindSniffBytes when those do not decide) and its name;
+// a file that cannot be read has none to show.
+FileKind KindOfRegularFile(const std::string& path) {
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ReadMore(fd, bytes, kFirstLookBytes);
+        const ContentKind first = KindOfContent(bytes);
+        if (first.decided) {
+            ::close(fd);
+            return first.kind;
+        }
+        if (bytes.size() == kFirstLookBytes) ReadMore(fd, bytes, kKindSniffBytes - kFirstLookBytes);
+        ::close(fd);
+    }
+    return KindOfFile(bytes, path);
 }
 
 // A temporary file that holds bytes for one load, removed with the object.
@@ -176,7 +205,7 @@ LoadedFile LoadFile(const std::string& path, const LoadOptions& options, const Q
         // Only a regular file is looked into: the first bytes of a pipe or a
         // device would be gone for the reader.
         const bool regular = found && S_ISREG(info.st_mode);
-        kind = regular ? KindOfFile(FirstBytesOf(path), path) : FileKindOf(path);
+        kind = regular ? KindOfRegularFile(path) : FileKindOf(path);
         // A file that cannot be opened goes to a reader, whose open says why.
         if (kind == FileKind::Unknown && (!found || ::access(path.c_str(), R_OK) != 0)) kind = FileKind::Las;
     }

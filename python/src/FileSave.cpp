@@ -10,14 +10,14 @@
 #include <cerrno>
 
 void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals, FileKind chosen,
-              bool version1) {
+              bool version1, int layout) {
     const FileKind kind = chosen == FileKind::Unknown ? FileKindOf(path) : chosen;
     if (kind == FileKind::Unknown || kind == FileKind::ColumnText) {
         throw WellportFailure(FailureKind::Unsupported, path + ": only LAS (.las) and LBS (.lbs) files are written");
     }
     const bool exactNumbers = !decimals.has_value();
     try {
-        SaveByKind(well, kind, path, SaveSettings{exactNumbers, version1});
+        SaveByKind(well, kind, path, SaveSettings{exactNumbers, version1, layout});
     } catch (const CFileException& error) {
         const int osError = error.m_lOsError > 0 ? static_cast<int>(error.m_lOsError) : EIO;
         throw OsFailure(osError, path, path + ": cannot write: " + CFileException::CauseText(error.m_cause));

@@ -17,5 +17,7 @@
 // decimals. Raises OsFailure when the file cannot be written and
 // WellportFailure (unsupported) for a kind that is not written. Runs without
 // the interpreter's lock.
+// layout: a LAS file's layout, TavReaderLAS::kLayoutByWidth, kLayoutUnwrapped
+// or kLayoutWrapped.
 void SaveFile(TavPetrix& well, const std::string& path, std::optional<int> decimals,
-              FileKind kind = FileKind::Unknown, bool version1 = false);
+              FileKind kind = FileKind::Unknown, bool version1 = false, int layout = -1);

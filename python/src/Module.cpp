@@ -167,11 +167,12 @@ py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<
     const FileKind chosen = kind.empty() ? FileKind::Unknown : KindChoiceOf(kind);
     const std::string path = pathBytes;
     auto well = WellFromPython(parts);
+    const int layout = parts.contains("layout") ? parts["layout"].cast<int>() : TavReaderLAS::kLayoutByWidth;
     std::vector<std::string> entries;
     {
         const py::gil_scoped_release unlocked;
         const LoadChannels channels([](const std::string&) { return false; });
-        SaveFile(*well, path, decimals, chosen, version1);
+        SaveFile(*well, path, decimals, chosen, version1, layout);
         for (const LoadEvent& event : channels.Events()) {
             if (event.kind == LoadEvent::Kind::LogEntry) entries.push_back(event.text);
         }

@@ -157,6 +157,8 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
     result["null"] = static_cast<double>(well.GetNull());
     result["depth_unit"] = TextToPython(well.GetDepthUnit());
     result["irregular"] = owner->irregular;
+    const int wrapped = well.GetFileWrapped();
+    result["wrapped"] = wrapped < 0 ? py::object(py::none()) : py::object(py::bool_(wrapped == 1));
     result["header"] = HeaderToPython(*owner);
     result["header_range"] = HeaderRangeToPython(*owner);
     result["header_only"] = owner->headerOnly;

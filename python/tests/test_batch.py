@@ -64,6 +64,7 @@ def test_convert_on_local_processes(inputs, tmp_path):
     ({"decimals": 4}, False, lambda text, well: "1500.0000" in text),
     ({"decimals": 1}, False, lambda text, well: " 42.7 " in text),
     ({"index": "grid"}, False, lambda text, well: len(well) == 41),
+    ({"wrap": True}, False, lambda text, well: "WRAP. YES" in text and len(well) == 41),
 ])
 def test_options_pass_to_each_file(tmp_path, options, short_line_ok, check):
     sources = [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "problems" / "short-line.las"]
@@ -75,7 +76,7 @@ def test_options_pass_to_each_file(tmp_path, options, short_line_ok, check):
 
 
 @pytest.mark.parametrize("options", [{"to": "csv"}, {"index": "depth"}, {"on_bad_sample": "ask"},
-                                     {"decimals": "4"}])
+                                     {"decimals": "4"}, {"wrap": "yes"}])
 def test_unknown_options_are_refused(tmp_path, options):
     with pytest.raises(ValueError):
         wellport.batch.convert([], tmp_path, **options)

@@ -74,3 +74,30 @@ def test_falling_depths_are_a_wellport_error(tmp_path):
                          depth_unit="M")
     with pytest.raises(wellport.Error, match="must not decrease"):
         wellport.write(well, tmp_path / "falling.las")
+
+
+def _wide_las(curves):
+    lines = ["~V", "VERS. 2.0 :", "WRAP. NO :", "~W", "STRT.M 1000 :", "STOP.M 1001 :", "STEP.M 1 :",
+             "NULL. -999.25 :", "~C", "DEPT.M : depth"]
+    lines += [f"C{c}.U : curve" for c in range(curves)]
+    lines.append("~A")
+    for depth in (1000, 1001):
+        lines.append(" ".join([str(depth)] + [f"{c}.1234" for c in range(curves)]))
+    return "\n".join(lines) + "\n"
+
+
+@pytest.mark.parametrize("wrap, expected", [(None, "WRAP. NO:"), (True, "WRAP. YES:"), (False, "WRAP. NO:")])
+def test_write_keeps_or_chooses_the_layout(tmp_path, wrap, expected):
+    path = tmp_path / "wide.las"
+    path.write_text(_wide_las(40))
+    well = wellport.read(path)
+    assert well.wrapped is False
+    wellport.write(well, tmp_path / "out.las", wrap=wrap)
+    assert expected in (tmp_path / "out.las").read_text()
+    assert wellport.read(tmp_path / "out.las")["C39"].tolist() == well["C39"].tolist()
+
+
+def test_a_well_made_in_python_is_wrapped_by_width(tmp_path):
+    curves = [wellport.Curve(f"C{c}", np.full(2, 1.5, np.float32)) for c in range(40)]
+    wellport.write(wellport.Well(np.array([0.0, 1.0]), curves, depth_unit="M"), tmp_path / "made.las")
+    assert "WRAP. YES:" in (tmp_path / "made.las").read_text()

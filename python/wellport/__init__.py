@@ -53,7 +53,7 @@ def _well_of(parts: dict[str, Any]) -> Well:
     header_range = HeaderRange(*declared) if declared is not None else None
     return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
                 header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]],
-                header_range=header_range)
+                header_range=header_range, wrapped=parts["wrapped"])
 
 
 def _is_content(text: Union[str, bytes]) -> bool:

@@ -92,11 +92,12 @@ class Well:
     irregular: bool
     header: Header
     header_range: Optional[HeaderRange]
+    wrapped: Optional[bool]
     messages: list[str]
     def __init__(self, depth: npt.ArrayLike, curves: Iterable[Curve] = ..., *, depth_unit: str = ...,
                  null: float = ..., index: Optional[HeaderItem] = ..., header: Optional[Header] = ...,
                  irregular: Optional[bool] = ..., messages: Iterable[str] = ...,
-                 header_range: Optional[HeaderRange] = ...) -> None: ...
+                 header_range: Optional[HeaderRange] = ..., wrapped: Optional[bool] = ...) -> None: ...
     @property
     def null(self) -> float: ...
     @null.setter
@@ -125,4 +126,4 @@ class Well:
 def read(source: _Source, *, kind: _Kind = ..., index: _IndexChoice = ..., on_bad_sample: _OnBadSample = ...,
          data: bool = ..., threads: Optional[int] = ...) -> Well: ...
 def write(well: Well, target: _Target, *, decimals: Optional[int] = ..., version: Literal["2.0", "1.2"] = ...,
-          kind: Optional[Literal["las", "lbs"]] = ...) -> None: ...
+          kind: Optional[Literal["las", "lbs"]] = ..., wrap: Optional[bool] = ...) -> None: ...

@@ -26,6 +26,10 @@ def _values(data: np.ndarray) -> np.ndarray:
     return np.ascontiguousarray(data, dtype=dtype)
 
 
+# The writers' layout by the width of a sample's line.
+_LAYOUT_BY_WIDTH = -1
+
+
 def _parts(well: Well, decimals: Optional[int]) -> dict[str, Any]:
     items = [("version", item.mnemonic, item.unit, item.value, item.description) for item in well.header.version]
     items += [("well", item.mnemonic, item.unit, _item_value(item.value), item.description)
@@ -76,7 +80,8 @@ def _kind_of(name: Optional[str], kind: Optional[str]) -> str:
 
 
 def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], *, decimals: Optional[int] = None,
-          version: Literal["2.0", "1.2"] = "2.0", kind: Optional[Literal["las", "lbs"]] = None) -> None:
+          version: Literal["2.0", "1.2"] = "2.0", kind: Optional[Literal["las", "lbs"]] = None,
+          wrap: Optional[bool] = None) -> None:
     """Writes the well as LAS or LBS into target: a path, or a writable
     binary or text file object (LAS text only for a text one).
 
@@ -93,6 +98,11 @@ def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], 
 
     version: "2.0", or "1.2", whose well section gives each text item's
     description before the colon and its value after it.
+
+    wrap: the layout of a LAS file's data. None keeps the layout the well
+    was read with (Well.wrapped), however wide its lines, and for a well
+    not read from a LAS file wraps a sample whose line would pass 200
+    characters; True always wraps, False always writes one line per sample.
 
     Mnemonics with a dot and units with a blank or a colon raise ValueError,
     since the file would read back otherwise.
@@ -112,28 +122,34 @@ def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], 
     if version not in ("2.0", "1.2"):
         raise ValueError(f'version must be "2.0" or "1.2", not {version!r}')
     _check_names(well)
+    if wrap is not None and not isinstance(wrap, bool):
+        raise ValueError(f"wrap must be None, True or False, not {wrap!r}")
+    kept = wrap if wrap is not None else well.wrapped
+    layout = _LAYOUT_BY_WIDTH if kept is None else int(kept)
     if hasattr(target, "write"):
-        _write_stream(well, target, decimals, version, kind)  # type: ignore[arg-type]
+        _write_stream(well, target, decimals, version, kind, layout)  # type: ignore[arg-type]
         return
     path = os.fspath(target)  # type: ignore[arg-type]
-    _write_path(well, path, decimals, version, kind)
+    _write_path(well, path, decimals, version, kind, layout)
 
 
 def _write_path(well: Well, path: Union[str, bytes], decimals: Optional[int], version: str,
-                kind: Optional[str]) -> None:
+                kind: Optional[str], layout: int) -> None:
     name = os.fsdecode(path)
     chosen = _kind_of(name, kind) if kind is not None else None
     # Four decimals are the writers' own classic numbers; other counts round
     # the values, which the exact numbers then write as they are.
     rounding = decimals if decimals is not None and decimals != 4 and _kind_of(name, chosen) == "las" else None
-    messages = _wellport.write(_parts(well, rounding), os.fsencode(path), 4 if decimals == 4 else None,
-                               chosen or "", version == "1.2")
+    parts = _parts(well, rounding)
+    parts["layout"] = layout
+    messages = _wellport.write(parts, os.fsencode(path), 4 if decimals == 4 else None, chosen or "",
+                               version == "1.2")
     for text in messages:
         warnings.warn(f"{name}: {text}", WellportWarning, stacklevel=3)
 
 
 def _write_stream(well: Well, stream: IO[Any], decimals: Optional[int], version: str,
-                  kind: Optional[str]) -> None:
+                  kind: Optional[str], layout: int) -> None:
     name = getattr(stream, "name", None)
     chosen = _kind_of(name if isinstance(name, str) else None, kind)
     text = isinstance(stream, io.TextIOBase) or "b" not in getattr(stream, "mode", "b")
@@ -143,7 +159,7 @@ def _write_stream(well: Well, stream: IO[Any], decimals: Optional[int], version:
     # own and copied into the stream.
     with tempfile.TemporaryDirectory(prefix="wellport-write-") as folder:
         path = os.path.join(folder, f"well.{chosen}")
-        _write_path(well, path, decimals, version, chosen)
+        _write_path(well, path, decimals, version, chosen, layout)
         with open(path, "rb") as written:
             content = written.read()
     stream.write(content.decode("utf-8", "surrogateescape") if text else content)

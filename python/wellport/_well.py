@@ -279,6 +279,9 @@ class Well:
         header: the Header, by section.
         header_range: the HeaderRange the file declared, or None (a well not
             read from a LAS or LBS file).
+        wrapped: the layout of the LAS file the well was read from (True
+            wrapped, False one line per sample), which write keeps; None for
+            a well read from another kind of file or made in Python.
         messages: the message texts and error-log entries of the load.
 
     A Well is indexed by mnemonic: well["GR"] is that curve's values and the
@@ -286,12 +289,12 @@ class Well:
     index first, then the curves. len(well) is the number of samples.
     """
 
-    __slots__ = ("depth", "curves", "index", "_null", "irregular", "header", "header_range", "messages")
+    __slots__ = ("depth", "curves", "index", "_null", "irregular", "header", "header_range", "messages", "wrapped")
 
     def __init__(self, depth: Any, curves: Iterable[Curve] = (), *, depth_unit: str = "",
                  null: float = NULL_VALUE, index: Optional[HeaderItem] = None, header: Optional[Header] = None,
                  irregular: Optional[bool] = None, messages: Iterable[str] = (),
-                 header_range: Optional[HeaderRange] = None) -> None:
+                 header_range: Optional[HeaderRange] = None, wrapped: Optional[bool] = None) -> None:
         self.depth = np.asarray(depth, dtype=np.float64)
         self.curves: dict[str, Curve] = {curve.mnemonic: curve for curve in curves}
         self.index = index if index is not None else HeaderItem("DEPT", depth_unit, "", "DEPTH")
@@ -304,6 +307,7 @@ class Well:
         self.null = self.null  # the NULL item, where there is one, takes the well's null value
         self.header_range = header_range
         self.messages = list(messages)
+        self.wrapped = wrapped
 
     @property
     def null(self) -> float:

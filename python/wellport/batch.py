@@ -40,7 +40,7 @@ def _convert_one(source: str, output: str, options: dict[str, Any]) -> ConvertRe
 
     try:
         well = _read(source, "auto", options["index"], options["on_bad_sample"], warn=False, threads=1)
-        write(well, output, decimals=options["decimals"])
+        write(well, output, decimals=options["decimals"], wrap=options["wrap"])
     except Exception as error:
         return ConvertResult(source, None, f"{type(error).__name__}: {error}")
     return ConvertResult(source, output, None)
@@ -86,12 +86,14 @@ def _on_processes(jobs: list[tuple[str, str]], workers: Optional[int], options: 
 def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, os.PathLike[str]], *,
             to: Literal["las", "lbs"] = "lbs", client: Any = None, workers: Optional[int] = None,
             on_bad_sample: Union[Literal["stop", "continue"], Callable[[str], bool]] = "stop",
-            index: Literal["data", "grid"] = "data", decimals: Optional[int] = None) -> list[ConvertResult]:
+            index: Literal["data", "grid"] = "data", decimals: Optional[int] = None,
+            wrap: Optional[bool] = None) -> list[ConvertResult]:
     """Converts each file (LAS, LBS or column text) into out_dir as LBS
     (to="lbs") or LAS (to="las"), named after the input, read as
     wellport.read reads it (on_bad_sample and index as there: by default the
     data-defined index, and a bad sample fails the file) and written as
-    wellport.write writes it (decimals as there: by default exact numbers).
+    wellport.write writes it (decimals and wrap as there: by default exact
+    numbers, and each LAS file's data in the layout it was read with).
     A callable on_bad_sample runs on the workers, so it must be picklable
     (a function of a module, not a lambda).
 
@@ -113,7 +115,9 @@ def convert(paths: Iterable[Union[str, os.PathLike[str]]], out_dir: Union[str, o
         raise ValueError(f'on_bad_sample must be "stop", "continue" or a callable, not {on_bad_sample!r}')
     if decimals is not None and (isinstance(decimals, bool) or not isinstance(decimals, int)):
         raise ValueError(f"decimals must be None or a count of decimals, not {decimals!r}")
-    options = {"on_bad_sample": on_bad_sample, "index": index, "decimals": decimals}
+    if wrap is not None and not isinstance(wrap, bool):
+        raise ValueError(f"wrap must be None, True or False, not {wrap!r}")
+    options = {"on_bad_sample": on_bad_sample, "index": index, "decimals": decimals, "wrap": wrap}
     sources = [os.fspath(path) for path in paths]
     folder = os.fspath(out_dir)
     os.makedirs(folder, exist_ok=True)

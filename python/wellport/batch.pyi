@@ -15,4 +15,5 @@ class ConvertResult(NamedTuple):
 def convert(paths: Iterable[_PathLike], out_dir: _PathLike, *, to: Literal["las", "lbs"] = ..., client: Any = ...,
             workers: Optional[int] = ...,
             on_bad_sample: Union[Literal["stop", "continue"], Callable[[str], bool]] = ...,
-            index: Literal["data", "grid"] = ..., decimals: Optional[int] = ...) -> list[ConvertResult]: ...
+            index: Literal["data", "grid"] = ..., decimals: Optional[int] = ...,
+            wrap: Optional[bool] = ...) -> list[ConvertResult]: ...

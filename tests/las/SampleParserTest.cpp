@@ -135,9 +135,12 @@ TEST_F(SampleLoad, WrappedSamplesAndTheirLogEntries) {
         {"1000.5\n10 20 30 40\n", {}, {}, {Overflow(5, "1000.5")}, true, 0, {}},
         {"1000\n10 20 30\n1000.5\n10 20\n30 40\n", {}, {}, {Overflow(5, "1000.5")}, true, 0, {}},
         {"1000.5 10\n20 30\n", {}, {}, {DepthLine("1000.5")}, true, 0, {}},
-        // Data that end inside a sample: that sample is not placed.
-        {"1000\n10 20 30\n1000.5\n", {}, {}, {}, false, 1, {kNull, kNull, kNull, kNull}},
-        {"1000\n10 20 30\n1000.5\n", {}, {}, {}, false, 0, {1000, 10, 20, 30}},
+        // Data that end inside a sample: it is short of values, asked about
+        // as an unwrapped line is; Yes places what it has.
+        {"1000\n10 20 30\n1000.5\n", {IDYES}, {TooFew(1, "1000.5")}, {}, false, 1, {1000.5, kNull, kNull, kNull}},
+        {"1000\n10 20 30\n1000.5\n", {IDYES}, {TooFew(1, "1000.5")}, {}, false, 0, {1000, 10, 20, 30}},
+        {"1000\n10 20 30\n1000.5\n10\n", {IDYES}, {TooFew(2, "1000.5")}, {}, false, 1, {1000.5, 10, kNull, kNull}},
+        {"1000\n10 20 30\n1000.5\n", {IDNO}, {TooFew(1, "1000.5")}, {}, true, 0, {}},
         // A sample one value short takes the next depth line as its last value.
         {"1000\n10 20\n1000.5\n10 20 30\n", {}, {}, {DepthLine("10")}, true, 0, {}},
         // Words that are no number are asked about in this layout too.

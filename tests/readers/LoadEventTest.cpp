@@ -151,7 +151,7 @@ TEST(LoadEvent, MalformedAndUnsupportedFilesHaveTheirOwnKinds) {
 
 TEST(LoadEvent, EveryKindHasANameOfItsOwn) {
     std::set<std::string> names;
-    for (int kind = TavLoadEvent::MalformedFile; kind <= TavLoadEvent::DigitsLostInLbs; ++kind) {
+    for (int kind = TavLoadEvent::MalformedFile; kind <= TavLoadEvent::ValuesWrittenAsNull; ++kind) {
         const std::string name = TavLoadEventKindName(static_cast<TavLoadEvent::Kind>(kind));
         EXPECT_NE(name, "unknown") << kind;
         EXPECT_TRUE(names.insert(name).second) << name;

@@ -99,3 +99,17 @@ TEST(KeptDoublesSaveOfFloats, LbsOfAHostWellLogsNothing) {
     reader.Save(well);
     EXPECT_TRUE(log.entries.empty());
 }
+
+TEST(LbsHeaderNumbers, ExactNumbersKeepTheDigitsOfTheRange) {
+    TavPetrix well;
+    SetRange(well, 2961.68446221064, 2962.18446221064, 0.25, "M", 3);
+    AddCurve(well, "GR", "GAPI", "", {1, 2, 3});
+    wptest::TempDir dir;
+    TavReaderLBS reader;
+    reader.SetExactNumbers(1);
+    reader.Open(dir.File("well.lbs").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    reader.Save(well);
+    const std::string text = wptest::ReadAll(dir.File("well.lbs"));
+    EXPECT_NE(text.find("STRT.M 2961.68446221064:"), std::string::npos);
+    EXPECT_NE(text.find("STOP.M 2962.18446221064:"), std::string::npos);
+}

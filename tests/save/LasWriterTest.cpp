@@ -146,6 +146,20 @@ TEST_F(LasWriter, ValuesBeyond1e20BecomeNullOnlyInTheUnwrappedLayout) {
                             "99999993207994712064.0000 -99999993207994712064.0000    1.5000    1.5000", "   1.5000"));
 }
 
+TEST_F(LasWriter, ValuesWrittenAsNullAreLoggedOnceNamingTheirCurves) {
+    TavPetrix well;
+    SetRange(well, 100, 102, 1, "M", 3);
+    AddCurve(well, "GR", "", "", {1.5f, 2.5f, 3.5f});
+    AddCurve(well, "COUNT", "", "", {1.5f, 3e20f, 4e20f});
+    AddCurve(well, "FLUX", "", "", {1.5f, 2.5f, -3e20f});
+    wptest::ErrLogRecorder log;
+    Save(well);
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message,
+              "Values beyond +-1e20 of the curves COUNT, FLUX are written as the null value, the first at depth 101; "
+              "exact numbers write them as they are.");
+}
+
 TEST_F(LasWriter, WrappedLinesHoldAtMost77CharactersAndNoTrailingSpace) {
     TavPetrix well;
     SetRange(well, 1000, 1000.5, 0.5, "M", 2);

@@ -17,7 +17,7 @@ TEST(Check, CleanFilesSayCleanAndExitZero) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_EQ(run.out, Example("ashgrove-4-17.las") + ": clean\n" + Example("bracken-2-9-wrapped.las") + ": clean\n" +
                            Example("corrie-11-v12.las") + ": clean\n" + Example("ashgrove-4-17-core.csv") +
-                           ": clean\n");
+                           ": clean\n4 files: 4 clean, 0 not clean, 0 failed\n");
 }
 
 TEST(Check, ListsEveryMessageOfEveryFile) {
@@ -43,7 +43,8 @@ TEST(Check, ListsEveryMessageOfEveryFile) {
               "nomarker.las: not clean (1 problem)\n"
               "missing.las: error: cannot open: file not found (No such file or directory)\n"
               "missing.las: not clean (1 problem)\n"
-              "small.las: clean\n");
+              "small.las: clean\n"
+              "5 files: 1 clean, 2 not clean, 2 failed\n");
 }
 
 // --json: the same findings as one JSON array, one object per file, each

@@ -183,3 +183,51 @@ TEST(Convert, ALoadThatKeptNothingIsAFailure) {
 
 }  // namespace
 }  // namespace wptest
+
+namespace wptest {
+namespace {
+
+std::string WideUnwrappedLas(int curves) {
+    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nSTRT.M 1000 :\nSTOP.M 1001 :\nSTEP.M 0.5 :\nNULL. -999.25 :\n~C\n"
+                       "DEPT.M : depth\n";
+    for (int c = 0; c < curves; ++c) text += "C" + std::to_string(c) + ".U : curve\n";
+    text += "~A\n";
+    for (const char* depth : {"1000", "1000.5", "1001"}) {
+        text += depth;
+        for (int c = 0; c < curves; ++c) text += " " + std::to_string(c) + ".1234";
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// A conversion keeps the layout of a LAS input unless --wrap chooses one.
+TEST(Convert, LayoutIsKeptOrChosen) {
+    TempDir dir;
+    const std::string wide = dir.Write("wide.las", WideUnwrappedLas(40));
+    const struct {
+        std::string input;
+        std::vector<std::string> options;
+        const char* wrapLine;
+    } cases[] = {
+        {wide, {}, "WRAP. NO:"},
+        {wide, {"--wrap", "auto"}, "WRAP. YES:"},
+        {Example("bracken-2-9-wrapped.las"), {}, "WRAP. YES:"},
+        {Example("bracken-2-9-wrapped.las"), {"--wrap", "no"}, "WRAP. NO:"},
+        {Example("ashgrove-4-17.las"), {"--wrap", "yes"}, "WRAP. YES:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input + (c.options.empty() ? "" : " " + c.options[1]));
+        std::vector<std::string> arguments = {"convert", "--force"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(c.input);
+        arguments.push_back(dir.File("out.las"));
+        const ToolRun run = RunTool(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadAll(dir.File("out.las")).find(std::string("\n") + c.wrapLine), std::string::npos);
+        ExpectSameWell(*LoadWithLibrary(c.input), *LoadWithLibrary(dir.File("out.las")));
+    }
+}
+
+}  // namespace wptest

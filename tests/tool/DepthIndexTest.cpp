@@ -79,7 +79,8 @@ TEST(DepthIndex, HeaderRangeThatDisagreesIsShownByInfoAndReportedByCheck) {
 
     const ToolRun check = RunTool({"check", "longer.las"}, dir.path().string());
     EXPECT_EQ(check.exitCode, 1);
-    EXPECT_EQ(check.out, "longer.las: log: " + entry + "\nlonger.las: not clean (1 problem)\n");
+    EXPECT_EQ(check.out, "longer.las: log: " + entry +
+                             "\nlonger.las: not clean (1 problem)\n1 file: 0 clean, 1 not clean, 0 failed\n");
 
     // From the data: one row per data line, each with its depth.
     EXPECT_EQ(RunTool({"export", "longer.las"}, dir.path().string()).out, "DEPT,GR\n100,1\n100.5,2\n101,3\n");

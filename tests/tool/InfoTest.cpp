@@ -168,7 +168,9 @@ TEST(Info, AFileTheLibraryRefusesIsAFailure) {
         const ToolRun run = RunTool({"info", path});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "wellport: " + path + ": " + message + "\n");
+        // The line names the file once.
+        const std::string shown = message.rfind("f.las ", 0) == 0 ? message.substr(6) : message;
+        EXPECT_EQ(run.err, "wellport: " + path + ": " + shown + "\n");
 
         const ToolRun jsonRun = RunTool({"info", "--json", path});
         EXPECT_EQ(jsonRun.exitCode, 1);

@@ -1,6 +1,9 @@
 // wellport check: loads each file, answering every question Yes, and lists
 // every message box and error-log entry that the load raised.
+#include "BatchProgress.h"
 #include "Commands.h"
+#include "DisplayName.h"
+#include "FolderInputs.h"
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
@@ -27,6 +30,7 @@ struct CheckOptions {
     unsigned jobs = 1;
     bool json = false;
     bool formatJson = false;  // --format json, the other spelling of --json
+    bool recursive = false;
 };
 
 const char* KindLabel(LoadMessages::Event::Kind kind) {
@@ -50,6 +54,10 @@ struct Findings {
     std::string file;
     std::vector<Problem> problems;
     bool Clean() const { return problems.empty(); }
+    // The file could not be read or loaded at all.
+    bool Failed() const {
+        return std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return p.label == "error"; });
+    }
 };
 
 Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThreads) {
@@ -69,12 +77,13 @@ Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThre
 // The file's findings, one line each, and its last line.
 std::string FindingsText(const Findings& findings) {
     std::string text;
+    const std::string name = DisplayName(findings.file);
     for (const Problem& problem : findings.problems) {
-        text += findings.file + ": " + problem.label + ": " + problem.event.text + '\n';
+        text += name + ": " + problem.label + ": " + WithoutLeadingName(problem.event.text, findings.file) + '\n';
     }
     const std::size_t count = findings.problems.size();
-    if (count == 0) return text + findings.file + ": clean\n";
-    return text + findings.file + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
+    if (count == 0) return text + name + ": clean\n";
+    return text + name + ": not clean (" + std::to_string(count) + (count == 1 ? " problem" : " problems") +
            ")\n";
 }
 
@@ -106,25 +115,37 @@ nlohmann::ordered_json FindingsJson(const Findings& findings) {
 }
 
 int RunCheck(const CheckOptions& options) {
-    bool clean = true;
+    const std::vector<std::string> files = InputPaths(ExpandInputs(options.files, options.recursive));
+    if (files.empty()) throw UsageError("check: the folders given hold no LAS, LBS or column-text files");
+    std::size_t cleanFiles = 0;
+    std::size_t failedFiles = 0;
     auto documents = nlohmann::ordered_json::array();
     // Standard input is read by one load at a time.
-    const bool sequential = std::any_of(options.files.begin(), options.files.end(), IsStandardInput);
+    const bool sequential = std::any_of(files.begin(), files.end(), IsStandardInput);
+    BatchProgress progress(options.json ? 0 : files.size());
+    progress.Show(0, files[0]);
     RunInInputOrder(
-        options.files.size(), sequential ? 1u : BatchJobs(options.jobs),
-        [&](std::size_t i) {
-            return CheckFile(options.files[i], options.index, LoadThreadsOf(options.jobs, options.files.size()));
-        },
-        [&](std::size_t, const Findings& findings) {
-            clean = findings.Clean() && clean;
+        files.size(), sequential ? 1u : BatchJobs(options.jobs),
+        [&](std::size_t i) { return CheckFile(files[i], options.index, LoadThreadsOf(options.jobs, files.size())); },
+        [&](std::size_t i, const Findings& findings) {
+            if (findings.Clean()) ++cleanFiles;
+            if (findings.Failed()) ++failedFiles;
             if (options.json) {
                 documents.push_back(FindingsJson(findings));
-            } else {
-                std::cout << FindingsText(findings) << std::flush;
+                return;
             }
+            progress.Clear();
+            std::cout << FindingsText(findings) << std::flush;
+            if (i + 1 < files.size()) progress.Show(i + 1, files[i + 1]);
         });
-    if (options.json) std::cout << JsonText(documents);
-    return clean ? kExitSuccess : kExitFileError;
+    if (options.json) {
+        std::cout << JsonText(documents);
+    } else {
+        const std::size_t notClean = files.size() - cleanFiles - failedFiles;
+        std::cout << files.size() << (files.size() == 1 ? " file: " : " files: ") << cleanFiles << " clean, "
+                  << notClean << " not clean, " << failedFiles << " failed\n";
+    }
+    return cleanFiles == files.size() ? kExitSuccess : kExitFileError;
 }
 
 }  // namespace
@@ -135,7 +156,9 @@ Command AddCheckCommand(CLI::App& application) {
         "check",
         "Load each file, answering every question Yes, and print every message and error-log entry of the load; "
         "the last line for each file says whether it is clean. Exit code 1 when any file is not clean");
-    command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    command->add_option("FILE", options->files, "LAS, LBS or column-text files, or with -r folders")->required();
+    command->add_flag("-r,--recursive", options->recursive,
+                      "Check the files in the folders given and all their subfolders");
     command->add_flag("--json", options->json,
                       "Print one JSON document: an array with one object per file, its problems and whether it is "
                       "clean");

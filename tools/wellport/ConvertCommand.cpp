@@ -1,5 +1,8 @@
 // wellport convert: one file to LAS or LBS, or a batch of files into a folder.
+#include "BatchProgress.h"
 #include "Commands.h"
+#include "DisplayName.h"
+#include "FolderInputs.h"
 #include "InputOrder.h"
 #include "JobsOption.h"
 #include "LoadWell.h"
@@ -48,8 +51,10 @@ struct ConvertOptions {
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
     NumberWriting numbers = NumberWriting::Exact;
+    WrapChoice wrap = WrapChoice::Keep;
     unsigned jobs = 1;
     std::optional<BatchSync> sync;
+    bool recursive = false;
 };
 
 // What converting one file of a batch printed: its load's messages for
@@ -82,8 +87,10 @@ std::string ConvertFile(const std::string& input, const std::string& output, Fil
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
     const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
-    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers);
-    return InputName(input) + " -> " + output + " (" + Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
+    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers,
+             options.wrap);
+    return DisplayName(InputName(input)) + " -> " + DisplayName(output) + " (" +
+           Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
 }
 
@@ -131,7 +138,9 @@ bool SyncFileSystem(const std::string& folder) {
     return synced;
 }
 
-int RunBatch(const ConvertOptions& options) {
+// subfolders: for each input, the folder beneath --out-dir that its output
+// goes in, mirroring where a walked folder held it.
+int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subfolders) {
     const FileKind outputKind = *options.to;
     const char* extension = outputKind == FileKind::Lbs ? ".lbs" : ".las";
     std::error_code error;
@@ -146,8 +155,11 @@ int RunBatch(const ConvertOptions& options) {
     std::vector<bool> repeated;
     std::set<std::string> named;
     std::set<std::string> inputs;
-    for (const std::string& input : options.files) {
-        outputs.push_back((fs::path(options.outDir) / fs::path(input).stem()).string() + extension);
+    for (std::size_t i = 0; i < options.files.size(); ++i) {
+        const std::string& input = options.files[i];
+        const fs::path folder = fs::path(options.outDir) / subfolders[i];
+        if (!subfolders[i].empty()) fs::create_directories(folder, error);
+        outputs.push_back((folder / fs::path(input).stem()).string() + extension);
         repeated.push_back(!named.insert(fs::absolute(outputs.back()).lexically_normal().string()).second);
         inputs.insert(fs::absolute(input).lexically_normal().string());
     }
@@ -161,15 +173,7 @@ int RunBatch(const ConvertOptions& options) {
                             });
     const LoadMessages::Echo echo = sequential ? LoadMessages::Echo::StandardError : LoadMessages::Echo::Kept;
 
-    const bool showProgress = ::isatty(STDERR_FILENO);
-    // The progress line leaves the cursor at its start, so that a message
-    // of a load writes over it and the next line replaces it.
-    const auto progress = [&](std::size_t i) {
-        if (showProgress && i < options.files.size()) {
-            std::cerr << "\r[" << i + 1 << "/" << options.files.size() << "] " << options.files[i] << "\033[K\r"
-                      << std::flush;
-        }
-    };
+    BatchProgress progress(options.files.size());
     const auto convert = [&](std::size_t i) {
         const std::string& input = options.files[i];
         const std::string& output = outputs[i];
@@ -179,21 +183,23 @@ int RunBatch(const ConvertOptions& options) {
             if (repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
             result.line = ConvertFile(input, output, outputKind, options, messages);
         } catch (const ToolError& failure) {
-            result.line = input + ": failed: " + (failure.File() == input ? "" : failure.File() + ": ") + failure.what();
+            result.line = DisplayName(input) + ": failed: " +
+                          (failure.File() == input ? "" : DisplayName(failure.File()) + ": ") +
+                          WithoutLeadingName(failure.what(), input);
             result.failed = true;
         }
         result.messages = messages.Echoed();
         return result;
     };
     std::size_t failed = 0;
-    progress(0);
+    progress.Show(0, options.files[0]);
     RunInInputOrder(options.files.size(), sequential ? 1u : BatchJobs(options.jobs), convert,
                     [&](std::size_t i, const BatchResult& result) {
-                        if (showProgress) std::cerr << "\033[K" << std::flush;
+                        progress.Clear();
                         std::cerr << result.messages << std::flush;
                         std::cout << result.line << std::endl;
                         if (result.failed) ++failed;
-                        progress(i + 1);
+                        if (i + 1 < options.files.size()) progress.Show(i + 1, options.files[i + 1]);
                     });
     std::cout << Plural(options.files.size(), "file") << ": " << options.files.size() - failed << " converted, "
               << failed << " failed\n";
@@ -202,6 +208,7 @@ int RunBatch(const ConvertOptions& options) {
 }
 
 int RunConvert(const ConvertOptions& options) {
+    PrepareAnswers(options.policy, options.files);
     const bool batch = !options.outDir.empty();
     if (batch && !options.to) throw UsageError("convert: --out-dir needs --to las|lbs");
     if (batch && !options.output.empty()) throw UsageError("convert: -o and --out-dir do not go together");
@@ -209,7 +216,14 @@ int RunConvert(const ConvertOptions& options) {
     if (!batch && options.files.size() != (options.output.empty() ? 2u : 1u)) {
         throw UsageError("convert: give IN OUT, IN -o OUT, or --to las|lbs --out-dir DIR FILE...");
     }
-    return batch ? RunBatch(options) : RunSingle(options);
+    if (!batch) return RunSingle(options);
+    const std::vector<InputFile> inputs = ExpandInputs(options.files, options.recursive);
+    if (inputs.empty()) throw UsageError("convert: the folders given hold no LAS, LBS or column-text files");
+    ConvertOptions expanded = options;
+    expanded.files = InputPaths(inputs);
+    std::vector<std::string> subfolders;
+    for (const InputFile& input : inputs) subfolders.push_back(input.subfolder);
+    return RunBatch(expanded, subfolders);
 }
 
 }  // namespace
@@ -228,6 +242,9 @@ Command AddConvertCommand(CLI::App& application) {
         ->transform(ChoiceOf(kinds))
         ->option_text("las|lbs");
     command->add_option("--out-dir", options->outDir, "Batch: the folder for the converted files");
+    command->add_flag("-r,--recursive", options->recursive,
+                      "Batch: convert the files in the folders given and all their subfolders, each output in the "
+                      "same subfolder of the --out-dir folder");
     command->add_flag("--force", options->force, "Replace output files that exist");
     command->add_flag("--allow-empty", options->allowEmpty,
                       "Write a file whose load kept no curves or no samples, instead of counting it as failed");
@@ -239,6 +256,14 @@ Command AddConvertCommand(CLI::App& application) {
                      "or 4 (the classic layout: every data value with four decimals)")
         ->transform(ChoiceOf(decimals))
         ->option_text("exact|4");
+    const std::map<std::string, WrapChoice> wraps{{"auto", WrapChoice::Auto}, {"yes", WrapChoice::Yes},
+                                                  {"no", WrapChoice::No}};
+    command
+        ->add_option("--wrap", options->wrap,
+                     "LAS layout: auto (wrapped when a sample's line would pass 200 characters), yes or no; by "
+                     "default a LAS input keeps its own layout and any other input is written by width")
+        ->transform(ChoiceOf(wraps))
+        ->option_text("auto|yes|no");
     AddQuestionPolicyOption(*command, options->policy);
     AddDepthIndexOption(*command, options->index);
     const std::map<std::string, BatchSync> syncs{{"each", BatchSync::Each}, {"end", BatchSync::End}, {"none", BatchSync::None}};

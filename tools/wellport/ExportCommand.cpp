@@ -205,6 +205,7 @@ ExportFormat ChosenFormat(const ExportOptions& options) {
 }
 
 int RunExport(const ExportOptions& options) {
+    PrepareAnswers(options.policy, {options.file});
     const ExportFormat format = ChosenFormat(options);
     if (options.top && options.base && !(*options.top <= *options.base)) {
         throw UsageError("export: --top must not be a greater depth than --base");

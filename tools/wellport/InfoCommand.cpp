@@ -1,6 +1,7 @@
 // wellport info: what a file holds, as aligned text or as one JSON document.
 #include "Commands.h"
 #include "CurveValues.h"
+#include "FolderInputs.h"
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "ParseErrors.h"
@@ -26,6 +27,7 @@ struct InfoOptions {
     bool json = false;
     bool formatJson = false;  // --format json, the other spelling of --json
     bool headerOnly = false;
+    bool recursive = false;
     QuestionPolicy policy = QuestionPolicy::Stop;
     DepthIndexChoice index = DepthIndexChoice::FromData;
 };
@@ -180,6 +182,7 @@ std::string Refusal(const LoadMessages& messages) {
 }
 
 int RunInfo(const InfoOptions& options) {
+    PrepareAnswers(options.policy, options.files);
     int exitCode = kExitSuccess;
     auto documents = nlohmann::ordered_json::array();
     bool first = true;
@@ -217,7 +220,9 @@ Command AddInfoCommand(CLI::App& application) {
         "info",
         "Show what each file holds: its kind, version and wrap flag, depth range, step, unit, null value and "
         "sample count, its well items and parameters, and its curves with their value counts and ranges");
-    command->add_option("FILE", options->files, "LAS, LBS or column-text files")->required();
+    command->add_option("FILE", options->files, "LAS, LBS or column-text files, or with -r folders")->required();
+    command->add_flag("-r,--recursive", options->recursive,
+                      "Show the files in the folders given and all their subfolders");
     command->add_flag("--json", options->json, "Print one JSON document: an array with one object per file");
     AddFormatOption(*command, options->formatJson);
     command->add_flag("--header-only", options->headerOnly,
@@ -227,6 +232,8 @@ Command AddInfoCommand(CLI::App& application) {
     AddDepthIndexOption(*command, options->index);
     return {command, [options] {
                 options->json = options->json || options->formatJson;
+                options->files = InputPaths(ExpandInputs(options->files, options->recursive));
+                if (options->files.empty()) throw UsageError("info: the folders given hold no LAS, LBS or column-text files");
                 return RunInfo(*options);
             }};
 }

@@ -1,6 +1,7 @@
 // The tool's answers to the questions of one file's load, and its echo of
 // the load's messages.
 #include "LoadMessages.h"
+#include "QuestionPolicy.h"
 #include "ToolError.h"
 
 #include <iostream>
@@ -30,10 +31,10 @@ bool LoadMessages::Answer(const std::string& question) {
     }
     std::cerr << "wellport: " << m_file << ": " << question << " [y/N] " << std::flush;
     std::string answer;
-    const bool read = static_cast<bool>(std::getline(std::cin, answer));
+    const bool read = static_cast<bool>(std::getline(AnswerStream(), answer));
     // A terminal echoes the answer; an answer from a pipe is shown here, so
     // that the question keeps a line of its own.
-    if (!::isatty(STDIN_FILENO) || !read) std::cerr << answer << '\n';
+    if (!AnswersFromTerminal() || !read) std::cerr << answer << '\n';
     if (!read) return false;
     const auto first = answer.find_first_not_of(" \t");
     return first != std::string::npos && (answer[first] == 'y' || answer[first] == 'Y');

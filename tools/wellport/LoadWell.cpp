@@ -36,7 +36,8 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         throw ToolError(path, "is a folder, not a file; give the files in it, such as " +
-                                  (std::filesystem::path(path) / "*.las").string());
+                                  (std::filesystem::path(path) / "*.las").string() +
+                                  " (info, check and convert walk a folder with -r)");
     }
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +41,20 @@ std::string Missing(const CLI::App& command) {
     return "an argument is missing";
 }
 
+// For an argument that begins with '-' but names a file ("-dash.las", one
+// that exists or has an extension), how to give it as a file; else "".
+std::string DashFileHint(const CLI::App& command, const std::vector<std::string>& arguments) {
+    for (const std::string& word : arguments) {
+        if (word.size() < 2 || word[0] != '-' || word[1] == '-') continue;
+        std::error_code error;
+        const bool named = std::filesystem::exists(word, error) || word.find('.') != std::string::npos;
+        if (named && !command.get_option_no_throw(word)) {
+            return "; to give the file " + word + ", put -- before it: wellport " + command.get_name() + " -- " + word;
+        }
+    }
+    return "";
+}
+
 std::string Extra(const std::vector<std::string>& extras) {
     if (extras.empty()) return "an unexpected argument";
     const std::string& first = extras.front();
@@ -66,7 +81,8 @@ std::string Lowered(const std::string& text) {
     return lower;
 }
 
-std::string ParseErrorMessage(const CLI::App& application, const CLI::ParseError& error) {
+std::string ParseErrorMessage(const CLI::App& application, const CLI::ParseError& error,
+                              const std::vector<std::string>& arguments) {
     const CLI::App* command = ParsedCommand(application);
     if (command == nullptr) {
         const std::vector<std::string> extras = application.remaining();
@@ -78,8 +94,9 @@ std::string ParseErrorMessage(const CLI::App& application, const CLI::ParseError
     }
     const std::string prefix = command->get_name() + ": ";
     const std::string text = error.what();
-    if (dynamic_cast<const CLI::RequiredError*>(&error)) return prefix + Missing(*command);
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) return prefix + Extra(command->remaining());
+    const std::string dashHint = DashFileHint(*command, arguments);
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) return prefix + Missing(*command) + dashHint;
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) return prefix + Extra(command->remaining()) + dashHint;
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
         // The parser's "--top: 1 required FLOAT missing".
         const std::size_t colon = text.find(": ");

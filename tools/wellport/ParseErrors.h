@@ -6,11 +6,15 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The message for a failed parse of the command line, without the leading
 // "wellport: ": an unknown command lists the commands; a missing, unknown or
-// unexpected argument and a bad value name the command and the option.
-std::string ParseErrorMessage(const CLI::App& application, const CLI::ParseError& error);
+// unexpected argument and a bad value name the command and the option; an
+// argument that looks like a file beginning with '-' gets the hint to give
+// it after --. arguments: the command line, without the program's name.
+std::string ParseErrorMessage(const CLI::App& application, const CLI::ParseError& error,
+                              const std::vector<std::string>& arguments);
 
 // The help line that follows a usage error: the failed command's help, or
 // the tool's.

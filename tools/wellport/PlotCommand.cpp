@@ -1,5 +1,6 @@
 // wellport plot: a file's curves as a log display in an SVG file.
 #include "Commands.h"
+#include "DisplayName.h"
 #include "CurveChoice.h"
 #include "CurveValues.h"
 #include "DepthAxis.h"
@@ -118,6 +119,7 @@ void ArrangeOnPage(LogPlot& plot, LayoutRequest request, const PlotOptions& opti
 }
 
 int RunPlot(const PlotOptions& options) {
+    PrepareAnswers(options.policy, {options.file});
     if (options.top && options.base && !(*options.top < *options.base)) {
         throw UsageError("plot: --top must be a smaller depth than --base");
     }
@@ -148,7 +150,13 @@ int RunPlot(const PlotOptions& options) {
         }
         LoadMessages messages(InputName(options.file), options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
+        RequireWellFormed(messages);
         const TavPetrix& well = *loaded.well;
+        // A load that kept nothing has nothing to draw, whatever the window.
+        const char* missing = well.GetNumCurves() == 0 ? "curves" : well.GetNumSamples() <= 0 ? "samples" : nullptr;
+        if (missing != nullptr) {
+            throw ToolError(InputName(options.file), std::string("loaded no ") + missing + "; nothing was plotted");
+        }
 
         LogPlot plot;
         plot.well = &well;
@@ -156,7 +164,18 @@ int RunPlot(const PlotOptions& options) {
         plot.base = options.base.value_or(well.GetStop());
         plot.fileName = InputName(options.file);
         if (!std::isfinite(plot.top) || !std::isfinite(plot.base) || !(plot.top < plot.base)) {
-            throw ToolError(options.file, "has no depth range to plot; give --top and --base");
+            // Only a window of the user's own can stand in for a range that
+            // the file does not give.
+            const bool windowGiven = options.top && options.base;
+            throw ToolError(InputName(options.file),
+                            std::string("has no depth range to plot") + (windowGiven ? "" : "; give --top and --base"));
+        }
+        const double dataTop = std::min(well.GetStart(), well.GetStop());
+        const double dataBase = std::max(well.GetStart(), well.GetStop());
+        if (plot.base < dataTop || plot.top > dataBase) {
+            std::cerr << "wellport: plot: the window " << ShortestText(plot.top) << " to " << ShortestText(plot.base)
+                      << " lies outside the data (" << ShortestText(dataTop) << " to " << ShortestText(dataBase)
+                      << "); the plot shows no samples\n";
         }
         plot.axis = ChooseDepthAxis(well.GetDepthUnit(), plot.top, plot.base, ratio);
 
@@ -193,7 +212,7 @@ int RunPlot(const PlotOptions& options) {
         for (auto& output : written) output->Commit();
         std::string target = options.pageHeight ? PageOutput(options.output, 1) : options.output;
         if (pages.size() > 1) target += " to " + PageOutput(options.output, pages.size());
-        std::cout << InputName(options.file) << " -> " << target << " (" << request.curves.size()
+        std::cout << DisplayName(InputName(options.file)) << " -> " << DisplayName(target) << " (" << request.curves.size()
                   << (request.curves.size() == 1 ? " curve" : " curves") << ", "
                   << (plot.axis.time ? "time " : "depth ") << ShortestText(plot.top) << " to "
                   << ShortestText(plot.base) << (*well.GetDepthUnit() ? " " : "") << well.GetDepthUnit() << ")\n";

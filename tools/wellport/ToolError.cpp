@@ -1,12 +1,13 @@
 // Reporting of problems on standard error, each naming its file.
 #include "ToolError.h"
+#include "DisplayName.h"
 
 #include <wellport/platform/CException.h>
 
 #include <iostream>
 
 std::string ProblemLine(const std::string& file, const std::string& message) {
-    return "wellport: " + file + ": " + message + "\n";
+    return "wellport: " + DisplayName(file) + ": " + WithoutLeadingName(message, file) + "\n";
 }
 
 void ReportProblem(const std::string& file, const std::string& message) { std::cerr << ProblemLine(file, message); }

@@ -1,6 +1,7 @@
 // wellport: inspect, convert, export, plot and check well-log files.
 #include "Commands.h"
 #include "EndingSignals.h"
+#include "HelpFormatter.h"
 #include "ParseErrors.h"
 #include "ToolError.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         "wellport"};
     application.set_version_flag("--version", std::string("wellport ") + WELLPORT_TOOL_VERSION);
     application.require_subcommand(1, 1);
+    // Set before the commands are added, which take the formatter from it.
+    application.formatter(std::make_shared<HelpFormatter>(HelpWidth()));
     application.footer(
         "Exit codes: 0 success, 1 a file could not be read, loaded or written, 2 a usage error.\n"
         "Run 'wellport COMMAND --help' for the options of a command.");
@@ -34,7 +37,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& version) {
         return application.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "wellport: " << ParseErrorMessage(application, error) << '\n' << HelpHint(application) << '\n';
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        std::cerr << "wellport: " << ParseErrorMessage(application, error, arguments) << '\n'
+                  << HelpHint(application) << '\n';
         return kExitUsageError;
     }
 

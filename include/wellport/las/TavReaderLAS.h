@@ -34,6 +34,13 @@ public:
     void Open(const char* path, unsigned int flags) override;
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
+    // The layout a save writes: by the layout test below (the default), or
+    // unwrapped or wrapped whatever the width of a sample's line. The line
+    // length limit is lifted by the 2014 clarification of LAS 2.0, so an
+    // unwrapped file of any width is a valid file.
+    enum Layout { kLayoutByWidth = -1, kLayoutUnwrapped = 0, kLayoutWrapped = 1 };
+    void SetLayout(int layout) { m_layout = layout; }
+    int GetLayout() const { return m_layout; }
     // 1 when the latest load, with the data-defined index, found the header's
     // range in disagreement with the data (and logged it).
     int HeaderDisagreesWithData() const { return m_headerDisagrees; }
@@ -186,4 +193,5 @@ private:
     const ExactColumns& PreparedExactColumns(const TavPetrix& well) const;
     mutable std::unique_ptr<ExactColumns> m_exactColumns;
     mutable const TavPetrix* m_exactColumnsWell = nullptr;
+    int m_layout = kLayoutByWidth;
 };

@@ -107,6 +107,13 @@ public:
     void SetDepthDecimals(int decimals);
     int GetDepthDecimals() const { return m_depthDecimals; }
 
+    // The layout of the LAS data the well was read from: 1 wrapped, 0 one
+    // line per sample, -1 (the default) none, for a well read from another
+    // kind of file or built by a host. A conversion that keeps the layout
+    // asks for it.
+    void SetFileWrapped(int wrapped) { m_fileWrapped = wrapped; }
+    int GetFileWrapped() const { return m_fileWrapped; }
+
 private:
     using Index = std::unordered_map<std::string, void*>;
 
@@ -130,6 +137,7 @@ private:
     int m_numSamples;
     std::vector<double> m_irregularDepths;
     int m_depthDecimals = -1;
+    int m_fileWrapped = -1;
     // The grid of m_start, m_step and m_depthDecimals, made when any of them
     // is set, so that GetDepth takes constant time.
     std::unique_ptr<const wellport::detail::RegularDepths> m_grid;

@@ -49,6 +49,7 @@ struct TavLoadEvent {
         NoCurveSection,         // an LBS header without curve lines
         // Error-log entries of a save.
         DigitsLostInLbs,        // an LBS block's floats lose digits of curves that keep doubles
+        ValuesWrittenAsNull,    // values beyond +-1e20 written as the null value by a classic LAS save
     };
 
     Kind kind;
