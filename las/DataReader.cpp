@@ -7,6 +7,7 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/DataLineNumbers.h"
+#include "las/DataLineShapes.h"
 #include "las/DataLineSplitter.h"
 #include "las/DataText.h"
 #include "las/KeptDoubles.h"
@@ -26,7 +27,9 @@
 #include <cstring>
 #include <optional>
 
+using wellport::detail::BlankCommentLines;
 using wellport::detail::DoubleOfShortestFloat;
+using wellport::detail::EveryLineHoldsWords;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextAtOnce;
@@ -73,6 +76,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
+    TakeDataLineShapes(text.get(), textLength, numCurves);
     // The line numbers point into the text, so they go with it.
     struct LineNumbersOfText {
         TavReaderLAS& reader;
@@ -93,6 +97,24 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
                                        : ReadSamplesOnGrid(reading, numCurves);
     }
     if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
+}
+
+void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves) {
+    // Lines that begin with '#' are comments, which several archives write
+    // among the data; skipped, they are told once.
+    if (const int comments = BlankCommentLines(text, length); comments > 0) {
+        LogLoadProblem(TavLoadEvent::CommentLinesInData, GetFile()->GetFileName(), ProblemFacts().Count(comments),
+                       "The ~A section holds comment lines beginning with '#'; %d skipped.", comments);
+    }
+    // A wrapped sample starts with a line of its depth alone, so data whose
+    // every line holds a whole sample are unwrapped, whatever WRAP says.
+    if (IsWrapped() && numCurves > 1 && EveryLineHoldsWords({text, length}, numCurves, *m_splitter)) {
+        m_wrapped = 0;
+        LogLoadProblem(TavLoadEvent::WrapContradicted, GetFile()->GetFileName(), ProblemFacts().Count(numCurves),
+                       "The header says WRAP YES, but every data line holds a whole sample of %d values; the data "
+                       "are read as unwrapped.",
+                       numCurves);
+    }
 }
 
 SampleReports TavReaderLAS::HostReports() {

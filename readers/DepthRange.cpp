@@ -236,6 +236,11 @@ void TavReaderLXS::ResolveWellParams(TavPetrix& well) {
 
 void TavReaderLXS::SetupStepValues() {
     m_rangeRefused = 0;
+    // A file without a data section holds no samples, whatever its range says.
+    if (m_noDataSection) {
+        RefuseUnloadableRange();
+        return;
+    }
     if (HasDataDefinedIndex() && DataGivesDepths()) {
         // The data will tell how many samples there are; the header's range
         // neither sizes nor refuses anything.

@@ -7,6 +7,7 @@
 
 #include "readers/MemoryLine.h"
 #include "readers/HeaderLineGrammar.h"
+#include "readers/LoadProblem.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 using wellport::detail::ItemLineFields;
 using wellport::detail::SplitItemLine;
+using wellport::detail::LogLoadProblem;
 using wellport::detail::ReadLineInPlace;
 
 namespace {
@@ -93,6 +95,19 @@ HeaderKind KindOfFile(CFile& file) {
     }
     kind.TakeLine(TrimmedLine(line));
     return kind;
+}
+
+int TavReaderLXS::TakeHeaderWithoutData(unsigned long& headerLength, unsigned long& dataStart) {
+    if (m_endOfHeader != "~A") return 0;
+    const HeaderKind kind = m_decodedText ? KindOfHeaderText(m_decodedText->c_str()) : KindOfFile(m_file);
+    if (kind.IsVersion3() || !kind.HasHeaderSection()) return 0;
+    const ULONGLONG length = m_decodedText ? m_decodedText->size() : m_file.GetLength();
+    headerLength = static_cast<unsigned long>(length);
+    dataStart = headerLength;
+    m_noDataSection = 1;
+    LogLoadProblem(TavLoadEvent::NoDataSection, m_file.GetFileName(), {},
+                   "The file has no ~A section: its header is loaded, with no samples.");
+    return 1;
 }
 
 void TavReaderLXS::ReportMissingEndOfHeader() {

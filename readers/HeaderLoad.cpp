@@ -9,6 +9,7 @@
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
 #include "readers/HeaderLineGrammar.h"
+#include "readers/LoadProblem.h"
 #include "readers/MemoryLine.h"
 #include "readers/MemoryStream.h"
 #include "readers/ParseNumber.h"
@@ -24,6 +25,8 @@
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
 using wellport::detail::ItemLineFields;
+using wellport::detail::LogLoadProblem;
+using wellport::detail::ProblemFacts;
 using wellport::detail::SplitItemLine;
 using wellport::detail::ReadLineInPlace;
 using wellport::detail::TakeItemFields;
@@ -100,14 +103,15 @@ struct StrayLines {
 
 void LogStrayLines(const char* file, const StrayLines& withoutDot, const StrayLines& withoutColon) {
     if (withoutDot.count > 0) {
-        TavSErrLogEx(file, "Header lines without a '.' are not items; %d skipped, the first in ~%c: \"%s\"",
-                     withoutDot.count, withoutDot.section, withoutDot.first.c_str());
+        LogLoadProblem(TavLoadEvent::HeaderLinesNotItems, file, ProblemFacts().Count(withoutDot.count),
+                       "Header lines without a '.' are not items; %d skipped, the first in ~%c: \"%s\"",
+                       withoutDot.count, withoutDot.section, withoutDot.first.c_str());
     }
     if (withoutColon.count > 0) {
-        TavSErrLogEx(file,
-                     "Header item lines without a ':' are read with the text after the unit as the value and no "
-                     "description; %d such, the first for %s",
-                     withoutColon.count, withoutColon.first.c_str());
+        LogLoadProblem(TavLoadEvent::ItemLinesWithoutColon, file, ProblemFacts().Count(withoutColon.count),
+                       "Header item lines without a ':' are read with the text after the unit as the value and no "
+                       "description; %d such, the first for %s",
+                       withoutColon.count, withoutColon.first.c_str());
     }
 }
 

@@ -104,7 +104,10 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
     }
     unsigned long markerAt = 0;
     switch (FindMarkerLine(*source, m_endOfHeader.str(), markerAt, dataStart)) {
-        case MarkerSearch::NoMarker: ReportMissingEndOfHeader(); return 0;
+        case MarkerSearch::NoMarker:
+            if (TakeHeaderWithoutData(headerLength, dataStart)) return 1;
+            ReportMissingEndOfHeader();
+            return 0;
         case MarkerSearch::NoLineEnd:
             headerLength = markerAt;
             ReportFileProblem(TavLoadEvent::NoLineEndAfterMarker, "Couldn't find a newline after '" + m_endOfHeader + "'");
@@ -137,7 +140,9 @@ void TavReaderLXS::SetupHeader() {
 
     unsigned long headerLength = 0;
     if (!FindStartOfData(headerLength, m_dataStart)) return;
-    auto header = std::make_unique<char[]>(headerLength + 1);
+    // One byte more for the line feed that ends the last line of a header
+    // without data, and one for the NUL.
+    auto header = std::make_unique<char[]>(headerLength + 2);
     std::size_t got = 0;
     if (m_decodedText) {
         got = headerLength;
@@ -159,6 +164,12 @@ void TavReaderLXS::SetupHeader() {
         std::memmove(header.get(), header.get() + kUtf8Mark.size(), got + 1);
     }
     EndLinesWithLineFeeds(header.get(), got);
+    got = std::strlen(header.get());
+    // The line reader delivers only lines that a line feed ends.
+    if (m_noDataSection && got > 0 && header[got - 1] != '\n') {
+        header[got] = '\n';
+        header[got + 1] = '\0';
+    }
     m_header = std::move(header);
     if (cut) ReportFileProblem(TavLoadEvent::NulInHeader, "The header holds a NUL byte; the header is read only up to it.");
 }

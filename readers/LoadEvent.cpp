@@ -37,6 +37,11 @@ const char* TavLoadEventKindName(TavLoadEvent::Kind kind) {
         case TavLoadEvent::RangeItemRepeated: return "range_item_repeated";
         case TavLoadEvent::RangeItemUnusable: return "range_item_unusable";
         case TavLoadEvent::IrregularStep: return "irregular_step";
+        case TavLoadEvent::HeaderLinesNotItems: return "header_lines_not_items";
+        case TavLoadEvent::ItemLinesWithoutColon: return "item_lines_without_colon";
+        case TavLoadEvent::NoDataSection: return "no_data_section";
+        case TavLoadEvent::CommentLinesInData: return "comment_lines_in_data";
+        case TavLoadEvent::WrapContradicted: return "wrap_contradicted";
         case TavLoadEvent::NulInData: return "nul_in_data";
         case TavLoadEvent::WrappedDepthLine: return "wrapped_depth_line";
         case TavLoadEvent::WrappedTooManyValues: return "wrapped_too_many_values";

@@ -17,10 +17,10 @@ def inputs(tmp_path):
     folder = tmp_path / "in"
     folder.mkdir()
     for path in [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "corrie-11-v12.las", EXAMPLES / "ashgrove-4-17-core.csv",
-                 EXAMPLES / "problems" / "short-line.las", FIXTURES / "no-data-section.las"]:
+                 EXAMPLES / "problems" / "short-line.las", FIXTURES / "marker-without-line-end.las"]:
         shutil.copy(path, folder / path.name)
     return [folder / "ashgrove-4-17.las", folder / "short-line.las", folder / "missing.las",
-            folder / "ashgrove-4-17-core.csv", folder / "no-data-section.las", folder / "corrie-11-v12.las",
+            folder / "ashgrove-4-17-core.csv", folder / "marker-without-line-end.las", folder / "corrie-11-v12.las",
             EXAMPLES / "corrie-11-v12.las"]
 
 

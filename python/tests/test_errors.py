@@ -24,7 +24,7 @@ SHORT_LINE_QUESTION = ("Error: there were not enough curve values in the ~A sect
     (FIXTURES, IsADirectoryError, "Is a directory"),
     (FIXTURES / "folder.las", IsADirectoryError, "Is a directory"),
     (EXAMPLES / "bracken-2-9-wrapped-plot.png", wellport.UnsupportedError, "unknown file kind"),
-    (FIXTURES / "no-data-section.las", wellport.HeaderError, "~A"),
+    (FIXTURES / "marker-without-line-end.las", wellport.HeaderError, "~A"),
     (SHORT_LINE, wellport.DataError, "stopped at a bad sample: " + SHORT_LINE_QUESTION),
     (FIXTURES / "las-3.0-version.las", wellport.UnsupportedError, "LAS 3.0 files are not supported"),
 ])
@@ -167,7 +167,7 @@ def test_an_exception_of_the_callable_ends_the_read():
 @pytest.mark.parametrize("path, on_bad_sample, error, kind, line, depth", [
     (SHORT_LINE, "stop", wellport.DataError, "too_few_values", 16, 1500.5),
     (FIXTURES / "las-3.0-version.las", "stop", wellport.UnsupportedError, "unsupported_version", None, None),
-    (FIXTURES / "no-data-section.las", "stop", wellport.HeaderError, "no_end_of_header", None, None),
+    (FIXTURES / "marker-without-line-end.las", "stop", wellport.HeaderError, "no_line_end_after_marker", None, None),
 ])
 def test_an_error_of_a_load_carries_its_problem(path, on_bad_sample, error, kind, line, depth):
     with pytest.raises(error) as raised:

@@ -213,3 +213,11 @@ def test_pandas_and_dask_are_imported_only_when_used():
 def test_arrays_outlive_the_well():
     values = wellport.read(EXAMPLES / "ashgrove-4-17.las")["GR"]
     assert values[0] == np.float32(42.6971)
+
+
+def test_a_header_only_file_loads_its_header_with_no_samples():
+    well = wellport.read(FIXTURES / "header-only-without-data-section.las")
+    assert len(well) == 0 and list(well.curves) == ["GR"]
+    assert well.header.well["WELL"].value == "HEADER ONLY"
+    assert well.header.parameters["BHT"].value == 35.5
+    assert well.messages == ["The file has no ~A section: its header is loaded, with no samples."]

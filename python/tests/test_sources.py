@@ -76,7 +76,7 @@ def test_an_open_file_and_standard_input_read(tmp_path):
 @pytest.mark.parametrize("text, error", [
     ("no-such-well.las", FileNotFoundError),
     ("~/no-such-well.las", FileNotFoundError),
-    ("~VERSION INFORMATION", wellport.HeaderError),
+    ("~VERSION INFORMATION\n~A", wellport.HeaderError),
     ("DEPTH GR\n", wellport.DataError),
 ])
 def test_a_str_is_a_path_or_content(text, error):
@@ -85,7 +85,8 @@ def test_a_str_is_a_path_or_content(text, error):
 
 
 def test_an_error_about_content_quotes_its_first_line_only():
-    content = ASHGROVE.read_text().replace("~A", "~X") * 50
+    # A header whose ~A line nothing ends.
+    content = ASHGROVE.read_text().split("~A")[0] * 50 + "~A"
     with pytest.raises(wellport.HeaderError) as raised:
         wellport.read(content)
     message = str(raised.value)

@@ -253,16 +253,71 @@ TEST_F(LasLoad, ReadCurveValuesCopiesTheAskedPartAndNoMore) {
     EXPECT_EQ(std::vector<float>(curve.GetDataPointer(), curve.GetDataPointer() + 5), (Floats{kNull, 11, 12, 13, 14}));
 }
 
-TEST_F(LasLoad, HeaderNotLocatedReadsAndLogsNothing) {
+// A file that exchanges a well's header has no ~A section: its header loads,
+// with no samples and one log entry, and no box. Without any header section
+// it is still no LAS file.
+TEST_F(LasLoad, HeaderOnlyFileLoadsItsHeaderWithNoSamples) {
     auto* held = new TavLXSCurve(&well, 2, 1, "OLD", "", "", "");
     held->GetDataPointer()[0] = 42;
     well.AddCurve(held);
-    Open("~VERSION\nVERS. 2.0 :\n~Curve\nDEPT.M :\n1000 10\n1000.5 11\n");
+    Open("~VERSION\nVERS. 2.0 :\n~Well\nSTRT.M 1000 :\nSTOP.M 1000.5 :\nSTEP.M 0.5 :\nWELL. HEADER ONLY :\n"
+         "~Curve\nDEPT.M :\nGR.GAPI : GAMMA\n~Parameter\nBHT.DEGC 35.5 : TEMPERATURE");
     EXPECT_NO_THROW(reader.Load(well));
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Couldn't find a '~A' section."}));
-    EXPECT_TRUE(log.entries.empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"The file has no ~A section: its header is loaded, with no samples."}));
     EXPECT_EQ(reader.NumBuffers(), 0);
+    EXPECT_EQ(well.GetNumSamples(), 0);
+    EXPECT_EQ(well.GetStart(), 1000);
+    ASSERT_NE(well.GetCurve("GR"), nullptr);
+    EXPECT_EQ(well.GetCurve("GR")->GetNumSamples(), 0);
+    ASSERT_NE(well.GetParam("BHT"), nullptr);  // the last line, without a line feed, is read too
+    EXPECT_EQ(well.GetParam("BHT")->GetValue(), 35.5);
     EXPECT_EQ(Values(well, "OLD"), (Floats{42, kNull}));
+
+    LasReader notLas;
+    const std::string path = dir.Write("notes.las", "Just some notes\n1000 10\n");
+    notLas.Open(path.c_str(), CFile::modeRead);
+    TavPetrix other;
+    notLas.Load(other);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].find("is not a LAS file"), std::string::npos);
+    EXPECT_EQ(other.GetNumCurves(), 0);
+}
+
+// Lines beginning with '#' among the data are comments, skipped and logged
+// once, unwrapped or wrapped; a WRAP YES header over data whose every line is
+// a whole sample is read as unwrapped, and that is logged.
+TEST_F(LasLoad, CommentLinesAndAContradictedWrapFlag) {
+    const struct {
+        const char* name;
+        bool wrapped;
+        const char* data;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"comments-in-unwrapped-data", false, "# depth gr\n1000 10\n  #repeat section\n1000.5 11\n1001 12\n",
+         {"The ~A section holds comment lines beginning with '#'; 2 skipped."}},
+        {"comments-in-wrapped-data", true, "1000\n10\n# pass 2\n1000.5\n11\n#\n1001\n12\n",
+         {"The ~A section holds comment lines beginning with '#'; 2 skipped."}},
+        {"wrap-yes-over-unwrapped-data", true, "1000 10\n1000.5 11\n1001 12\n",
+         {"The header says WRAP YES, but every data line holds a whole sample of 2 values; the data are read as "
+          "unwrapped."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LasFile file = TwoCurves(c.data);
+        file.stop = "1001";
+        file.wrapped = c.wrapped;
+        log.entries.clear();
+        LasReader fresh;
+        TavPetrix loaded;
+        const std::string path = dir.Write(std::string(c.name) + ".las", file.Text());
+        fresh.Open(path.c_str(), CFile::modeRead);
+        EXPECT_NO_THROW(fresh.Load(loaded));
+        EXPECT_EQ(log.Messages(), c.log);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(Values(loaded, "GR"), (Floats{10, 11, 12}));
+    }
 }
 
 TEST_F(LasLoad, RefusedRangeReadsNoDataAndDropsThoseOfAnEarlierFile) {

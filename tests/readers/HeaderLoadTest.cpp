@@ -341,8 +341,8 @@ TEST(HeaderLoad, NullItemSetsTheWellNull) {
 TEST(HeaderLoad, MissingMarkerStillCallsTheSlots) {
     TavPetrix well;
     well.AddCurve(new TavLXSCurve(&well, 3, 1, "OLD", "", "", ""));
-    const Loaded got = LoadInto(well, "~W\nWELL. X :\n");
-    EXPECT_EQ(got.boxes, std::vector<std::string>{"Couldn't find a '~A' section."});
+    const Loaded got = LoadInto(well, "~W\nWELL. X :\n~A");
+    EXPECT_EQ(got.boxes, std::vector<std::string>{"Couldn't find a newline after '~A'"});
     EXPECT_EQ(got.calls, (std::vector<std::string>{"CheckSizeOfFile 0", "ReadIntoCRawCurve OLD"}));
     EXPECT_EQ(well.GetNumInfo(), 0);
 }

@@ -48,6 +48,10 @@ TEST(HeaderLocation, MarkerRules) {
         {"mixed line ends", "~V\r\n~W\r~A\n1\n", "~V\r\n~W\n", 10},
         {"marker at the very start", "~A\n", "", 3},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF~V\n~A\n1\n", "~V\n", 9},
+        // A file with header sections and no ~A section is all header, its
+        // last line ended by a line feed.
+        {"no data section", "~V\nVERS. 2.0 :\n", "~V\nVERS. 2.0 :\n", 15},
+        {"no data section, no last line feed", "# ~W in a comment\r\n  ~c", "# ~W in a comment\r\n  ~c\n", 23},
     };
     for (const auto& c : cases) {
         const Located got = Locate(c.bytes);
@@ -65,8 +69,6 @@ TEST(HeaderLocation, MissingMarkerOrLineEndIsReported) {
     } cases[] = {
         {"", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
         {"DEPT,GR\r1000,45\r~Z\r", "f.las is not a LAS file: no ~V, ~W, ~C or ~A section"},
-        {"~V\nVERS. 2.0 :\n", "Couldn't find a '~A' section."},
-        {"# ~W in a comment\r\n  ~c\r\n", "Couldn't find a '~A' section."},
         {"~Version\r\nvers. 3.0 :\r\n~Log_Data\r\n1 2\r\n", "LAS 3.0 files are not supported"},
         {"~V\nVERS.3.0 :\n", "LAS 3.0 files are not supported"},
         {"~V\n~A", "Couldn't find a newline after '~A'"},

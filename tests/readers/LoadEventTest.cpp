@@ -136,7 +136,7 @@ TEST(LoadEvent, MalformedAndUnsupportedFilesHaveTheirOwnKinds) {
         const char* kind;
     } cases[] = {
         {"~V\nVERS. 3.0 :\n~Log_Data\n1 2\n", "unsupported_version"},
-        {"~V\nVERS. 2.0 :\n", "no_end_of_header"},
+        {"~V\nVERS. 2.0 :\n~W\nSTRT.M 1 :\nSTOP.M 2 :\nSTEP.M 1 :\n", "no_data_section"},
         {"DEPT,GR\n1000,45\n", "not_this_kind_of_file"},
         {"~V\n~A", "no_line_end_after_marker"},
     };

@@ -39,7 +39,7 @@ TEST(Check, ListsEveryMessageOfEveryFile) {
               "values, found 3 at depth 10.\n"
               "wrapped.las: error: the load failed\n"
               "wrapped.las: not clean (2 problems)\n"
-              "nomarker.las: header: Couldn't find a '~A' section.\n"
+              "nomarker.las: header: Couldn't find a newline after '~A'\n"
               "nomarker.las: not clean (1 problem)\n"
               "missing.las: error: cannot open: file not found (No such file or directory)\n"
               "missing.las: not clean (1 problem)\n"

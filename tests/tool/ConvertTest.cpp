@@ -106,7 +106,7 @@ TEST(Convert, MalformedHeaderWritesNothing) {
     const std::string input = dir.Write("nomarker.las", kNoMarkerLas);
     const ToolRun run = RunTool({"convert", input, dir.File("out.lbs")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("Couldn't find a '~A' section."), std::string::npos);
+    EXPECT_NE(run.err.find("Couldn't find a newline after '~A'"), std::string::npos);
     EXPECT_NE(run.err.find("wellport: " + input + ": the header is malformed"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.File("out.lbs")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
@@ -123,7 +123,7 @@ TEST(Convert, BatchGoesOnPastABadFileAndFailsAtTheEnd) {
                            bad + ": failed: the header is malformed (see the message above); nothing was written\n" +
                            Example("ashgrove-4-17-core.csv") + " -> " + outDir +
                            "/ashgrove-4-17-core.lbs (4 curves, 11 samples)\n" + "3 files: 2 converted, 1 failed\n");
-    EXPECT_NE(run.err.find("wellport: " + bad + ": Couldn't find a '~A' section."), std::string::npos);
+    EXPECT_NE(run.err.find("wellport: " + bad + ": Couldn't find a newline after '~A'"), std::string::npos);
     EXPECT_FALSE(fs::exists(outDir + "/nomarker.lbs"));
     ExpectSameWell(*LoadWithLibrary(Example("ashgrove-4-17.las")), *LoadWithLibrary(outDir + "/ashgrove-4-17.lbs"));
     ExpectSameWell(*LoadWithLibrary(Example("ashgrove-4-17-core.csv")),

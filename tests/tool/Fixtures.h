@@ -62,6 +62,7 @@ inline constexpr const char* kBadWrappedLas =
     "7\n";
 
 // No ~A marker: the header reader reports the file malformed.
+// A malformed header: nothing ends the line of its ~A marker.
 inline constexpr const char* kNoMarkerLas =
     "~V\n"
     " VERS. 2.0 :\n"
@@ -70,6 +71,7 @@ inline constexpr const char* kNoMarkerLas =
     " STOP.M 11 :\n"
     " STEP.M 0.5 :\n"
     "~C\n"
-    " DEPT.M :\n";
+    " DEPT.M :\n"
+    "~A";
 
 }  // namespace wptest

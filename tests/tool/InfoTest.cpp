@@ -147,11 +147,11 @@ TEST(Info, MalformedHeaderShowsWhatWasReadWithTheMessage) {
     const std::string path = dir.Write("nomarker.las", kNoMarkerLas);
     const ToolRun run = RunTool({"info", path});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "wellport: " + path + ": Couldn't find a '~A' section.\n");
+    EXPECT_EQ(run.err, "wellport: " + path + ": Couldn't find a newline after '~A'\n");
     EXPECT_NE(run.out.find("samples  0"), std::string::npos);
 
     const ToolRun jsonRun = RunTool({"info", "--json", path});
-    EXPECT_EQ(json::parse(jsonRun.out)[0]["messages"], json::parse(R"(["Couldn't find a '~A' section."])"));
+    EXPECT_EQ(json::parse(jsonRun.out)[0]["messages"], json::parse(R"(["Couldn't find a newline after '~A'"])"));
 }
 
 // A .las file that is no LAS file, or one of version 3.0, is a failure with

@@ -47,7 +47,7 @@ TEST(StandardStreams, DashIsStandardInputAndOutput) {
 }
 
 TEST(StandardStreams, ABadStandardInputIsNamedSo) {
-    const ToolRun run = RunTool({"export", "-"}, "", "~V\n VERS. 2.0 :\n");
+    const ToolRun run = RunTool({"export", "-"}, "", "~V\n VERS. 2.0 :\n~A");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("wellport: standard input: "), std::string::npos) << run.err;
 }

@@ -100,6 +100,10 @@ private:
     ULONGLONG FindDataLength();
     // The questions and log entries of the samples, put to the host at once.
     SampleReports HostReports();
+    // Before any sample is parsed: blanks the comment lines of the data text
+    // and reads WRAP YES data whose every line is a whole sample as
+    // unwrapped, logging each once.
+    void TakeDataLineShapes(char* text, std::size_t length, int numCurves);
     // numCurves buffers of slots floats each in one block, every slot null
     // when fill is set (filled on the workers when there are any).
     void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, wellport::detail::WorkerThreads* workers);

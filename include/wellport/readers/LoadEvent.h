@@ -31,7 +31,13 @@ struct TavLoadEvent {
         RangeItemRepeated,      // STRT, STOP or STEP again after the range was set
         RangeItemUnusable,      // STRT, STOP or STEP missing, the null value or not a number
         IrregularStep,          // STEP 0: samples cannot be placed by depth
+        // Error-log entries of the header's lines.
+        HeaderLinesNotItems,    // lines without a '.' in an item section, skipped
+        ItemLinesWithoutColon,  // item lines without a ':', read with no description
+        NoDataSection,          // a LAS file with a header and no ~A section
         // Error-log entries of the data.
+        CommentLinesInData,     // '#' lines in the ~A section, skipped
+        WrapContradicted,       // WRAP YES over data whose every line is a whole sample
         NulInData,              // the data are read up to a NUL byte
         WrappedDepthLine,       // a wrapped sample's depth line holds more than the depth
         WrappedTooManyValues,   // a wrapped sample holds more values than curves

@@ -211,6 +211,11 @@ private:
     // Shows why the end-of-header marker was not found: a LAS 3.0 file, a
     // file with no header sections at all, or a header without its marker.
     void ReportMissingEndOfHeader();
+    // Takes a LAS file that has header sections and no ~A section whole as
+    // its header, with no data: a file that exchanges a well's header only.
+    // 0 when the file is not such a file (no header section, LAS 3.0, or not
+    // LAS).
+    int TakeHeaderWithoutData(unsigned long& headerLength, unsigned long& dataStart);
     // Adds a text item of the well section, in that section's field order.
     void AddWellTextItem(TavPetrix& well, CLXSLine& line);
     // Takes a STRT, STOP or STEP line of the well section into the range
@@ -251,4 +256,6 @@ private:
     // The names of the curves that this load gives its well.
     std::unique_ptr<TavCurveNames> m_curveNames;
     int m_dataFirstLine = 0;
+    // The file has no data section: its range holds no samples.
+    int m_noDataSection = 0;
 };
