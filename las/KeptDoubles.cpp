@@ -37,7 +37,11 @@ void KeptDoubles::Place(const int* wide, int numWide, const double* values, int 
         if (position >= numValues || at >= m_buffers.size() || m_buffers[at]) continue;
         auto buffer = std::make_unique_for_overwrite<double[]>(m_slots);
         const float* floatValues = floats[at];
-        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) buffer[i] = DoubleOfShortestFloat(floatValues[i]);
+        // Slots no sample filled hold the null value, which a double holds as it is.
+        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) {
+            const float value = floatValues[i];
+            buffer[i] = value == TavPetrix::kNullValue ? double{value} : DoubleOfShortestFloat(value);
+        }
         m_buffers[at] = std::move(buffer);
         m_made.push_back(position);
     }
