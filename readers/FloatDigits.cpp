@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr int kMostDecimals = 22;
 constexpr double kTieBand = 1e-9;
 // A few units of the last bit of a double, relative to its value.
 constexpr double kDoubleError = 1e-15;
+// A float below 2^128 with up to 22 decimals, its sign and point.
+constexpr std::size_t kPrintedRoom = 72;
 // Half a unit of the nth decimal.
 constexpr double kHalfUnits[kMostDecimals + 1] = {5e-1,  5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,  5e-8,
                                                   5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14, 5e-15, 5e-16,
@@ -55,12 +58,20 @@ bool FloatKeepsNumber(double value, std::string_view text) {
     if (back == value) return true;
     int decimals = 0;
     if (!DecimalsOf(text, decimals)) return false;
-    // A float about half a unit away (a tie, which printing may round either
-    // way) counts as losing the digit: its curve keeps doubles, which is safe.
     // The double of the text is itself rounded, by up to a few units of its
-    // last bit, so the band grows with the value.
+    // last bit, so the band of a tie grows with the value.
     const double half = kHalfUnits[decimals];
-    return std::fabs(back - value) < half - (half * kTieBand + std::fabs(value) * kDoubleError);
+    const double distance = std::fabs(back - value);
+    const double band = half * kTieBand + std::fabs(value) * kDoubleError;
+    if (distance < half - band) return true;
+    if (distance > half + band) return false;
+    // A float about half a unit away: printed with those decimals it rounds
+    // to the even neighbour, which is the number as written or not.
+    char printed[kPrintedRoom];
+    const auto written = std::to_chars(printed, printed + sizeof printed, back, std::chars_format::fixed, decimals);
+    double again = 0;
+    std::from_chars(printed, written.ptr, again);
+    return written.ec == std::errc() && again == value;
 }
 
 }  // namespace wellport::detail

@@ -36,6 +36,8 @@ const DigitsCase kCases[] = {
     {"2961.68446221064", false},
     {"1234.5678", false},       // its float's shortest text is 1234.5677
     {"0.30000001", true},       // its float rounds to it, though its shortest text is 0.3
+    {"1339.2188", true},        // its float 1339.21875 is a tie, printed to the even neighbour
+    {"1339.2187", false},       // the same float, the other neighbour
     {"1.2345e-44", false},      // below the normal floats fewer digits survive
     {"67571100", false},        // its float is 67571104
 };
@@ -59,11 +61,6 @@ TEST(FloatDigits, AgreesWithTheFloatPrintedToTheDecimalsWritten) {
         std::snprintf(text, sizeof text, "%s%.*f", n % 2 ? "-" : "", places > 0 ? places : 0,
                       static_cast<double>(digits) / std::pow(10.0, places));
         const double value = Read(text);
-        // Ties, a float half a unit away, count as losing the digit whichever
-        // way printing rounds them.
-        const double distance = std::fabs(static_cast<double>(static_cast<float>(value)) - value);
-        const double halfUnit = 0.5 * std::pow(10.0, -(places > 0 ? places : 0));
-        if (std::fabs(distance - halfUnit) <= halfUnit * 1e-9 + std::fabs(value) * 1e-15) continue;
         char back[64];
         std::snprintf(back, sizeof back, "%.*f", places > 0 ? places : 0,
                       static_cast<double>(static_cast<float>(value)));
