@@ -4,6 +4,7 @@
 
 #include "bench/BatchConvert.h"
 #include "bench/FileBytes.h"
+#include "bench/ParallelReference.h"
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
 #include "bench/ToolBatch.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <type_traits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +36,28 @@ constexpr double kLasGoal = 1.5;
 constexpr double kExactSaveGoal = 1.5;
 constexpr double kLbsGoal = 1.3;
 constexpr double kDataIndexLoadGoal = 1.3;
+
+// The large files, each about 1 GB at full scale (values take ten bytes or
+// so in a line): 8 and 200 curves unwrapped, 20 wrapped. A load on one
+// thread stays within 1.2 times the reference reader; on every core within
+// 1.5 times the parallel reference reader, and at least six times faster
+// than the load on one thread.
+constexpr double kLargeFileBytes = 1e9;
+constexpr double kLargeValueBytes = 10.5;
+constexpr double kOneThreadGoal = 1.2;
+constexpr double kAllCoresGoal = 1.5;
+constexpr double kAllCoresOverOneThreadGoal = 1.0 / 6;
+struct LargeFile {
+    const char* id;
+    const char* name;
+    int numCurves;  // besides the depth
+    bool wrapped;
+};
+constexpr LargeFile kLargeFiles[] = {
+    {"large-8", "large-8-curves.las", 8, false},
+    {"large-200", "large-200-curves.las", 200, false},
+    {"large-wrapped", "large-wrapped.las", 20, true},
+};
 
 // The batch: a few hundred small files, converted on one thread (its floor)
 // and on every core; the goal is at most half the time of one thread.
@@ -62,6 +86,11 @@ WellShape WideShape(const BenchConfig& config) {
     return {Scaled(kWideSamples, config.scale), kWideCurves, config.seed + 1};
 }
 
+WellShape LargeShape(const BenchConfig& config, const LargeFile& file) {
+    const double samples = kLargeFileBytes / (kLargeValueBytes * (file.numCurves + 1));
+    return {Scaled(static_cast<int>(samples), config.scale), file.numCurves, config.seed + 2};
+}
+
 std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
 
 unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -78,11 +107,12 @@ std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
 
 // Open + Load of one file into a new well, on the header's grid or with the
 // data-defined index.
+// A LAS load takes the thread setting of TavReaderLAS (0 for every core).
 template <typename Reader>
 class LibraryLoad : public BenchOperation {
 public:
-    explicit LibraryLoad(std::string path, bool dataDefinedIndex = false)
-        : m_path(std::move(path)), m_dataDefinedIndex(dataDefinedIndex) {}
+    explicit LibraryLoad(std::string path, bool dataDefinedIndex = false, int threads = 1)
+        : m_path(std::move(path)), m_dataDefinedIndex(dataDefinedIndex), m_threads(threads) {}
 
     void Prepare() override {
         m_well = std::make_unique<TavPetrix>();
@@ -93,6 +123,7 @@ public:
         try {
             Reader reader;
             reader.SetDataDefinedIndex(m_dataDefinedIndex ? 1 : 0);
+            if constexpr (std::is_same_v<Reader, TavReaderLAS>) reader.SetLoadThreads(m_threads);
             reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
             reader.Load(*m_well);
         } catch (const CException& e) {
@@ -107,6 +138,7 @@ public:
 private:
     std::string m_path;
     bool m_dataDefinedIndex;
+    int m_threads;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
 };
@@ -157,6 +189,24 @@ public:
 private:
     std::string m_path;
     WellShape m_shape;
+    std::vector<std::vector<float>> m_columns;
+};
+
+class ParallelReferenceLoad : public BenchOperation {
+public:
+    ParallelReferenceLoad(std::string path, WellShape shape, unsigned threads)
+        : m_path(std::move(path)), m_shape(shape), m_threads(threads) {}
+
+    void Run() override {
+        m_columns = ReadLasReferenceParallel(m_path, m_shape.numCurves + 1, m_shape.numSamples, m_threads);
+    }
+    void Finish() override { m_columns = {}; }
+    BenchOutcome Outcome() const override { return {m_columns, {}, {}}; }
+
+private:
+    std::string m_path;
+    WellShape m_shape;
+    unsigned m_threads;
     std::vector<std::vector<float>> m_columns;
 };
 
@@ -273,6 +323,10 @@ void GenerateInputs(const BenchConfig& config) {
     WriteWholeFile(InDir(config, "unwrapped.lbs"), lbs.data.get(), lbs.size);
     const auto wide = GenerateWell(WideShape(config));
     WriteLasReference(InDir(config, "wide.las"), *wide, LasLayout::Unwrapped);
+    for (const LargeFile& file : kLargeFiles) {
+        WriteLasReference(InDir(config, file.name), *GenerateWell(LargeShape(config, file)),
+                          file.wrapped ? LasLayout::Wrapped : LasLayout::Unwrapped);
+    }
     // The batch's inputs, and all of them in one file, whose size the row's
     // figures are relative to.
     std::ofstream joined(InDir(config, "batch-inputs.all"), std::ios::binary);
@@ -315,6 +369,23 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     cases.push_back({"las-load-data-index", "LAS load, data index", unwrappedIn, kDataIndexLoadGoal,
                      FloatBytes(main), Maker<LibraryLoad<TavReaderLAS>>(unwrappedIn, true),
                      Maker<ReferenceLoad>(unwrappedIn, main)});
+
+    const unsigned allCores = Cores();
+    for (const LargeFile& file : kLargeFiles) {
+        const std::string path = InDir(config, file.name);
+        const WellShape shape = LargeShape(config, file);
+        const std::string label = std::string("LAS ") + (file.wrapped ? "wrapped, " : "") +
+                                  std::to_string(file.numCurves) + " curves, large";
+        const std::string cores = std::to_string(allCores) + " threads";
+        cases.push_back({std::string(file.id) + "-1", label + ", 1 thread", path, kOneThreadGoal, FloatBytes(shape),
+                         Maker<LibraryLoad<TavReaderLAS>>(path, false, 1), Maker<ReferenceLoad>(path, shape)});
+        cases.push_back({std::string(file.id) + "-all", label + ", " + cores, path, kAllCoresGoal, FloatBytes(shape),
+                         Maker<LibraryLoad<TavReaderLAS>>(path, false, 0),
+                         Maker<ParallelReferenceLoad>(path, shape, allCores)});
+        cases.push_back({std::string(file.id) + "-speedup", label + ", " + cores + " over 1 thread", path,
+                         kAllCoresOverOneThreadGoal, FloatBytes(shape), Maker<LibraryLoad<TavReaderLAS>>(path, false, 0),
+                         Maker<LibraryLoad<TavReaderLAS>>(path, false, 1)});
+    }
 
     const std::string lbsIn = InDir(config, "unwrapped.lbs");
     cases.push_back({"lbs-load", "LBS load", lbsIn, kLbsGoal, 0, Maker<LibraryLoad<TavReaderLBS>>(lbsIn),

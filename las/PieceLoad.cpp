@@ -35,7 +35,7 @@ constexpr std::size_t kSmallestPiece = 16 * 1024;
 constexpr std::size_t kBytesPerHeldSample = 8;
 // The pieces of a round for each thread: several, so that a thread that
 // starts late or reads a slow piece holds up the others little.
-constexpr std::size_t kPiecesPerThread = 4;
+constexpr std::size_t kPiecesPerThread = 2;
 // Curves placed together by one task: a cache line of each row.
 constexpr int kCurvesPerBlock = 16;
 // The lines searched for a wrapped sample's start, and the samples whose
