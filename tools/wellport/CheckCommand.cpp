@@ -79,7 +79,7 @@ Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThre
 std::string FindingsText(const Findings& findings) {
     std::string text;
     // File names and messages quote file text, shown with visible escapes.
-    const std::string name = VisibleText(DisplayName(findings.file));
+    const std::string name = DisplayName(findings.file);
     for (const Problem& problem : findings.problems) {
         text += name + ": " + problem.label + ": " + VisibleText(WithoutLeadingName(problem.event.text, findings.file)) +
                 '\n';

@@ -9,7 +9,7 @@
 
 std::string ProblemLine(const std::string& file, const std::string& message) {
     // Messages quote file text, which reaches the terminal as visible escapes.
-    return "wellport: " + VisibleText(DisplayName(file)) + ": " + VisibleText(WithoutLeadingName(message, file)) + "\n";
+    return "wellport: " + DisplayName(file) + ": " + VisibleText(WithoutLeadingName(message, file)) + "\n";
 }
 
 void ReportProblem(const std::string& file, const std::string& message) { std::cerr << ProblemLine(file, message); }
