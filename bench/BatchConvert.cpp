@@ -9,6 +9,7 @@
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CException.h>
 #include <wellport/platform/MessageBox.h>
+#include <wellport/readers/LoadEvent.h>
 #include <wellport/quillan/ErrLog.h>
 
 #include <filesystem>
@@ -52,15 +53,21 @@ void BatchConvert::ConvertOne(const std::string& input) {
 void BatchConvert::Run() {
     std::atomic<std::size_t> next{0};
     const auto worker = [&] {
-        // A message of a load counts as a failure of the batch.
+        // A message of a load counts as a failure of the batch. The values
+        // carry four decimals beyond what a float holds above 1024, so the
+        // LBS save's note of the digits its floats lose is expected.
         AfxSetThreadMessageBoxHandler([this](const char*, const char*, unsigned int type) {
             ++m_failures;
             return (type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
         });
-        TavSSetThreadErrLogHandler([this](const char*, const char*) { ++m_failures; });
+        TavSSetThreadErrLogHandler([](const char*, const char*) {});
+        TavSetThreadLoadEventHandler([this](const TavLoadEvent& event) {
+            if (event.kind != TavLoadEvent::DigitsLostInLbs) ++m_failures;
+        });
         for (std::size_t i = next++; i < m_inputs.size(); i = next++) ConvertOne(m_inputs[i]);
         AfxSetThreadMessageBoxHandler(MessageBoxHandler());
         TavSSetThreadErrLogHandler(ErrLogHandler());
+        TavSetThreadLoadEventHandler(LoadEventHandler());
     };
     std::vector<std::jthread> threads;
     for (unsigned t = 1; t < m_jobs; ++t) threads.emplace_back(worker);

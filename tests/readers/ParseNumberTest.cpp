@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
+using wellport::detail::ParseWordWithExponent;
 
 TEST(ParseNumber, ExampleTable) {
     const struct {
@@ -178,5 +182,21 @@ TEST(ParseNumber, DecimalsDivideByPowersOfTen) {
         EXPECT_EQ(value, 7.0);
         ASSERT_EQ(ParseNumber(&value, tail.c_str()), 1);
         EXPECT_EQ(value, 3.0 / std::pow(10.0, decimals + 1)) << tail;
+    }
+}
+
+// A data word read in place, followed in its text by more words or a digit,
+// gives what the whole rule gives the word alone: short and long, with and
+// without an exponent, and the forms that are no number.
+TEST(ParseNumber, AWordInPlaceReadsAsTheWordAlone) {
+    for (const std::string word : {"0", "-1.5", "+2.", ".25", "-.5", "1500.2500", "123456789012345",
+                                   "1234567890123456", "9007199254740993", "0.000012345678", "1.5E-03", "2e5", "-",
+                                   "+", ".", "-.", "1.2.3", "12a", "1e", "1e+", "0.1234567890123456789012345"}) {
+        const std::string text = word + "7 8";
+        double inPlace = 0;
+        double alone = 0;
+        const int inPlaceResult = ParseWordWithExponent(&inPlace, std::string_view(text).substr(0, word.size()));
+        EXPECT_EQ(inPlaceResult, ParseNumberWithExponent(&alone, word.c_str())) << word;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(inPlace), std::bit_cast<std::uint64_t>(alone)) << word;
     }
 }

@@ -188,3 +188,32 @@ TEST(Info, UnknownKindIsAFailure) {
 
 }  // namespace
 }  // namespace wptest
+
+namespace wptest {
+namespace {
+
+// Header text that would retitle or clear a terminal reaches it as visible
+// escapes, in info's tables and in check's findings; the JSON keeps the text.
+TEST(Info, ControlCharactersOfTheFileAreShownAsEscapes) {
+    TempDir dir;
+    std::string las = kSmallLas;
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\xc2\x9b\x08";
+    las.replace(las.find("TEST 1"), 6, hostile);
+    dir.Write("hostile.las", las);
+    const ToolRun info = RunTool({"info", "hostile.las"}, dir.path().string());
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("WELL        \\x1b]0;owned\\x07\\x1b[2J\\u009b\\x08  WELL\n"), std::string::npos)
+        << info.out;
+    EXPECT_EQ(info.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(json::parse(RunTool({"info", "--json", "hostile.las"}, dir.path().string()).out)[0]["info"][0]["value"],
+              hostile);
+
+    las.replace(las.find("100.0  10.0"), 11, "100.0  \x1b[2J");
+    dir.Write("hostile-sample.las", las);
+    const ToolRun check = RunTool({"check", "hostile-sample.las"}, dir.path().string());
+    EXPECT_NE(check.out.find("\\x1b[2J"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wptest

@@ -5,6 +5,7 @@
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "ParseErrors.h"
+#include "TerminalText.h"
 #include "TextTable.h"
 #include "StandardInput.h"
 #include "ToolError.h"
@@ -104,7 +105,7 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
+    return VisibleText(path) + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
            Section("Parameters", parameters) + Section("Curves", curves);
 }
 
