@@ -3,6 +3,7 @@
 #include "BatchProgress.h"
 #include "Commands.h"
 #include "TerminalText.h"
+#include "TextDecoding.h"
 #include "DisplayName.h"
 #include "FolderInputs.h"
 #include "InputOrder.h"
@@ -81,8 +82,8 @@ std::string FindingsText(const Findings& findings) {
     // File names and messages quote file text, shown with visible escapes.
     const std::string name = DisplayName(findings.file);
     for (const Problem& problem : findings.problems) {
-        text += name + ": " + problem.label + ": " + VisibleText(WithoutLeadingName(problem.event.text, findings.file)) +
-                '\n';
+        text += name + ": " + problem.label + ": " +
+                VisibleText(DisplayText(WithoutLeadingName(problem.event.text, findings.file))) + '\n';
     }
     const std::size_t count = findings.problems.size();
     if (count == 0) return text + name + ": clean\n";

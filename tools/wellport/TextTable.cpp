@@ -1,6 +1,7 @@
 // Column widths and padding of a text table.
 #include "TextTable.h"
 #include "TerminalText.h"
+#include "TextDecoding.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ TextTable::TextTable(std::vector<std::string> headings) { m_rows.push_back(std::
 void TextTable::AddRow(std::vector<std::string> cells) {
     cells.resize(m_rows.front().size());
     // The cells hold file text, shown on a terminal.
-    for (std::string& cell : cells) cell = VisibleText(cell);
+    for (std::string& cell : cells) cell = VisibleText(DisplayText(cell));
     m_rows.push_back(std::move(cells));
 }
 

@@ -2,6 +2,7 @@
 #include "ToolError.h"
 #include "DisplayName.h"
 #include "TerminalText.h"
+#include "TextDecoding.h"
 
 #include <wellport/platform/CException.h>
 
