@@ -5,6 +5,8 @@
 #include "readers/FloatDigits.h"
 #include "las/TavLXSSample.h"
 
+#include <cmath>
+
 
 using wellport::detail::DoubleOfShortestFloat;
 
@@ -37,7 +39,17 @@ void KeptDoubles::Place(const int* wide, int numWide, const double* values, int 
         if (position >= numValues || at >= m_buffers.size() || m_buffers[at]) continue;
         auto buffer = std::make_unique_for_overwrite<double[]>(m_slots);
         const float* floatValues = floats[at];
-        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) buffer[i] = DoubleOfShortestFloat(floatValues[i]);
+        // The slots filled so far are mostly runs of one value (the null of
+        // slots no sample reached), each run converted once.
+        float last = 0;
+        double lastDouble = DoubleOfShortestFloat(last);
+        for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) {
+            if (!(floatValues[i] == last && std::signbit(floatValues[i]) == std::signbit(last))) {
+                last = floatValues[i];
+                lastDouble = DoubleOfShortestFloat(last);
+            }
+            buffer[i] = lastDouble;
+        }
         m_buffers[at] = std::move(buffer);
         m_made.push_back(position);
     }
