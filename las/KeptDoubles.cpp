@@ -33,6 +33,16 @@ bool KeptDoubles::Makes(const int* wide, int numWide, int numValues) const {
 
 void KeptDoubles::Place(const int* wide, int numWide, const double* values, int numValues, std::size_t slot,
                         std::size_t filledSlots, const FloatBuffers& floats) {
+    Make(wide, numWide, numValues, filledSlots, floats);
+    if (slot >= m_slots) return;
+    for (const int position : m_made) {
+        m_buffers[static_cast<std::size_t>(position)][slot] =
+            position < numValues ? values[position] : double{TavPetrix::kNullValue};
+    }
+}
+
+void KeptDoubles::Make(const int* wide, int numWide, int numValues, std::size_t filledSlots,
+                       const FloatBuffers& floats) {
     for (int n = 0; n < numWide; ++n) {
         const int position = wide[n];
         const std::size_t at = static_cast<std::size_t>(position);
@@ -52,11 +62,6 @@ void KeptDoubles::Place(const int* wide, int numWide, const double* values, int 
         }
         m_buffers[at] = std::move(buffer);
         m_made.push_back(position);
-    }
-    if (slot >= m_slots) return;
-    for (const int position : m_made) {
-        m_buffers[static_cast<std::size_t>(position)][slot] =
-            position < numValues ? values[position] : double{TavPetrix::kNullValue};
     }
 }
 
