@@ -44,7 +44,9 @@ void TavReaderAscii::Load(TavPetrix& well) {
     }
     CStringArray unitNames;
     project->GetUnitNames(unitNames);
-    if (!AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)) AfxThrowUserException();
+    if (!AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)) {
+        AfxThrowUserException("the column-text import failed");
+    }
 }
 
 void TavReaderAscii::Save(TavPetrix&) { AfxThrowNotSupportedException(); }

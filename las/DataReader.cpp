@@ -96,7 +96,10 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
         result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(reading, numCurves, text.get(), textLength)
                                        : ReadSamplesOnGrid(reading, numCurves);
     }
-    if (SampleResultOf(result) != SampleResult::GoOn) AfxThrowUserException();
+    if (SampleResultOf(result) != SampleResult::GoOn) {
+        AfxThrowUserException("the data read stopped at a bad sample (a question answered No, or a wrapped sample "
+                              "that could not be read)");
+    }
 }
 
 void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves) {

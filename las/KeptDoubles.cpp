@@ -5,6 +5,8 @@
 #include "readers/FloatDigits.h"
 #include "las/TavLXSSample.h"
 
+#include <cmath>
+
 
 using wellport::detail::DoubleOfShortestFloat;
 
@@ -31,24 +33,35 @@ bool KeptDoubles::Makes(const int* wide, int numWide, int numValues) const {
 
 void KeptDoubles::Place(const int* wide, int numWide, const double* values, int numValues, std::size_t slot,
                         std::size_t filledSlots, const FloatBuffers& floats) {
+    Make(wide, numWide, numValues, filledSlots, floats);
+    if (slot >= m_slots) return;
+    for (const int position : m_made) {
+        m_buffers[static_cast<std::size_t>(position)][slot] =
+            position < numValues ? values[position] : double{TavPetrix::kNullValue};
+    }
+}
+
+void KeptDoubles::Make(const int* wide, int numWide, int numValues, std::size_t filledSlots,
+                       const FloatBuffers& floats) {
     for (int n = 0; n < numWide; ++n) {
         const int position = wide[n];
         const std::size_t at = static_cast<std::size_t>(position);
         if (position >= numValues || at >= m_buffers.size() || m_buffers[at]) continue;
         auto buffer = std::make_unique_for_overwrite<double[]>(m_slots);
         const float* floatValues = floats[at];
-        // Slots no sample filled hold the null value, which a double holds as it is.
+        // The slots filled so far are mostly runs of one value (the null of
+        // slots no sample reached), each run converted once.
+        float last = 0;
+        double lastDouble = DoubleOfShortestFloat(last);
         for (std::size_t i = 0; i < filledSlots && i < m_slots; ++i) {
-            const float value = floatValues[i];
-            buffer[i] = value == TavPetrix::kNullValue ? double{value} : DoubleOfShortestFloat(value);
+            if (!(floatValues[i] == last && std::signbit(floatValues[i]) == std::signbit(last))) {
+                last = floatValues[i];
+                lastDouble = DoubleOfShortestFloat(last);
+            }
+            buffer[i] = lastDouble;
         }
         m_buffers[at] = std::move(buffer);
         m_made.push_back(position);
-    }
-    if (slot >= m_slots) return;
-    for (const int position : m_made) {
-        m_buffers[static_cast<std::size_t>(position)][slot] =
-            position < numValues ? values[position] : double{TavPetrix::kNullValue};
     }
 }
 

@@ -26,6 +26,11 @@ public:
                std::size_t filledSlots, const FloatBuffers& floats);
     // True when placing a sample with these wide values makes a buffer.
     bool Makes(const int* wide, int numWide, int numValues) const;
+    // Makes the buffers that these wide values call for, without placing the
+    // sample: a reader that places the doubles itself writes slot for slot
+    // what Place writes, into every buffer made (Buffers, Slots).
+    void Make(const int* wide, int numWide, int numValues, std::size_t filledSlots, const FloatBuffers& floats);
+    std::size_t Slots() const { return m_slots; }
     // The buffer of curve buffer i, or null when its floats lose nothing.
     const double* Of(int i) const;
     // The buffers made, for a reordering of the slots.

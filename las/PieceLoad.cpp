@@ -288,13 +288,13 @@ bool PieceLoad::TakeSample(Piece& piece, std::size_t s, int numValues) {
     KeptDoubles& kept = *m_reader.m_keptDoubles;
     const int* wide = piece.wide.data() + sample.wideAt;
     const int numWide = static_cast<int>(sample.numWide);
-    const double* values = piece.values.data() + s * static_cast<std::size_t>(std::max(m_numCurves, 0));
     if (kept.Makes(wide, numWide, numValues)) {
-        // A curve's first doubles start from its floats as placed so far.
+        // A curve's first doubles start from its floats as placed so far;
+        // this sample's doubles and the later ones are placed with the floats.
         piece.endTaken = s;
         PlaceTakenSoFar();
+        kept.Make(wide, numWide, numValues, filledSlots, m_reader.m_curveBuffers);
     }
-    kept.Place(wide, numWide, values, numValues, target, filledSlots, m_reader.m_curveBuffers);
     return true;
 }
 
@@ -305,6 +305,8 @@ void PieceLoad::PlaceTakenSoFar() {
 
 void PieceLoad::PlaceCommitted(Piece* pieces, std::size_t count) {
     float* const* buffers = m_reader.m_curveBuffers.data();
+    const std::vector<std::unique_ptr<double[]>>& doubles = m_reader.m_keptDoubles->Buffers();
+    const std::size_t keptSlots = m_reader.m_keptDoubles->Slots();
     const std::size_t curves = static_cast<std::size_t>(std::max(m_numCurves, 0));
     const bool grid = m_grid;
     // The values of curves first to last of a piece's taken samples, in file order.
@@ -322,6 +324,12 @@ void PieceLoad::PlaceCommitted(Piece* pieces, std::size_t count) {
                 const std::size_t end = grid ? std::min(to, numValues) : to;
                 for (std::size_t j = from; j < end; ++j) {
                     buffers[j][target] = j < numValues ? static_cast<float>(row[j]) : TavPetrix::kNullValue;
+                }
+                // A curve that keeps doubles gets them on every sample placed,
+                // the null past the sample's values.
+                if (target >= keptSlots) continue;
+                for (std::size_t j = from; j < to; ++j) {
+                    if (double* kept = doubles[j].get()) kept[target] = j < numValues ? row[j] : double{TavPetrix::kNullValue};
                 }
             }
         }

@@ -108,10 +108,13 @@ int CFileException::GetErrorMessage(char* buffer, unsigned int maxLength, unsign
     return CopyMessage(text, buffer, maxLength);
 }
 
+CUserException::CUserException(const char* reason) : m_reason(reason ? reason : "") {}
+
 CUserException::~CUserException() = default;
 
 int CUserException::GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext) const {
     if (helpContext) *helpContext = 0;
+    if (!m_reason.IsEmpty()) return CopyMessage(m_reason, buffer, maxLength);
     return CopyMessage("operation ended by the user or after a reported error", buffer, maxLength);
 }
 
@@ -122,7 +125,7 @@ int CNotSupportedException::GetErrorMessage(char* buffer, unsigned int maxLength
     return CopyMessage("operation not supported", buffer, maxLength);
 }
 
-void AfxThrowUserException() { throw CUserException(); }
+void AfxThrowUserException(const char* reason) { throw CUserException(reason); }
 
 void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
 

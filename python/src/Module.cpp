@@ -220,6 +220,17 @@ PYBIND11_MODULE(_wellport, module) {
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"), py::arg("kind"),
                py::arg("version1"),
                "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");
+    module.def(
+        "set_text_encoding",
+        [](const std::optional<std::string>& encoding) -> std::optional<std::string> {
+            std::optional<std::string> previous;
+            if (!t_textEncoding.empty()) previous = t_textEncoding;
+            t_textEncoding = encoding.value_or("");
+            return previous;
+        },
+        py::arg("encoding"),
+        "Sets the encoding of the texts that this thread's reads and writes convert (None: UTF-8, with bytes that "
+        "are not UTF-8 read as Windows-1252) and returns the one it replaces.");
     module.def("evenly_spaced", &EvenlySpaced, py::arg("depth"),
                "Whether the depths (float64) make a regular well by the library's rule.");
     module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),

@@ -7,6 +7,7 @@ import sys
 import warnings
 
 import numpy as np
+import pandas as pd
 import pytest
 
 import wellport
@@ -221,3 +222,32 @@ def test_a_header_only_file_loads_its_header_with_no_samples():
     assert well.header.well["WELL"].value == "HEADER ONLY"
     assert well.header.parameters["BHT"].value == 35.5
     assert well.messages == ["The file has no ~A section: its header is loaded, with no samples."]
+
+
+CODE_PAGE_LAS = (b"~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nSTRT.M 1 :\nSTOP.M 2 :\nSTEP.M 1 :\n"
+                 b"LOC. 37\xb0 42' N : LOCATION\nWELL. \xcf\xd0\xc8\xcc\xc5\xd0 : WELL\n"
+                 b"~C\nDEPT.M :\nGR.GAPI :\n~A\n1 10\n2 20\n")
+
+
+@pytest.mark.parametrize("encoding, location, name", [
+    # Not UTF-8, so Windows-1252: the degree sign of the location reads right.
+    (None, "37\u00b0 42' N", "\u00cf\u00d0\u00c8\u00cc\u00c5\u00d0"),
+    ("cp1251", "37\u00b0 42' N", "\u041f\u0420\u0418\u041c\u0415\u0420"),
+    ("latin-1", "37\u00b0 42' N", "\u00cf\u00d0\u00c8\u00cc\u00c5\u00d0"),
+])
+def test_text_in_a_code_page_reads_as_that_code_page(tmp_path, encoding, location, name):
+    path = tmp_path / "code-page.las"
+    path.write_bytes(CODE_PAGE_LAS)
+    well = wellport.read(path, encoding=encoding)
+    assert (well.header.well["LOC"].value, well.header.well["WELL"].value) == (location, name)
+    pd.DataFrame({"LOC": [well.header.well["LOC"].value]}).to_csv(tmp_path / "items.csv")  # no lone surrogates
+    wellport.write(well, tmp_path / "utf8.las")
+    assert "37\u00b0 42' N".encode() in (tmp_path / "utf8.las").read_bytes()
+    if encoding == "cp1251":
+        wellport.write(well, tmp_path / "again.las", encoding="cp1251")
+        assert b"\xcf\xd0\xc8\xcc\xc5\xd0" in (tmp_path / "again.las").read_bytes()
+
+
+def test_an_unknown_encoding_is_refused():
+    with pytest.raises(LookupError):
+        wellport.read(EXAMPLES / "ashgrove-4-17.las", encoding="no-such-code-page")

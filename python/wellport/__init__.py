@@ -19,6 +19,7 @@ from typing import Any, BinaryIO, Callable, Literal, Optional, TextIO, Union
 from . import _wellport
 from ._errors import DataError, Error, HeaderError, UnsupportedError, WellportWarning
 from ._save import write
+from ._encoding import text_encoding
 from ._well import Curve, Header, HeaderItem, HeaderRange, HeaderSection, Well
 
 __all__ = [
@@ -81,15 +82,25 @@ def _as_bytes(content: Union[str, bytes]) -> bytes:
 
 
 def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool = True,
-          threads: Optional[int] = None) -> Well:
+          threads: Optional[int] = None, encoding: Optional[str] = None) -> Well:
+    with text_encoding(encoding):
+        return _read_in_encoding(source, kind, index, on_bad_sample, warn, data, threads, encoding)
+
+
+def _read_in_encoding(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool,
+                      threads: Optional[int], encoding: Optional[str]) -> Well:
+    # A file's text given as a str is encoded back in the file's encoding.
+    def as_bytes(content: Union[str, bytes]) -> bytes:
+        return content.encode(encoding) if encoding is not None and isinstance(content, str) else _as_bytes(content)
+
     if hasattr(source, "read"):
-        content = _as_bytes(source.read())  # type: ignore[union-attr]
+        content = as_bytes(source.read())  # type: ignore[union-attr]
         file_name = getattr(source, "name", None)
         name = file_name if isinstance(file_name, str) else _quoted(content)
         parts = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data,
                                        threads)
     elif isinstance(source, (str, bytes)) and _is_content(source):
-        content = _as_bytes(source)
+        content = as_bytes(source)
         name = _quoted(content)
         parts = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data, threads)
     elif isinstance(source, (str, bytes, os.PathLike)):
@@ -107,7 +118,7 @@ def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, w
 
 
 def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data", on_bad_sample: _OnBadSample = "stop",
-         data: bool = True, threads: Optional[int] = None) -> Well:
+         data: bool = True, threads: Optional[int] = None, encoding: Optional[str] = None) -> Well:
     """Reads a LAS, LBS or column-text file into a Well.
 
     source: a path (str, bytes or os.PathLike); the text of a file as a str
@@ -142,6 +153,12 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     whatever the number, and a callable is always called on the reading
     thread, in file order.
 
+    encoding: None decodes the file's text (mnemonics, units, values,
+    descriptions, messages) as UTF-8, and a text that is not valid UTF-8
+    as Windows-1252, the code page of most older field files; a name that
+    Python's codecs know ("cp1251", "cp866", "koi8-r", "latin-1", ...)
+    decodes every text in that encoding. An unknown name raises LookupError.
+
     The load's messages are in Well.messages and are also issued as
     WellportWarning warnings. The file is read without the interpreter's
     lock, so threads read files in parallel. Messages name a file given by
@@ -155,7 +172,7 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     """
     if threads is not None and (isinstance(threads, bool) or not isinstance(threads, int) or threads < 0):
         raise ValueError(f"threads must be None or a whole number of at least 0, not {threads!r}")
-    return _read(source, kind, index, on_bad_sample, warn=True, data=data, threads=threads)
+    return _read(source, kind, index, on_bad_sample, warn=True, data=data, threads=threads, encoding=encoding)
 
 
 from . import batch  # noqa: E402  (batch uses read and write)

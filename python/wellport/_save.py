@@ -12,6 +12,7 @@ from typing import IO, Any, Literal, Optional, Union
 import numpy as np
 
 from . import _wellport
+from ._encoding import text_encoding
 from ._errors import WellportWarning
 from ._well import Well, _item_value
 
@@ -81,7 +82,7 @@ def _kind_of(name: Optional[str], kind: Optional[str]) -> str:
 
 def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], *, decimals: Optional[int] = None,
           version: Literal["2.0", "1.2"] = "2.0", kind: Optional[Literal["las", "lbs"]] = None,
-          wrap: Optional[bool] = None) -> None:
+          wrap: Optional[bool] = None, encoding: Optional[str] = None) -> None:
     """Writes the well as LAS or LBS into target: a path, or a writable
     binary or text file object (LAS text only for a text one).
 
@@ -103,6 +104,10 @@ def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], 
     was read with (Well.wrapped), however wide its lines, and for a well
     not read from a LAS file wraps a sample whose line would pass 200
     characters; True always wraps, False always writes one line per sample.
+
+    encoding: None writes the header's text as UTF-8; a name that Python's
+    codecs know ("cp1251", "latin-1", ...) writes it in that encoding, and a
+    character that it cannot hold raises UnicodeEncodeError.
 
     Mnemonics with a dot and units with a blank or a colon raise ValueError,
     since the file would read back otherwise.
@@ -126,11 +131,12 @@ def write(well: Well, target: Union[str, os.PathLike[str], IO[bytes], IO[str]], 
         raise ValueError(f"wrap must be None, True or False, not {wrap!r}")
     kept = wrap if wrap is not None else well.wrapped
     layout = _LAYOUT_BY_WIDTH if kept is None else int(kept)
-    if hasattr(target, "write"):
-        _write_stream(well, target, decimals, version, kind, layout)  # type: ignore[arg-type]
-        return
-    path = os.fspath(target)  # type: ignore[arg-type]
-    _write_path(well, path, decimals, version, kind, layout)
+    with text_encoding(encoding):
+        if hasattr(target, "write"):
+            _write_stream(well, target, decimals, version, kind, layout)  # type: ignore[arg-type]
+            return
+        path = os.fspath(target)  # type: ignore[arg-type]
+        _write_path(well, path, decimals, version, kind, layout)
 
 
 def _write_path(well: Well, path: Union[str, bytes], decimals: Optional[int], version: str,

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,7 +57,20 @@ std::string LoadOutcome(const std::string& path, bool dataDefinedIndex, int noAt
     } catch (const CFileException&) {
         ended = "ended by a file exception";
     }
-    return ended + "\n" + wptest::DumpWell(well) + wptest::DumpMessages(boxes.boxes, log.entries);
+    // The dump shows the floats; the doubles that curves keep beside them too.
+    std::string doubles;
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        const TavLXSCurve& curve = *well.GetCurveAt(c);
+        const double* kept = curve.GetDoubleDataPointer();
+        if (kept == nullptr) continue;
+        doubles += "doubles of curve " + std::to_string(c) + ":";
+        for (int i = 0; i < curve.GetNumSamples(); ++i) {
+            char text[32];
+            doubles += " " + std::string(text, std::to_chars(text, text + sizeof text, kept[i]).ptr);
+        }
+        doubles += "\n";
+    }
+    return ended + "\n" + wptest::DumpWell(well) + doubles + wptest::DumpMessages(boxes.boxes, log.entries);
 }
 
 int QuestionsAsked(const std::string& path, bool dataDefinedIndex) {
@@ -164,6 +178,15 @@ std::vector<Built> BuiltFiles() {
     std::string depthsOnly;
     for (int s = 0; s < 300; ++s) depthsOnly += std::to_string(1000 + s) + "\n";
     files.push_back({"depths-only-short-lines", Header(false, "1000", "1299", "1", 1) + depthsOnly});
+    // Values that a float does not hold, first met in the middle of the data
+    // and then on other curves, so that doubles are kept from there on.
+    std::string wideValues;
+    for (int s = 0; s < 200; ++s) {
+        const std::string wide = std::to_string(12345 + s) + ".6789";
+        wideValues += std::to_string(1000 + s) + " " + (s > 70 ? wide : "1.5") + " " + (s > 140 ? wide : "2.5") +
+                      (s % 50 == 7 ? "" : " 3.25") + "\n";
+    }
+    files.push_back({"values-kept-as-doubles-from-the-middle", Header(false, "1000", "1199", "1", 4) + wideValues});
     return files;
 }
 
@@ -184,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ManyThreadsBuilt, testing::ValuesIn(BuiltFiles()
 std::vector<std::string> SuiteFiles() {
     std::vector<std::string> paths;
     const fs::path source = WELLPORT_SOURCE_DIR;
-    for (const char* folder : {"tests/regression/files", "tests/fieldfiles/files", "examples", "fuzz/corpus/las_load",
-                               "fuzz/regressions/las_load"}) {
+    for (const char* folder : {"tests/regression/files", "tests/fieldfiles/files", "tests/save/kept-files", "examples",
+                               "fuzz/corpus/las_load", "fuzz/regressions/las_load"}) {
         if (!fs::is_directory(source / folder)) continue;
         for (const auto& entry : fs::directory_iterator(source / folder)) {
             const std::string extension = entry.path().extension().string();

@@ -171,3 +171,30 @@ TEST(LoadEvent, AThreadsHandlerHearsOnlyItsOwnLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exception that ends a load gives its reason in a few words; one thrown
+// without a reason gives the general message.
+TEST(LoadEvent, TheExceptionThatEndsALoadSaysWhy) {
+    wptest::TempDir dir;
+    const std::string path = dir.Write("declined.las", kHeader + "1 10\r\n2\r\n3 30\r\n4 40\r\n");
+    wptest::MessageBoxRecorder boxes(IDNO);
+    TavReaderLAS reader;
+    reader.Open(path.c_str(), CFile::modeRead);
+    TavPetrix well;
+    try {
+        reader.Load(well);
+        ADD_FAILURE() << "the load went on";
+    } catch (const CUserException& e) {
+        EXPECT_STREQ(e.GetReason(),
+                     "the data read stopped at a bad sample (a question answered No, or a wrapped sample that could "
+                     "not be read)");
+        EXPECT_STREQ(e.what(), e.GetReason());
+    }
+    const CUserException general;
+    EXPECT_STREQ(general.GetReason(), "");
+    EXPECT_STREQ(general.what(), "operation ended by the user or after a reported error");
+}
+
+}  // namespace

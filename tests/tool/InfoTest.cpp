@@ -188,3 +188,65 @@ TEST(Info, UnknownKindIsAFailure) {
 
 }  // namespace
 }  // namespace wptest
+
+namespace wptest {
+namespace {
+
+// Header text that would retitle or clear a terminal reaches it as visible
+// escapes, in info's tables and in check's findings; the JSON keeps the text.
+TEST(Info, ControlCharactersOfTheFileAreShownAsEscapes) {
+    TempDir dir;
+    std::string las = kSmallLas;
+    const std::string hostile = "\x1b]0;owned\x07\x1b[2J\xc2\x9b\x08";
+    las.replace(las.find("TEST 1"), 6, hostile);
+    dir.Write("hostile.las", las);
+    const ToolRun info = RunTool({"info", "hostile.las"}, dir.path().string());
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("WELL        \\x1b]0;owned\\x07\\x1b[2J\\u009b\\x08  WELL\n"), std::string::npos)
+        << info.out;
+    EXPECT_EQ(info.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(json::parse(RunTool({"info", "--json", "hostile.las"}, dir.path().string()).out)[0]["info"][0]["value"],
+              hostile);
+
+    las.replace(las.find("100.0  10.0"), 11, "100.0  \x1b[2J");
+    dir.Write("hostile-sample.las", las);
+    const ToolRun check = RunTool({"check", "hostile-sample.las"}, dir.path().string());
+    EXPECT_NE(check.out.find("\\x1b[2J"), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wptest
+
+namespace wptest {
+namespace {
+
+// Text that is not UTF-8 is shown as Windows-1252 (a degree sign stays one),
+// or in the code page --encoding names; an unknown name is a usage error.
+TEST(Info, TextOfACodePageIsShownAsUnicode) {
+    TempDir dir;
+    std::string las = kSmallLas;
+    las.replace(las.find("TEST 1"), 6, "37\xb0 \xcf\xd0");
+    dir.Write("code-page.las", las);
+    const struct {
+        std::vector<std::string> arguments;
+        const char* value;
+    } cases[] = {
+        {{"info", "--json", "code-page.las"}, "37\u00b0 \u00cf\u00d0"},
+        {{"info", "--json", "--encoding", "cp1251", "code-page.las"}, "37\u00b0 \u041f\u0420"},
+        {{"info", "--encoding", "latin-1", "--json", "code-page.las"}, "37\u00b0 \u00cf\u00d0"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.arguments, dir.path().string());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(json::parse(run.out)[0]["info"][0]["value"], c.value);
+    }
+    const ToolRun text = RunTool({"info", "code-page.las"}, dir.path().string());
+    EXPECT_NE(text.out.find("WELL        37\u00b0 \u00cf\u00d0  WELL"), std::string::npos) << text.out;
+    const ToolRun unknown = RunTool({"info", "--encoding", "no-such-code-page", "code-page.las"}, dir.path().string());
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("unknown encoding 'no-such-code-page'"), std::string::npos) << unknown.err;
+}
+
+}  // namespace
+}  // namespace wptest

@@ -1,7 +1,7 @@
 // The progress line, on standard error.
 #include "BatchProgress.h"
+#include "TerminalText.h"
 
-#include <cstdio>
 #include <iostream>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -20,17 +20,7 @@ std::size_t TerminalWidth() {
 }  // namespace
 
 std::string ProgressText(std::size_t i, std::size_t total, const std::string& file, std::size_t width) {
-    std::string text = "[" + std::to_string(i + 1) + "/" + std::to_string(total) + "] ";
-    for (const char c : file) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            text += escaped;
-        } else {
-            text += c;
-        }
-    }
+    const std::string text = "[" + std::to_string(i + 1) + "/" + std::to_string(total) + "] " + VisibleText(file);
     // The last column stays free: a line that fills it wraps on some terminals.
     std::size_t columns = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -25,5 +25,6 @@ private:
 };
 
 // The line "[i/total] file" cut to at most width columns (one for each byte
-// that is no UTF-8 continuation), control characters shown escaped.
+// that is no UTF-8 continuation), control characters shown escaped
+// (VisibleText).
 std::string ProgressText(std::size_t i, std::size_t total, const std::string& file, std::size_t width);

@@ -2,6 +2,8 @@
 // every message box and error-log entry that the load raised.
 #include "BatchProgress.h"
 #include "Commands.h"
+#include "TerminalText.h"
+#include "TextDecoding.h"
 #include "DisplayName.h"
 #include "FolderInputs.h"
 #include "InputOrder.h"
@@ -77,9 +79,11 @@ Findings CheckFile(const std::string& path, DepthIndexChoice index, int loadThre
 // The file's findings, one line each, and its last line.
 std::string FindingsText(const Findings& findings) {
     std::string text;
+    // File names and messages quote file text, shown with visible escapes.
     const std::string name = DisplayName(findings.file);
     for (const Problem& problem : findings.problems) {
-        text += name + ": " + problem.label + ": " + WithoutLeadingName(problem.event.text, findings.file) + '\n';
+        text += name + ": " + problem.label + ": " +
+                VisibleText(DisplayText(WithoutLeadingName(problem.event.text, findings.file))) + '\n';
     }
     const std::size_t count = findings.problems.size();
     if (count == 0) return text + name + ": clean\n";

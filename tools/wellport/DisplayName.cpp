@@ -1,24 +1,10 @@
 // Escaping and trimming of names.
 #include "DisplayName.h"
+#include "TerminalText.h"
 
-#include <cstdio>
 #include <filesystem>
 
-std::string DisplayName(const std::string& name) {
-    std::string shown;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            shown += escaped;
-        } else {
-            if (c == '\\') shown += '\\';
-            shown += c;
-        }
-    }
-    return shown;
-}
+std::string DisplayName(const std::string& name) { return VisibleText(name); }
 
 std::string WithoutLeadingName(const std::string& message, const std::string& file) {
     for (const std::string& name : {file, std::filesystem::path(file).filename().string()}) {

@@ -4,8 +4,8 @@
 #include <string>
 
 // The name with each control character (a line feed, a tab, an escape) shown
-// as \xHH and a backslash as \\, so that one name takes one line and cannot
-// move the cursor.
+// as a visible escape (VisibleText), so that one name takes one line and
+// cannot move the cursor.
 std::string DisplayName(const std::string& name);
 
 // A message about file without the file's own name at its start ("x.las is

@@ -1,5 +1,6 @@
 // wellport export: a file's curves as CSV or as one JSON document.
 #include "Commands.h"
+#include "TextDecoding.h"
 #include "CurveChoice.h"
 #include "CurveValues.h"
 #include "LoadWell.h"
@@ -121,11 +122,11 @@ std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
     const auto columns = ExportColumns(well, options);
     std::string text;
     std::vector<std::string> fields;
-    for (const TavLXSCurve* curve : columns) fields.push_back(curve->GetMnem());
+    for (const TavLXSCurve* curve : columns) fields.push_back(DisplayText(curve->GetMnem()));
     AppendRow(text, fields);
     if (options.units) {
         fields.clear();
-        for (const TavLXSCurve* curve : columns) fields.push_back(curve->GetUnit());
+        for (const TavLXSCurve* curve : columns) fields.push_back(DisplayText(curve->GetUnit()));
         AppendRow(text, fields);
     }
     const std::string nullField = options.nullText ? CsvField(*options.nullText) : std::string();

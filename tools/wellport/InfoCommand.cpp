@@ -5,6 +5,8 @@
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "ParseErrors.h"
+#include "TerminalText.h"
+#include "TextDecoding.h"
 #include "TextTable.h"
 #include "StandardInput.h"
 #include "ToolError.h"
@@ -104,8 +106,8 @@ std::string InfoText(const std::string& path, const LoadedWell& loaded, bool hea
         curves.AddRow({curve.GetMnem(), curve.GetUnit(), curve.GetDesc(), std::to_string(range.count),
                        any ? ShortestText(range.minimum) : "-", any ? ShortestText(range.maximum) : "-"});
     }
-    return path + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) + Section("Well items", info) +
-           Section("Parameters", parameters) + Section("Curves", curves);
+    return VisibleText(DisplayText(path)) + "\n" + summary.Render("  ") + "\n" + Section("Version items", version) +
+           Section("Well items", info) + Section("Parameters", parameters) + Section("Curves", curves);
 }
 
 nlohmann::ordered_json MessagesJson(const LoadMessages& messages) {

@@ -1,5 +1,7 @@
 // Column widths and padding of a text table.
 #include "TextTable.h"
+#include "TerminalText.h"
+#include "TextDecoding.h"
 
 #include <algorithm>
 
@@ -7,6 +9,8 @@ TextTable::TextTable(std::vector<std::string> headings) { m_rows.push_back(std::
 
 void TextTable::AddRow(std::vector<std::string> cells) {
     cells.resize(m_rows.front().size());
+    // The cells hold file text, shown on a terminal.
+    for (std::string& cell : cells) cell = VisibleText(DisplayText(cell));
     m_rows.push_back(std::move(cells));
 }
 

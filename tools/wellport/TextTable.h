@@ -8,6 +8,7 @@ class TextTable {
 public:
     explicit TextTable(std::vector<std::string> headings);
 
+    // Control characters of the cells are shown as escapes (TerminalText.h).
     void AddRow(std::vector<std::string> cells);
     bool IsEmpty() const { return m_rows.size() == 1; }
 

@@ -1,5 +1,6 @@
 // Depth range and header items as JSON.
 #include "WellJson.h"
+#include "TextDecoding.h"
 
 #include <wellport/petrix/TavPetrix.h>
 
@@ -51,6 +52,26 @@ nlohmann::ordered_json ParametersJson(const TavPetrix& well) {
     return items;
 }
 
+namespace {
+
+// Every string of the document (keys too) as UTF-8 (TextDecoding.h).
+nlohmann::ordered_json Decoded(const nlohmann::ordered_json& value) {
+    if (value.is_string()) return DisplayText(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        auto array = nlohmann::ordered_json::array();
+        for (const auto& element : value) array.push_back(Decoded(element));
+        return array;
+    }
+    if (value.is_object()) {
+        auto object = nlohmann::ordered_json::object();
+        for (const auto& [key, element] : value.items()) object[DisplayText(key)] = Decoded(element);
+        return object;
+    }
+    return value;
+}
+
+}  // namespace
+
 std::string JsonText(const nlohmann::ordered_json& document) {
-    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    return Decoded(document).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }

@@ -3,6 +3,7 @@
 #include "EndingSignals.h"
 #include "HelpFormatter.h"
 #include "ParseErrors.h"
+#include "TextDecoding.h"
 #include "ToolError.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +29,15 @@ int main(int argc, char** argv) {
     const std::vector<Command> commands = {AddInfoCommand(application), AddConvertCommand(application),
                                            AddExportCommand(application), AddPlotCommand(application),
                                            AddCheckCommand(application)};
+    // An option of every command: how the files' text is decoded for output.
+    std::string encoding;
+    for (const Command& command : commands) {
+        command.app
+            ->add_option("--encoding", encoding,
+                         "The code page of the files' text (cp1251, cp866, koi8-r, latin-1, ...: any name iconv "
+                         "knows); by default UTF-8, and text that is not UTF-8 is read as Windows-1252")
+            ->option_text("NAME");
+    }
     try {
         application.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -40,6 +50,11 @@ int main(int argc, char** argv) {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         std::cerr << "wellport: " << ParseErrorMessage(application, error, arguments) << '\n'
                   << HelpHint(application) << '\n';
+        return kExitUsageError;
+    }
+
+    if (!SetTextEncoding(encoding)) {
+        std::cerr << "wellport: --encoding: unknown encoding '" << encoding << "'\n" << HelpHint(application) << '\n';
         return kExitUsageError;
     }
 

@@ -57,10 +57,19 @@ public:
 };
 
 // Ends an operation that the user declined or that was already reported.
+// The reason, when the thrower gives one, says which in a few words; the
+// report itself went to the message box, the error log and the load events.
 class PLATFORM_API CUserException : public CException {
 public:
+    explicit CUserException(const char* reason = nullptr);
     ~CUserException() override;
+    // The reason, or the general one when none was given.
     int GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext = nullptr) const override;
+    // The reason as given; "" for none.
+    const char* GetReason() const { return m_reason; }
+
+private:
+    CString m_reason;
 };
 
 // An operation that the object does not offer, such as saving into a kind of
@@ -71,6 +80,6 @@ public:
     int GetErrorMessage(char* buffer, unsigned int maxLength, unsigned int* helpContext = nullptr) const override;
 };
 
-[[noreturn]] PLATFORM_API void AfxThrowUserException();
+[[noreturn]] PLATFORM_API void AfxThrowUserException(const char* reason = nullptr);
 [[noreturn]] PLATFORM_API void AfxThrowNotSupportedException();
 [[noreturn]] PLATFORM_API void AfxThrowFileException(int cause, long osError = -1, const char* fileName = nullptr);
