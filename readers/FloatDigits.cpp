@@ -24,6 +24,15 @@ constexpr double kHalfUnits[kMostDecimals + 1] = {5e-1,  5e-2,  5e-3,  5e-4,  5e
 // less the power of ten of an exponent; false when there are more than the
 // table holds.
 bool DecimalsOf(std::string_view text, int& decimals) {
+    // The usual word, digits with a point: its decimals are the digits after
+    // the point, counted from the end.
+    decimals = 0;
+    for (std::size_t at = text.size(); at > 0; --at) {
+        const char c = text[at - 1];
+        if (c == '.') return decimals <= kMostDecimals;
+        if (c < '0' || c > '9') break;
+        ++decimals;
+    }
     const std::size_t point = text.find('.');
     const std::size_t mark = text.find_first_of("eE");
     decimals = 0;
