@@ -7,12 +7,11 @@
 
 namespace wellport::detail {
 
-// True when the shortest fixed-point text of the value narrowed to a float
-// (what an exact save writes for it) reads back as value, the double that
-// text was read as; a curve that holds such values loses nothing in its
-// float array. A plain decimal below 2^24 is decided from its digits: six or
-// fewer always come back from a float, ten or more never do, and seven to
-// nine do when no shorter or nearer number narrows to the same float.
+// True when the value narrowed to a float comes back with the digits it was
+// written with: the float lies within half a unit of the text's last decimal
+// (20080725 narrows to 20080724, 1577836800.5 to 1577836800, and neither
+// does; 45.6 narrows to 45.59999847 and does). value is the double the text
+// was read as; a curve whose values all pass loses nothing in its floats.
 bool FloatKeepsNumber(double value, std::string_view text);
 
 // The double that the shortest fixed-point text of value reads as: 45.6f gives 45.6, not

@@ -1,6 +1,6 @@
 // Whether a 32-bit float holds a data number as written: a table of the
-// numbers field files carry, and the short cut from the digits of the text
-// checked against the shortest text of the float on many random numbers.
+// numbers field files carry, and the rule checked on many random numbers
+// against the float printed with the decimals of the text.
 #include "readers/FloatDigits.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,9 @@ const DigitsCase kCases[] = {
     {"6543210.12", false},      // a northing
     {"2961.68446221064", false},
     {"1234.5678", false},       // its float's shortest text is 1234.5677
-    {"0.30000001", false},      // its float's shortest text is 0.3
+    {"0.30000001", true},       // its float rounds to it, though its shortest text is 0.3
+    {"1339.2188", true},        // its float 1339.21875 is a tie, printed to the even neighbour
+    {"1339.2187", false},       // the same float, the other neighbour
     {"1.2345e-44", false},      // below the normal floats fewer digits survive
     {"67571100", false},        // its float is 67571104
 };
@@ -48,7 +50,7 @@ TEST(FloatDigits, TellsTheNumbersAFloatHoldsAsWritten) {
     }
 }
 
-TEST(FloatDigits, ShortCutAgreesWithTheShortestTextOfTheFloat) {
+TEST(FloatDigits, AgreesWithTheFloatPrintedToTheDecimalsWritten) {
     std::mt19937_64 random(21);
     std::uniform_int_distribution<long long> mantissa(0, 999999999);
     std::uniform_int_distribution<int> decimals(-3, 9);
@@ -59,8 +61,10 @@ TEST(FloatDigits, ShortCutAgreesWithTheShortestTextOfTheFloat) {
         std::snprintf(text, sizeof text, "%s%.*f", n % 2 ? "-" : "", places > 0 ? places : 0,
                       static_cast<double>(digits) / std::pow(10.0, places));
         const double value = Read(text);
-        const bool full = DoubleOfShortestFloat(static_cast<float>(value)) == value;
-        ASSERT_EQ(FloatKeepsNumber(value, text), full) << text;
+        char back[64];
+        std::snprintf(back, sizeof back, "%.*f", places > 0 ? places : 0,
+                      static_cast<double>(static_cast<float>(value)));
+        ASSERT_EQ(FloatKeepsNumber(value, text), std::string(back) == text) << text;
     }
 }
 
