@@ -29,7 +29,9 @@ struct ItemLineFields {
 // ends the unit's text ("GR.gAPI: ...", "NPHI.: ..."); a ':' inside the unit
 // ("hh:mm") is part of it when the rest of the line has a colon of its own.
 // The value runs from the unit's blank to the colon that ValueEndColon
-// picks, and the description is the rest of the line. A line without a '.'
+// picks, and the description is the rest of the line. A colon that ends the
+// unit counts as a separator (" : "): a later one ends the value, and without
+// one the value is empty and the description follows the unit's colon. A line without a '.'
 // is cut the same way from its start, with an empty mnemonic.
 ItemLineFields SplitItemLine(std::string_view line);
 
@@ -41,6 +43,10 @@ ItemLineFields SplitItemLine(std::string_view line);
 // their times, and "Sub-sea TVD: True vertical depth" after " : " stays one
 // description.
 std::size_t ValueEndColon(std::string_view text);
+
+// Whether `line` reads back with this value and description, each taken
+// trimmed as a load trims it: the check of every line a writer writes.
+bool ReadsBackAs(std::string_view line, std::string_view value, std::string_view description);
 
 // Puts the fields into a line record, every one of its four fields overwritten.
 void TakeItemFields(CLXSLine& line, const ItemLineFields& fields);

@@ -19,7 +19,7 @@
 using wellport::detail::PutShortestFixed;
 using wellport::detail::PutFixedAtLeast4;
 using wellport::detail::kShortestMaxChars;
-using wellport::detail::ValueEndColon;
+using wellport::detail::ReadsBackAs;
 
 namespace {
 
@@ -64,12 +64,25 @@ std::size_t AppendItemStart(std::string& header, const char* mnemonic, const cha
 // The colon that ends the value is set off by a blank where the value or the
 // description holds colons that would otherwise be read as the end of the
 // value ("1:200", a time before a description beginning with two digits).
+// Whether a line reads back is asked of the load's own grammar, for the
+// whole line, since a colon that ends the unit counts as well. The blank is
+// set only where it makes the line read back (a unit with a blank in it,
+// from a line break, reads back differently either way).
 void AppendItemEnd(std::string& header, std::size_t valueStart, const char* description) {
+    const std::size_t newline = header.rfind('\n', valueStart);
+    const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
     const std::size_t colon = header.size();
+    const auto readsBack = [&](std::size_t descriptionStart) {
+        const std::string_view text(header);
+        return ReadsBackAs(text.substr(lineStart), text.substr(valueStart, colon - valueStart),
+                           text.substr(descriptionStart));
+    };
     header += ':';
     AppendText(header, description);
-    const std::string_view tail(header.data() + valueStart, header.size() - valueStart);
-    if (ValueEndColon(tail) != colon - valueStart) header.insert(colon, 1, ' ');
+    if (!readsBack(colon + 1)) {
+        header.insert(colon, 1, ' ');
+        if (!readsBack(colon + 2)) header.erase(colon, 1);
+    }
     header += kLineEnd;
 }
 
