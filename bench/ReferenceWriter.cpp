@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,29 +87,43 @@ char* PutWrapped(char* out, const TavPetrix& well, const std::vector<const float
     return out;
 }
 
-}  // namespace
+// How the header writes its numbers: with four decimals, or more where a
+// number needs them to read back as itself (a save's classic numbers), or
+// each in its shortest text (exact numbers).
+enum class HeaderNumbers { AtLeastFourDecimals, Shortest };
 
-std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marker) {
+template <typename Number>
+std::string HeaderNumberText(Number value, HeaderNumbers numbers) {
+    char digits[kWidestNumber * 8];
+    char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+    const char* point = std::find(digits, end, '.');
+    const bool fitsFourDecimals = end - point <= 5;
+    if (numbers == HeaderNumbers::AtLeastFourDecimals && fitsFourDecimals) {
+        end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value), std::chars_format::fixed, 4).ptr;
+    }
+    return std::string(digits, end);
+}
+
+// The header that a save writes for a well without header items (the fixed
+// version and location lines), ended by the marker line ("~A" or "~B").
+std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marker, HeaderNumbers numbers) {
     std::string header = "~V\r\nVERS. 2.00: Ver 2.00\r\n";
     header += wrapped ? "WRAP. YES:\r\n" : "WRAP. NO:\r\n";
     header += "VEND. TESKA:Calderwick\r\n~W\r\n";
-    char line[256];
-    const char* unit = well.GetDepthUnit();
-    std::snprintf(line, sizeof line, "STRT.%s %.4f:START DEPTH\r\n", unit, well.GetStart());
-    header += line;
-    std::snprintf(line, sizeof line, "STOP.%s %.4f:STOP DEPTH\r\n", unit, well.GetStop());
-    header += line;
-    std::snprintf(line, sizeof line, "STEP.%s %.4f:STEP\r\n", unit, well.GetStep());
-    header += line;
-    std::snprintf(line, sizeof line, "NULL. %.4f:NULL VALUE\r\n", static_cast<double>(well.GetNull()));
-    header += line;
+    const std::string unit = well.GetDepthUnit();
+    const auto addNumberLine = [&](const char* mnemonic, const std::string& lineUnit, const std::string& number,
+                                   const char* description) {
+        header += mnemonic + ("." + lineUnit) + " " + number + ":" + description + "\r\n";
+    };
+    addNumberLine("STRT", unit, HeaderNumberText(well.GetStart(), numbers), "START DEPTH");
+    addNumberLine("STOP", unit, HeaderNumberText(well.GetStop(), numbers), "STOP DEPTH");
+    addNumberLine("STEP", unit, HeaderNumberText(well.GetStep(), numbers), "STEP");
+    addNumberLine("NULL", "", HeaderNumberText(well.GetNull(), numbers), "NULL VALUE");
     header += "LOC. :LOCATION\r\nDATE. :LOG DATE\r\n~C\r\n";
-    std::snprintf(line, sizeof line, "DEPT.%s :DEPTH\r\n", unit);
-    header += line;
+    header += "DEPT." + unit + " :DEPTH\r\n";
     for (int c = 0; c < well.GetNumCurves(); ++c) {
         const TavLXSCurve* curve = well.GetCurveAt(c);
-        std::snprintf(line, sizeof line, "%s.%s :%s\r\n", curve->GetMnem(), curve->GetUnit(), curve->GetDesc());
-        header += line;
+        header += std::string(curve->GetMnem()) + "." + curve->GetUnit() + " :" + curve->GetDesc() + "\r\n";
     }
     header += "~P\r\n";
     header += marker;
@@ -117,9 +131,11 @@ std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marke
     return header;
 }
 
+}  // namespace
+
 FileBytes ComposeLas(const TavPetrix& well, LasLayout layout) {
     const bool wrapped = layout == LasLayout::Wrapped;
-    const std::string header = ComposeHeader(well, wrapped, "~A");
+    const std::string header = ComposeHeader(well, wrapped, "~A", HeaderNumbers::AtLeastFourDecimals);
     const std::vector<const float*> curves = CurveData(well);
     // Room for the widest number and its separators everywhere; only the
     // pages written are ever touched.
@@ -136,7 +152,7 @@ FileBytes ComposeLas(const TavPetrix& well, LasLayout layout) {
 }
 
 FileBytes ComposeLbs(const TavPetrix& well) {
-    const std::string header = ComposeHeader(well, false, "~B");
+    const std::string header = ComposeHeader(well, false, "~B", HeaderNumbers::AtLeastFourDecimals);
     const std::size_t n = static_cast<std::size_t>(well.GetNumSamples());
     const std::size_t columnBytes = n * sizeof(float);
     FileBytes file;
@@ -180,11 +196,6 @@ char* PutShortest(char* out, Number value, int width) {
     return out + length;
 }
 
-std::string ShortestText(double value) {
-    char digits[kWidestNumber * 8];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr);
-}
-
 }  // namespace
 
 std::vector<int> ExactColumnWidths(const TavPetrix& well) {
@@ -200,21 +211,7 @@ std::vector<int> ExactColumnWidths(const TavPetrix& well) {
 }
 
 FileBytes ComposeExactLas(const TavPetrix& well, const std::vector<int>& widths) {
-    std::string header = ComposeHeader(well, false, "~A");
-    // The classic header with its four numbers in their shortest form.
-    const char* unit = well.GetDepthUnit();
-    const auto replace = [&](const std::string& from, const std::string& to) {
-        header.replace(header.find(from), from.size(), to);
-    };
-    char line[256];
-    std::snprintf(line, sizeof line, "STRT.%s %.4f:", unit, well.GetStart());
-    replace(line, std::string("STRT.") + unit + " " + ShortestText(well.GetStart()) + ":");
-    std::snprintf(line, sizeof line, "STOP.%s %.4f:", unit, well.GetStop());
-    replace(line, std::string("STOP.") + unit + " " + ShortestText(well.GetStop()) + ":");
-    std::snprintf(line, sizeof line, "STEP.%s %.4f:", unit, well.GetStep());
-    replace(line, std::string("STEP.") + unit + " " + ShortestText(well.GetStep()) + ":");
-    std::snprintf(line, sizeof line, "NULL. %.4f:", static_cast<double>(well.GetNull()));
-    replace(line, "NULL. " + ShortestText(static_cast<double>(well.GetNull())) + ":");
+    const std::string header = ComposeHeader(well, false, "~A", HeaderNumbers::Shortest);
 
     const std::vector<const float*> curves = CurveData(well);
     std::size_t lineBytes = 2;

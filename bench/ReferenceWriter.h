@@ -13,10 +13,9 @@
 
 enum class LasLayout { Unwrapped, Wrapped };
 
-// The header that a save writes for a well without header items, ended by
-// the marker line ("~A" or "~B").
-std::string ComposeHeader(const TavPetrix& well, bool wrapped, const char* marker);
-
+// The header of each is the one a save writes for a well without header
+// items; its numbers take four decimals, or more where a number needs them
+// to read back as itself.
 // A LAS file: unwrapped, numbers fixed with 4 decimals in fields of 10, each
 // followed by a space; wrapped, the depth line and value lines of at most 77
 // characters, numbers fixed with 4 decimals in at least 9 characters.

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <tuple>
@@ -230,4 +231,56 @@ TEST(Convert, LayoutIsKeptOrChosen) {
     }
 }
 
+}  // namespace wptest
+
+namespace wptest {
+namespace {
+
+using nlohmann::json;
+
+// Every header line comes back from LAS -> LAS and LAS -> LBS -> LAS with the
+// tool's defaults as it was read (mnemonic, unit, value, description, in its
+// section and order), with nothing added; the fixture holds the lines that
+// were misread: times, colons in units and descriptions, lines without a
+// colon, a separator of dashes among the curves, ~V items, comment lines in
+// the data.
+TEST(Convert, EveryHeaderLineComesBackAsWritten) {
+    TempDir dir;
+    const std::string source = std::string(WELLPORT_TOOL_HEADER_FILES) + "/every-header-line-as-written.las";
+    const auto header = [&](const std::string& path) {
+        const ToolRun run = RunTool({"info", "--json", path}, dir.path().string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const json document = json::parse(run.out)[0];
+        return std::make_tuple(document["version_items"], document["info"], document["parameters"],
+                               document["curves"]);
+    };
+    const auto original = header(source);
+    const json items = std::get<1>(original);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0]["value"], "13/12/1986 11:37:00");
+    EXPECT_EQ(items[1]["unit"], "hh:mm");
+    EXPECT_EQ(items[1]["value"], "21:30 23-JAN-2001");
+    EXPECT_EQ(items[2]["description"], "Sub-sea TVD: True vertical depth");
+    EXPECT_EQ(items[3]["value"], "1:200");
+    EXPECT_EQ(std::get<3>(original).size(), 3u);
+    EXPECT_EQ(std::get<3>(original)[1]["unit"], "gAPI");
+
+    ASSERT_EQ(RunTool({"convert", source, "copy.las"}, dir.path().string()).exitCode, 0);
+    ASSERT_EQ(RunTool({"convert", source, "copy.lbs"}, dir.path().string()).exitCode, 0);
+    ASSERT_EQ(RunTool({"convert", "copy.lbs", "back.las"}, dir.path().string()).exitCode, 0);
+    for (const char* converted : {"copy.las", "back.las"}) {
+        SCOPED_TRACE(converted);
+        const auto again = header((dir.path() / converted).string());
+        EXPECT_EQ(std::get<0>(again), std::get<0>(original));
+        EXPECT_EQ(std::get<1>(again), std::get<1>(original));
+        EXPECT_EQ(std::get<2>(again), std::get<2>(original));
+        for (std::size_t k = 0; k < std::get<3>(original).size(); ++k) {
+            EXPECT_EQ(std::get<3>(again)[k]["mnemonic"], std::get<3>(original)[k]["mnemonic"]);
+            EXPECT_EQ(std::get<3>(again)[k]["unit"], std::get<3>(original)[k]["unit"]);
+            EXPECT_EQ(std::get<3>(again)[k]["description"], std::get<3>(original)[k]["description"]);
+        }
+    }
+}
+
+}  // namespace
 }  // namespace wptest

@@ -72,6 +72,35 @@ nlohmann::ordered_json Decoded(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
+namespace {
+
+// Whether any string of the document (keys too) holds a byte above ASCII,
+// which only then is worth a decoded copy.
+bool HasTextBeyondAscii(const nlohmann::ordered_json& value) {
+    const auto beyond = [](const std::string& text) {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) >= 0x80) return true;
+        }
+        return false;
+    };
+    if (value.is_string()) return beyond(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        for (const auto& element : value) {
+            if (HasTextBeyondAscii(element)) return true;
+        }
+    }
+    if (value.is_object()) {
+        for (const auto& [key, element] : value.items()) {
+            if (beyond(key) || HasTextBeyondAscii(element)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string JsonText(const nlohmann::ordered_json& document) {
-    return Decoded(document).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
+    if (!HasTextBeyondAscii(document)) return document.dump(2, ' ', false, kReplace) + '\n';
+    return Decoded(document).dump(2, ' ', false, kReplace) + '\n';
 }
