@@ -64,19 +64,14 @@ bool JoinsTime(std::string_view text, std::size_t at) {
     return oneOrTwoBefore && IsDigitAt(text, at + 1) && IsDigitAt(text, at + 2) && !IsDigitAt(text, at + 3);
 }
 
-// The last colon with a blank or nothing before it.
-std::size_t SeparatorColon(std::string_view tail) {
+// The colon that ends the value in the text after the unit's blank: the last
+// one with a blank or nothing before it, else the first outside a time.
+std::size_t DelimiterColon(std::string_view tail) {
     std::size_t chosen = std::string_view::npos;
     for (std::size_t at = 0; at < tail.size(); ++at) {
         if (tail[at] == ':' && (at == 0 || tail[at - 1] == ' ' || tail[at - 1] == '\t')) chosen = at;
     }
-    return chosen;
-}
-
-// The colon that ends the value in the text after the unit's blank: the last
-// one with a blank or nothing before it, else the first outside a time.
-std::size_t DelimiterColon(std::string_view tail) {
-    if (const std::size_t chosen = SeparatorColon(tail); chosen != std::string_view::npos) return chosen;
+    if (chosen != std::string_view::npos) return chosen;
     for (std::size_t at = 0; at < tail.size(); ++at) {
         if (tail[at] == ':' && !JoinsTime(tail, at)) return at;
     }
@@ -96,12 +91,7 @@ void CheckParsedLine(const std::string& text, const CLXSLine& line) {
     std::string_view value;
     std::string_view description;
     const std::size_t delimiter = DelimiterColon(tail);
-    // A unit's last colon ends it, and the value too unless a separator follows.
-    if (!unit.empty() && unit.back() == ':' && SeparatorColon(tail) != std::string_view::npos) {
-        unit.remove_suffix(1);
-        value = tail.substr(0, delimiter);
-        description = tail.substr(delimiter + 1);
-    } else if (!unit.empty() && unit.back() == ':') {
+    if (!unit.empty() && unit.back() == ':') {
         description = rest.substr(unit.size());
         unit.remove_suffix(1);
     } else if (unit.find(':') != std::string_view::npos && delimiter == std::string_view::npos) {

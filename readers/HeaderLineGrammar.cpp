@@ -31,16 +31,6 @@ bool IsTimeColon(std::string_view text, std::size_t at) {
     return after == 2;
 }
 
-// The last ':' with a blank (or the start of the text) before it: the
-// separator as writers set it off (" : "), npos when there is none.
-std::size_t LastSeparatorColon(std::string_view text) {
-    std::size_t separator = npos;
-    for (std::size_t at = text.find(':'); at != npos; at = text.find(':', at + 1)) {
-        if (at == 0 || IsBlank(text[at - 1])) separator = at;
-    }
-    return separator;
-}
-
 // The value and description of `tail`, the text after the unit's blank.
 void SplitValue(std::string_view tail, ItemLineFields& fields) {
     const std::size_t colon = ValueEndColon(tail);
@@ -58,11 +48,13 @@ void SplitValue(std::string_view tail, ItemLineFields& fields) {
 namespace wellport::detail {
 
 std::size_t ValueEndColon(std::string_view text) {
-    if (const std::size_t separator = LastSeparatorColon(text); separator != npos) return separator;
+    std::size_t separator = npos;
+    std::size_t firstOutsideTime = npos;
     for (std::size_t at = text.find(':'); at != npos; at = text.find(':', at + 1)) {
-        if (!IsTimeColon(text, at)) return at;
+        if (at == 0 || IsBlank(text[at - 1])) separator = at;
+        if (firstOutsideTime == npos && !IsTimeColon(text, at)) firstOutsideTime = at;
     }
-    return npos;
+    return separator != npos ? separator : firstOutsideTime;
 }
 
 bool ReadsBackAs(std::string_view line, std::string_view value, std::string_view description) {
@@ -90,17 +82,11 @@ ItemLineFields SplitItemLine(std::string_view line) {
         SplitValue(tail, fields);
         return fields;
     }
-    // The colon ends the unit: "GR.gAPI: GAMMA RAY", "NPHI.: ...",
-    // "TIME.hh:mm: ..." (the last colon of "hh:mm:"). It is a separator as
-    // writers set it off, so a later one ends the value as on any line
-    // (" .: MGAPI :" has the value MGAPI); without one the value is empty.
+    // The colon ends the unit and the value is empty: "GR.gAPI: GAMMA RAY",
+    // "NPHI.: ...", "TIME.hh:mm: ..." (the last colon of "hh:mm:").
     const std::size_t end = unit.back() == ':' ? unit.size() - 1 : unitColon;
-    fields.unit = Trimmed(unit.substr(0, end));
-    if (LastSeparatorColon(tail) != npos) {
-        SplitValue(tail, fields);
-        return fields;
-    }
     fields.hasColon = true;
+    fields.unit = Trimmed(unit.substr(0, end));
     fields.description = Trimmed(rest.substr(end + 1));
     return fields;
 }

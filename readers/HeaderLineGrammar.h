@@ -30,8 +30,8 @@ struct ItemLineFields {
 // ("hh:mm") is part of it when the rest of the line has a colon of its own.
 // The value runs from the unit's blank to the colon that ValueEndColon
 // picks, and the description is the rest of the line. A colon that ends the
-// unit counts as a separator (" : "): a later one ends the value, and without
-// one the value is empty and the description follows the unit's colon. A line without a '.'
+// unit ends the value too: the value is empty and the description is all
+// that follows, colons and all (" .: MGAPI :" has the description "MGAPI :"). A line without a '.'
 // is cut the same way from its start, with an empty mnemonic.
 ItemLineFields SplitItemLine(std::string_view line);
 

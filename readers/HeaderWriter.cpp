@@ -61,28 +61,32 @@ std::size_t AppendItemStart(std::string& header, const char* mnemonic, const cha
     return header.size();
 }
 
-// The colon that ends the value is set off by a blank where the value or the
-// description holds colons that would otherwise be read as the end of the
-// value ("1:200", a time before a description beginning with two digits).
-// Whether a line reads back is asked of the load's own grammar, for the
-// whole line, since a colon that ends the unit counts as well. The blank is
-// set only where it makes the line read back (a unit with a blank in it,
-// from a line break, reads back differently either way).
+// The line is written in the first of three forms that the load's own
+// grammar reads back with its value and description: the plain colon, the
+// colon set off by a blank where the value or the description holds colons
+// that would otherwise end the value ("1:200", a time before a description
+// beginning with two digits), and for an empty value before a description
+// that holds " :" of its own, the colon right after the unit ("GR.gAPI: A : B"),
+// which ends the value there whatever follows. A line none reads back (a unit
+// with a blank in it, from a line break) keeps the plain form.
 void AppendItemEnd(std::string& header, std::size_t valueStart, const char* description) {
     const std::size_t newline = header.rfind('\n', valueStart);
     const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-    const std::size_t colon = header.size();
-    const auto readsBack = [&](std::size_t descriptionStart) {
-        const std::string_view text(header);
-        return ReadsBackAs(text.substr(lineStart), text.substr(valueStart, colon - valueStart),
-                           text.substr(descriptionStart));
-    };
-    header += ':';
-    AppendText(header, description);
-    if (!readsBack(colon + 1)) {
-        header.insert(colon, 1, ' ');
-        if (!readsBack(colon + 2)) header.erase(colon, 1);
+    const std::string head = header.substr(lineStart, valueStart - 1 - lineStart);
+    const std::string value = header.substr(valueStart);
+    std::string described;
+    AppendText(described, description);
+    const std::string forms[] = {head + ' ' + value + ':' + described, head + ' ' + value + " :" + described,
+                                 head + ": " + described};
+    header.resize(lineStart);
+    const std::string* chosen = &forms[0];
+    for (const std::string& form : forms) {
+        if (ReadsBackAs(form, value, described)) {
+            chosen = &form;
+            break;
+        }
     }
+    header += *chosen;
     header += kLineEnd;
 }
 

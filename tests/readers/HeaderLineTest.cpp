@@ -69,9 +69,7 @@ TEST(ParseLine, CutsTheFourFields) {
         {"TVDSS.F: Sub-sea TVD: True", {"TVDSS", "F", "", "Sub-sea TVD: True"}},
         {"TIME.hh:mm: TIME OF DAY", {"TIME", "hh:mm", "", "TIME OF DAY"}},
         {"TCS.hh:mm : TIME", {"TCS", "hh:mm", "", "TIME"}},
-        // The unit's colon is a separator: a later one ends the value.
-        {"GR.gAPI: 45 : GAMMA RAY", {"GR", "gAPI", "45", "GAMMA RAY"}},
-        {" .: MGAPI :", {"", "", "MGAPI", ""}},
+        {" .: MGAPI :", {"", "", "", "MGAPI :"}},
         // Without a colon the text after the unit is the value.
         {"BHT .DEGC 35.5", {"BHT", "DEGC", "35.5", ""}},
         {"DT .US/M", {"DT", "US/M", "", ""}},

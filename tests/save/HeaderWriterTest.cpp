@@ -276,6 +276,7 @@ TEST_F(HeaderWriter, ItemLinesWithColonsReadBackAsTheirFields) {
         {"1:200", "SCALE", "DATE. 1:200 :SCALE"},
         {"", "Sub-sea TVD: True vertical depth", "DATE. :Sub-sea TVD: True vertical depth"},
         {"12/03/2019 10:11:12", "Date: logged", "DATE. 12/03/2019 10:11:12:Date: logged"},
+        {"", "1.0 : WRAP. NO", "DATE.: 1.0 : WRAP. NO"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
