@@ -176,8 +176,18 @@ bool IsRangeName(const char* mnemonic) {
     return false;
 }
 
-// An item whose texts come back as they stand: no line break inside, and a
-// value that neither holds a ':' nor, for a text item, reads as a number.
+// A colon with a blank or tab before it ends a value wherever it stands, so
+// a description holding one cannot follow a value that is not empty.
+bool DescriptionEndsAValue(const char* description) {
+    for (const char* colon = std::strchr(description, ':'); colon != nullptr; colon = std::strchr(colon + 1, ':')) {
+        if (colon > description && (colon[-1] == ' ' || colon[-1] == '\t')) return true;
+    }
+    return false;
+}
+
+// An item whose texts come back as they stand: no line break inside, a
+// value that neither holds a ':' nor, for a text item, reads as a number,
+// and no description that the line grammar would split before a value.
 bool ItemCarried(const TavLXSParam& item) {
     CString value;
     item.GetValue(value);
@@ -185,6 +195,7 @@ bool ItemCarried(const TavLXSParam& item) {
     for (const char* text : {item.GetMnem(), item.GetUnit(), value.GetString(), item.GetDesc()}) {
         if (std::strpbrk(text, "\r\n") != nullptr) return false;
     }
+    if (!value.IsEmpty() && DescriptionEndsAValue(item.GetDesc())) return false;
     if (item.GetType() == TavLXSParam::NumericParam) return std::isfinite(item.GetValue());
     double number = 0;
     return std::strchr(value, ':') == nullptr && !ParseNumber(&number, value);
