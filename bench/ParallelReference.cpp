@@ -2,6 +2,7 @@
 // into one piece per thread, std::from_chars per value on every thread, then
 // the values dealt out to their columns, each thread its own.
 #include "bench/ParallelReference.h"
+#include "bench/ReferenceText.h"
 
 #include <charconv>
 #include <cstring>
@@ -41,35 +42,6 @@ private:
     std::size_t m_size = 0;
 };
 
-const char* FindData(const char* text, const char* end) {
-    for (const char* line = text; line < end;) {
-        const char* next = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
-        if (next == nullptr) return end;
-        if (end - line >= 2 && line[0] == '~' && line[1] == 'A') return next + 1;
-        line = next + 1;
-    }
-    return end;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// The values of the lines from begin to end, in order.
-void ParseLines(const char* p, const char* end, std::vector<float>& values) {
-    while (p < end) {
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        if (lineEnd == nullptr) lineEnd = end;
-        while (true) {
-            while (p < lineEnd && IsBlank(*p)) ++p;
-            if (p == lineEnd) break;
-            float value = 0;
-            const auto result = std::from_chars(p, lineEnd, value);
-            if (result.ec != std::errc()) break;
-            values.push_back(value);
-            p = result.ptr;
-        }
-        p = lineEnd + 1;
-    }
-}
 
 template <typename Work>
 void OnThreads(unsigned threads, Work work) {
@@ -85,7 +57,7 @@ std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path
                                                          unsigned threads) {
     const MappedFile file(path);
     const char* const end = file.Data() + file.Size();
-    const char* const data = FindData(file.Data(), end);
+    const char* const data = FindReferenceData(file.Data(), end);
     // Piece t runs from the line start at or after its share's start.
     std::vector<const char*> starts(threads + 1, end);
     const std::size_t share = static_cast<std::size_t>(end - data) / threads;
@@ -98,7 +70,7 @@ std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path
     std::vector<std::vector<float>> pieces(threads);
     OnThreads(threads, [&](unsigned t) {
         pieces[t].reserve(static_cast<std::size_t>(numColumns) * static_cast<std::size_t>(numSamples) / threads + 1024);
-        ParseLines(starts[t], starts[t + 1], pieces[t]);
+        ReadReferenceValues(starts[t], starts[t + 1], [&](float value) { pieces[t].push_back(value); });
     });
     // Each piece's first value's position among all values tells its column.
     std::vector<std::size_t> first(threads + 1, 0);

@@ -104,6 +104,24 @@ PathEnd FollowLinks(const char* path) {
     return end;
 }
 
+// Reads count bytes through readSome(out, wanted, done) until they are all
+// there or the file ends, taking interrupted reads again, and hands any other
+// failure's errno to fail, which throws; the bytes read.
+template <typename ReadSome, typename Fail>
+UINT ReadUntilFull(char* out, UINT count, ReadSome readSome, Fail fail) {
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t n = readSome(out + done, count - done, done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        if (n == 0) break;
+        done += static_cast<UINT>(n);
+    }
+    return done;
+}
+
 // The permissions that the process's mask gives a new file. The mask is read
 // from the process's status, since reading it with umask would change it for
 // a moment for every thread.
@@ -355,33 +373,15 @@ ULONGLONG CFile::Seek(LONGLONG offset, unsigned int from) {
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
-    char* out = static_cast<char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(m_fd, out + done, count - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowLastError(errno);
-        }
-        if (n == 0) break;
-        done += static_cast<UINT>(n);
-    }
-    return done;
+    return ReadUntilFull(static_cast<char*>(buffer), count,
+                         [this](char* out, UINT wanted, UINT) { return ::read(m_fd, out, wanted); },
+                         [this](int osError) { ThrowLastError(osError); });
 }
 
 UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset) const {
-    char* out = static_cast<char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t n = ::pread(m_fd, out + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowLastError(errno);
-        }
-        if (n == 0) break;
-        done += static_cast<UINT>(n);
-    }
-    return done;
+    return ReadUntilFull(static_cast<char*>(buffer), count, [this, offset](char* out, UINT wanted, UINT done) {
+        return ::pread(m_fd, out, wanted, static_cast<off_t>(offset + done));
+    }, [this](int osError) { ThrowLastError(osError); });
 }
 
 bool CFile::IsRegularFile() const {
