@@ -30,11 +30,21 @@ void TavLXSSample::SetNumValues(int n) {
     m_values.Reserve(n);
 }
 
-void TavLXSSample::TakeValue(int position, std::string_view word, bool plain, double value, int decimals) {
-    bool keeps = true;
+// Inline for the plain word, which nearly every value is.
+[[gnu::always_inline]] inline void TavLXSSample::TakeValue(int position, std::string_view word, bool plain,
+                                                           double value, int decimals) {
     if (plain) {
-        keeps = FloatKeepsDecimals(value, decimals);
-    } else if (ParseWordWithExponent(&value, word) && std::fabs(value) <= FLT_MAX) {
+        if (!FloatKeepsDecimals(value, decimals) && position > 0) m_wide.push_back(position);
+        m_values.AppendSlot() = value;
+        return;
+    }
+    TakeOtherValue(position, word);
+}
+
+void TavLXSSample::TakeOtherValue(int position, std::string_view word) {
+    double value = 0;
+    bool keeps = true;
+    if (ParseWordWithExponent(&value, word) && std::fabs(value) <= FLT_MAX) {
         keeps = FloatKeepsNumber(value, word);
     } else {
         // A number beyond the range of the curves' 32-bit floats would be

@@ -65,6 +65,8 @@ private:
     // Converts the word at position, the next after the values converted;
     // plain tells that the word has the plain form of value and decimals.
     void TakeValue(int position, std::string_view word, bool plain, double value, int decimals);
+    // The same for a word that is not plain, read by the whole rule.
+    void TakeOtherValue(int position, std::string_view word);
 
     GDynamicArray<std::string_view> m_texts;
     std::string_view m_depthText;
