@@ -52,7 +52,8 @@ constexpr std::size_t kExtraSampleMinLength = 7;
 bool SlotOfDepth(double depth, double start, double step, int numSamples, int& slot) {
     const double quotient = (depth - start) / step;
     double k = std::trunc(quotient);
-    if (ApproxGreaterEqual(quotient - k, 0.5)) k += 1;
+    // ApproxGreaterEqual(quotient - k, 0.5), inline: it runs for every sample.
+    if (quotient - k >= 0.5 - wellport::kTolerance) k += 1;
     if (!(k >= 0 && k <= numSamples)) return false;
     slot = static_cast<int>(k);
     return true;

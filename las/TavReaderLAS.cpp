@@ -3,7 +3,7 @@
 
 #include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
-#include "las/ExactColumns.h"
+#include "las/ExactWidths.h"
 #include "las/KeptDoubles.h"
 #include "las/TavLXSSample.h"
 

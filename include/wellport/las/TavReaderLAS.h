@@ -12,7 +12,7 @@
 #include <vector>
 
 class DataLineSplitter;
-class ExactColumns;
+class ExactWidths;
 class KeptDoubles;
 class MemoryInStream;
 class PieceLoad;
@@ -194,11 +194,11 @@ private:
     double m_dataStep;
     int m_dataDecimals = -1;
     int m_headerDisagrees;
-    // With exact numbers, the texts of the data block, made when Save asks for
-    // the layout (which their widths decide) and written by WriteDataBlock,
-    // so that every number is formatted once.
-    const ExactColumns& PreparedExactColumns(const TavPetrix& well) const;
-    mutable std::unique_ptr<ExactColumns> m_exactColumns;
-    mutable const TavPetrix* m_exactColumnsWell = nullptr;
+    // With exact numbers, the column widths of the data block, found when
+    // Save asks for the layout (which they decide) and used by
+    // WriteDataBlock, so that one pass over the numbers finds them.
+    const ExactWidths& PreparedExactWidths(const TavPetrix& well) const;
+    mutable std::unique_ptr<ExactWidths> m_exactWidths;
+    mutable const TavPetrix* m_exactWidthsWell = nullptr;
     int m_layout = kLayoutByWidth;
 };
