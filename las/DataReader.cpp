@@ -80,7 +80,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
-    TakeDataLineShapes(text.get(), textLength, numCurves);
+    TakeDataLineShapes(text.get(), textLength, numCurves, pool);
     // The line numbers point into the text, so they go with it.
     struct LineNumbersOfText {
         TavReaderLAS& reader;
@@ -106,10 +106,11 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     }
 }
 
-void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves) {
+void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves, WorkerThreads* workers) {
     // Lines that begin with '#' are comments, which several archives write
     // among the data; skipped, they are told once.
-    if (const int comments = BlankCommentLines(text, length); comments > 0) {
+    const int comments = workers ? BlankCommentLines(text, length, *workers) : BlankCommentLines(text, length);
+    if (comments > 0) {
         LogLoadProblem(TavLoadEvent::CommentLinesInData, GetFile()->GetFileName(), ProblemFacts().Count(comments),
                        "The ~A section holds comment lines beginning with '#'; %d skipped.", comments);
     }
@@ -361,8 +362,12 @@ int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     return result;
 }
 
+bool TavReaderLAS::GridSlotOf(double depth, int& slot) const {
+    return SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot);
+}
+
 bool TavReaderLAS::TakeGridSlot(double depth, std::string_view depthText, int& slot) {
-    if (SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot)) {
+    if (GridSlotOf(depth, slot)) {
         CountPlacedSample(slot, depthText);
         return true;
     }

@@ -138,6 +138,12 @@ std::vector<Built> BuiltFiles() {
     std::string falling;
     for (int s = 199; s >= 0; --s) falling += Line(1000 + s * 0.5, 3, s);
     files.push_back({"unwrapped-falling", Header(false, "1099.5", "1000", "-0.5", 4) + falling});
+    // Falling samples, then rising ones that reach the slots the falling
+    // ones filled: pieces taken whole must not hide the repeated depths.
+    std::string turning;
+    for (int s = 199; s >= 100; --s) turning += Line(1000 + s * 0.5, 3, s);
+    turning += Rising(150, 3);
+    files.push_back({"falling-then-rising-over-filled-slots", Header(false, "1000", "1149.5", "0.5", 4) + turning});
     std::string irregular = Rising(60, 3) + Line(1010, 3, 1) + Line(900, 3, 2) + Line(1200, 3, 3) + Rising(60, 3) +
                             "\n\n   \r\n" + Line(1003.2, 3, 4);
     files.push_back({"repeats-outside-and-blank-lines", Header(false, "1000", "1049.5", "0.5", 4) + irregular});

@@ -102,9 +102,9 @@ private:
     // The questions and log entries of the samples, put to the host at once.
     SampleReports HostReports();
     // Before any sample is parsed: blanks the comment lines of the data text
-    // and reads WRAP YES data whose every line is a whole sample as
-    // unwrapped, logging each once.
-    void TakeDataLineShapes(char* text, std::size_t length, int numCurves);
+    // (on the workers, when there are any) and reads WRAP YES data whose
+    // every line is a whole sample as unwrapped, logging each once.
+    void TakeDataLineShapes(char* text, std::size_t length, int numCurves, wellport::detail::WorkerThreads* workers);
     // numCurves buffers of slots floats each in one block, every slot null
     // when fill is set (filled on the workers when there are any).
     void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, wellport::detail::WorkerThreads* workers);
@@ -135,6 +135,9 @@ private:
     // The slot of a sample of that depth, counted as placed (true) or as
     // dropped outside the buffers (false).
     bool TakeGridSlot(double depth, std::string_view depthText, int& slot);
+    // The slot of that depth alone, counting nothing; false outside the
+    // buffers. Any thread may ask while a load runs.
+    bool GridSlotOf(double depth, int& slot) const;
     // Marks a slot that a sample was placed on, counting the slots of the
     // range filled and the samples that fell on a slot filled before.
     void CountPlacedSample(int slot, std::string_view depthText);
