@@ -8,6 +8,7 @@
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
 #include "bench/ToolBatch.h"
+#include "bench/ToolConversion.h"
 #include "bench/WellGenerator.h"
 
 #include <wellport/ascii/TavReaderAscii.h>
@@ -418,6 +419,7 @@ void GenerateInputs(const BenchConfig& config) {
             all.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
         }
     }
+    GenerateMemoryInputs(config);
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -512,6 +514,7 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
         addToolBatch("tool-batch-tmpfs", "tmpfs", memory, kToolBatchMemoryGoal);
     }
     addToolBatch("tool-batch-disk", "disk", config.dir, kToolBatchDiskGoal);
+    AddMemoryCases(cases, config, InDir(config, kLargeFiles[0].name));
     return cases;
 }
 
