@@ -5,6 +5,7 @@
 #include "las/DataLineSplitter.h"
 #include "las/ExactWidths.h"
 #include "las/KeptDoubles.h"
+#include "las/RowBlock.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

@@ -193,6 +193,20 @@ std::vector<Built> BuiltFiles() {
                       (s % 50 == 7 ? "" : " 3.25") + "\n";
     }
     files.push_back({"values-kept-as-doubles-from-the-middle", Header(false, "1000", "1199", "1", 4) + wideValues});
+    // A wide file, whose load on one thread places its samples a block of
+    // rows at a time: depths repeated within a block and across blocks,
+    // short samples on a repeated depth (the curves past their values keep
+    // the earlier sample's), a depth that goes back, and doubles first met
+    // in the middle of a block.
+    std::string wideFile;
+    for (int s = 0; s < 90; ++s) {
+        const double depth = s == 40 ? 1010 : s == 41 ? 1040.5 : s == 60 ? 1003 : 1000 + s * 0.5;
+        const int values = s == 41 || s % 23 == 5 ? 30 : 99;
+        std::string line = Line(depth, values, s);
+        if (s == 45) line = Line(depth, 60, s).substr(0, Line(depth, 60, s).size() - 1) + " 98765.4321\n";
+        wideFile += line;
+    }
+    files.push_back({"wide-repeats-short-samples-and-doubles", Header(false, "1000", "1049.5", "0.5", 100) + wideFile});
     return files;
 }
 
