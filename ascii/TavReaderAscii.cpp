@@ -15,11 +15,13 @@ using wellport::detail::SortCurveNames;
 
 TavReaderAscii::TavReaderAscii() = default;
 
-TavReaderAscii::TavReaderAscii(const TavReaderAscii& other) : TavFileReader(other), m_path(other.m_path) {}
+TavReaderAscii::TavReaderAscii(const TavReaderAscii& other)
+    : TavFileReader(other), m_path(other.m_path), m_loadThreads(other.m_loadThreads) {}
 
 TavReaderAscii& TavReaderAscii::operator=(const TavReaderAscii& other) {
     TavFileReader::operator=(other);
     m_path = other.m_path;
+    m_loadThreads = other.m_loadThreads;
     return *this;
 }
 
@@ -44,7 +46,12 @@ void TavReaderAscii::Load(TavPetrix& well) {
     }
     CStringArray unitNames;
     project->GetUnitNames(unitNames);
-    if (!AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)) {
+    // One thread takes the importer's own entry point; more take the one
+    // that parses on several.
+    const int imported = m_loadThreads == 1
+                             ? AsciiImportFileLoad(m_path, well, curveNames, curveUnits, unitNames)
+                             : AsciiImportFileLoadOnThreads(m_path, well, curveNames, curveUnits, unitNames, m_loadThreads);
+    if (!imported) {
         AfxThrowUserException("the column-text import failed");
     }
 }

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -157,6 +158,22 @@ std::optional<double> ChildPeak(const Options& options, const std::string& id, b
     return peak ? std::optional<double>(static_cast<double>(*peak)) : std::nullopt;
 }
 
+// A memory row: one run of its operation, timed, its peak that of the
+// process it ran, relative to the larger of its input and output.
+void MeasureMemoryRow(const BenchCase& benchCase, BenchRow& row) {
+    std::cerr << "running " << benchCase.label << "\n";
+    auto operation = benchCase.makeOperation();
+    operation->Prepare();
+    const auto start = std::chrono::steady_clock::now();
+    operation->Run();
+    row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    row.check = operation->Outcome().failure;
+    row.fileBytes = std::max(FileSize(benchCase.file), FileSize(benchCase.input));
+    row.peakBytes = operation->ChildPeakBytes();
+    row.memoryGoalBytes = benchCase.peakGoal * row.fileBytes;
+    operation->Finish();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +201,15 @@ int main(int argc, char** argv) {
     // and the pass warms the caches for the timed runs.
     std::vector<BenchRow> rows;
     for (const BenchCase& benchCase : cases) {
+        if (!benchCase.makeFloor) {
+            // A memory row runs once, after the timing.
+            BenchRow row;
+            row.id = benchCase.id;
+            row.label = benchCase.label;
+            row.hasFloor = false;
+            rows.push_back(row);
+            continue;
+        }
         std::cerr << "checking " << benchCase.label << "\n";
         auto operation = benchCase.makeOperation();
         auto floor = benchCase.makeFloor();
@@ -210,6 +236,7 @@ int main(int argc, char** argv) {
     // change in the machine's load falls on both alike rather than on the one
     // timed first.
     for (const BenchCase& benchCase : cases) {
+        if (!benchCase.makeFloor) continue;
         for (int run = 0; run < options.runs; ++run) {
             RegisterTimed(benchCase.id, benchCase.makeOperation);
             RegisterTimed(benchCase.id + "/floor", benchCase.makeFloor);
@@ -226,6 +253,10 @@ int main(int argc, char** argv) {
     std::cerr << "measuring peak memory\n";
     for (std::size_t i = 0; i < cases.size(); ++i) {
         BenchRow& row = rows[i];
+        if (!cases[i].makeFloor) {
+            MeasureMemoryRow(cases[i], row);
+            continue;
+        }
         row.fileBytes = FileSize(cases[i].file);
         row.seconds = collector.Median(row.id);
         row.floorSeconds = collector.Median(row.id + "/floor");

@@ -8,8 +8,10 @@
 #include "bench/ReferenceReader.h"
 #include "bench/ReferenceWriter.h"
 #include "bench/ToolBatch.h"
+#include "bench/ToolConversion.h"
 #include "bench/WellGenerator.h"
 
+#include <wellport/ascii/TavReaderAscii.h>
 #include <wellport/las/TavReaderLAS.h>
 #include <wellport/lbs/TavReaderLBS.h>
 #include <wellport/platform/CException.h>
@@ -59,6 +61,14 @@ constexpr LargeFile kLargeFiles[] = {
     {"large-wrapped", "large-wrapped.las", 20, true},
 };
 
+// The large comma-separated file, about 1 GB at full scale (a value takes
+// nine bytes or so with its comma): the depth and 20 curves. A load on one
+// thread stays within 1.3 times the reference reader; on every core it has
+// the goals of the large LAS files.
+constexpr int kCsvCurves = 20;
+constexpr double kCsvValueBytes = 9.4;
+constexpr double kCsvGoal = 1.3;
+
 // The batch: a few hundred small files, converted on one thread (its floor)
 // and on every core; the goal is at most half the time of one thread.
 constexpr int kBatchFiles = 300;
@@ -89,6 +99,11 @@ WellShape WideShape(const BenchConfig& config) {
 WellShape LargeShape(const BenchConfig& config, const LargeFile& file) {
     const double samples = kLargeFileBytes / (kLargeValueBytes * (file.numCurves + 1));
     return {Scaled(static_cast<int>(samples), config.scale), file.numCurves, config.seed + 2};
+}
+
+WellShape CsvShape(const BenchConfig& config) {
+    const double samples = kLargeFileBytes / (kCsvValueBytes * (kCsvCurves + 1));
+    return {Scaled(static_cast<int>(samples), config.scale), kCsvCurves, config.seed + 3};
 }
 
 std::string InDir(const BenchConfig& config, const char* name) { return config.dir + "/" + name; }
@@ -138,6 +153,39 @@ public:
 private:
     std::string m_path;
     bool m_dataDefinedIndex;
+    int m_threads;
+    std::unique_ptr<TavPetrix> m_well;
+    std::string m_failure;
+};
+
+// Open + Load of a column-text file into a new well, on that many threads (0
+// for every core).
+class ColumnTextLoad : public BenchOperation {
+public:
+    ColumnTextLoad(std::string path, int threads) : m_path(std::move(path)), m_threads(threads) {}
+
+    void Prepare() override {
+        m_well = std::make_unique<TavPetrix>();
+        m_failure.clear();
+    }
+
+    void Run() override {
+        try {
+            TavReaderAscii reader;
+            reader.SetLoadThreads(m_threads);
+            reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
+            reader.Load(*m_well);
+        } catch (const CException& e) {
+            m_failure = std::string("the load raised ") + e.what();
+        }
+    }
+
+    void Finish() override { m_well.reset(); }
+
+    BenchOutcome Outcome() const override { return {WellColumns(*m_well), {}, m_failure}; }
+
+private:
+    std::string m_path;
     int m_threads;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
@@ -199,6 +247,28 @@ public:
 
     void Run() override {
         m_columns = ReadLasReferenceParallel(m_path, m_shape.numCurves + 1, m_shape.numSamples, m_threads);
+    }
+    void Finish() override { m_columns = {}; }
+    BenchOutcome Outcome() const override { return {m_columns, {}, {}}; }
+
+private:
+    std::string m_path;
+    WellShape m_shape;
+    unsigned m_threads;
+    std::vector<std::vector<float>> m_columns;
+};
+
+// The floors of a comma-separated file: the reference reader on one thread,
+// or its parallel form on threads (more than one).
+class CsvReferenceLoad : public BenchOperation {
+public:
+    CsvReferenceLoad(std::string path, WellShape shape, unsigned threads)
+        : m_path(std::move(path)), m_shape(shape), m_threads(threads) {}
+
+    void Run() override {
+        const int columns = m_shape.numCurves + 1;
+        m_columns = m_threads > 1 ? ReadCsvReferenceParallel(m_path, columns, m_shape.numSamples, m_threads)
+                                  : ReadCsvReference(m_path, columns, m_shape.numSamples);
     }
     void Finish() override { m_columns = {}; }
     BenchOutcome Outcome() const override { return {m_columns, {}, {}}; }
@@ -327,6 +397,7 @@ void GenerateInputs(const BenchConfig& config) {
         WriteLasReference(InDir(config, file.name), *GenerateWell(LargeShape(config, file)),
                           file.wrapped ? LasLayout::Wrapped : LasLayout::Unwrapped);
     }
+    WriteCsvReference(InDir(config, "large.csv"), *GenerateWell(CsvShape(config)));
     // The batch's inputs, and all of them in one file, whose size the row's
     // figures are relative to.
     std::ofstream joined(InDir(config, "batch-inputs.all"), std::ios::binary);
@@ -348,6 +419,7 @@ void GenerateInputs(const BenchConfig& config) {
             all.write(bytes.data.get(), static_cast<std::streamsize>(bytes.size));
         }
     }
+    GenerateMemoryInputs(config);
 }
 
 std::vector<BenchCase> MakeCases(const BenchConfig& config) {
@@ -386,6 +458,18 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
                          kAllCoresOverOneThreadGoal, FloatBytes(shape), Maker<LibraryLoad<TavReaderLAS>>(path, false, 0),
                          Maker<LibraryLoad<TavReaderLAS>>(path, false, 1)});
     }
+
+    const std::string csvIn = InDir(config, "large.csv");
+    const WellShape csv = CsvShape(config);
+    const std::string csvLabel = "CSV " + std::to_string(kCsvCurves) + " curves, large";
+    const std::string csvCores = std::to_string(allCores) + " threads";
+    cases.push_back({"csv-large-1", csvLabel + ", 1 thread", csvIn, kCsvGoal, FloatBytes(csv),
+                     Maker<ColumnTextLoad>(csvIn, 1), Maker<CsvReferenceLoad>(csvIn, csv, 1u)});
+    cases.push_back({"csv-large-all", csvLabel + ", " + csvCores, csvIn, kAllCoresGoal, FloatBytes(csv),
+                     Maker<ColumnTextLoad>(csvIn, 0), Maker<CsvReferenceLoad>(csvIn, csv, allCores)});
+    cases.push_back({"csv-large-speedup", csvLabel + ", " + csvCores + " over 1 thread", csvIn,
+                     kAllCoresOverOneThreadGoal, FloatBytes(csv), Maker<ColumnTextLoad>(csvIn, 0),
+                     Maker<ColumnTextLoad>(csvIn, 1)});
 
     const std::string lbsIn = InDir(config, "unwrapped.lbs");
     cases.push_back({"lbs-load", "LBS load", lbsIn, kLbsGoal, 0, Maker<LibraryLoad<TavReaderLBS>>(lbsIn),
@@ -430,6 +514,7 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
         addToolBatch("tool-batch-tmpfs", "tmpfs", memory, kToolBatchMemoryGoal);
     }
     addToolBatch("tool-batch-disk", "disk", config.dir, kToolBatchDiskGoal);
+    AddMemoryCases(cases, config, InDir(config, kLargeFiles[0].name));
     return cases;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     virtual void Finish() {}
     // After Run, before Finish.
     virtual BenchOutcome Outcome() const = 0;
+    // After Run: the peak memory of the child process that Run ran, for an
+    // operation whose work is not done in the benchmark's own process.
+    virtual std::optional<double> ChildPeakBytes() const { return std::nullopt; }
 };
 
 struct BenchCase {
@@ -44,7 +48,12 @@ struct BenchCase {
     // The float data of a LAS load, for its memory goal; 0 for no goal.
     double floatBytes = 0;
     std::function<std::unique_ptr<BenchOperation>()> makeOperation;
+    // None for a memory row, which runs once, for its peak and its time.
     std::function<std::unique_ptr<BenchOperation>()> makeFloor;
+    // A memory row: what it reads, so that its figures are relative to the
+    // larger of input and output, and its peak's goal as a multiple of that.
+    std::string input = {};
+    double peakGoal = 0;
 };
 
 // Writes the input files of the loads into config.dir.

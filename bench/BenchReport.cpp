@@ -30,13 +30,22 @@ std::string Cell(const std::optional<double>& value, const char* format) {
     return text;
 }
 
+// A goal of 0 is none.
+std::string GoalCell(double goal) {
+    if (goal <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", goal);
+    return text;
+}
+
 // "met", "missed", "wrong" when the output differs from the floor's (the
 // figures then say nothing), or "-" when a figure is missing.
 std::string Verdict(const BenchRow& row) {
     if (!row.check.empty()) return "wrong";
     const auto ratio = Ratio(row);
-    if (!ratio) return "-";
-    bool met = *ratio <= row.ratioGoal;
+    // A memory row has no floor: its goal is its peak alone.
+    if (!ratio && row.ratioGoal > 0) return "-";
+    bool met = !ratio || *ratio <= row.ratioGoal;
     if (row.memoryGoalBytes > 0) {
         if (!row.peakBytes) return "-";
         met = met && *row.peakBytes <= row.memoryGoalBytes;
@@ -70,17 +79,18 @@ void PrintTable(std::ostream& out, const std::vector<BenchRow>& rows, int runs) 
     for (const BenchRow& row : rows) {
         const std::optional<double> memoryGoal =
             row.memoryGoalBytes > 0 ? std::optional<double>(row.memoryGoalBytes / row.fileBytes) : std::nullopt;
-        std::snprintf(line, sizeof line, "%-22s %8.1f %8s %10s %7s %5.2f %9s %5s %10s %6s  %s\n", row.label.c_str(),
+        std::snprintf(line, sizeof line, "%-22s %8.1f %8s %10s %7s %5s %9s %5s %10s %6s  %s\n", row.label.c_str(),
                       row.fileBytes / kMegabyte, Cell(Rate(row, row.seconds), "%.1f").c_str(),
                       Cell(Rate(row, row.floorSeconds), "%.1f").c_str(), Cell(Ratio(row), "%.2f").c_str(),
-                      row.ratioGoal, Cell(Multiple(row, row.peakBytes), "%.2f").c_str(),
+                      GoalCell(row.ratioGoal).c_str(), Cell(Multiple(row, row.peakBytes), "%.2f").c_str(),
                       Cell(memoryGoal, "%.2f").c_str(), Cell(Multiple(row, row.floorPeakBytes), "%.2f").c_str(),
-                      Verdict(row).c_str(), row.check.empty() ? "same as floor" : row.check.c_str());
+                      Verdict(row).c_str(), !row.check.empty() ? row.check.c_str() : row.hasFloor ? "same as floor" : "written");
         out << line;
     }
     out << "Medians of " << runs << " runs. ratio: time over the floor's time. peak/file: memory the operation\n"
            "added at its peak over the file's size; the goal of a LAS load is the file plus twice its\n"
-           "float data plus 16 MiB.\n";
+           "float data plus 16 MiB. The rows of the tool's conversions and exports run once, relative\n"
+           "to the larger of input and output, their peak that of the tool's process.\n";
 }
 
 void PrintJson(std::ostream& out, const std::vector<BenchRow>& rows, int runs) {
@@ -94,13 +104,14 @@ void PrintJson(std::ostream& out, const std::vector<BenchRow>& rows, int runs) {
             << ", \"floor_seconds\": " << JsonNumber(row.floorSeconds)
             << ", \"mb_per_s\": " << JsonNumber(Rate(row, row.seconds))
             << ", \"floor_mb_per_s\": " << JsonNumber(Rate(row, row.floorSeconds))
-            << ", \"ratio\": " << JsonNumber(Ratio(row)) << ", \"ratio_goal\": " << JsonNumber(row.ratioGoal)
+            << ", \"ratio\": " << JsonNumber(Ratio(row)) << ", \"ratio_goal\": "
+            << JsonNumber(row.ratioGoal > 0 ? std::optional<double>(row.ratioGoal) : std::nullopt)
             << ", \"peak_bytes\": " << JsonNumber(row.peakBytes)
             << ", \"peak_multiple\": " << JsonNumber(Multiple(row, row.peakBytes))
             << ", \"peak_goal_bytes\": " << JsonNumber(memoryGoal)
             << ", \"floor_peak_bytes\": " << JsonNumber(row.floorPeakBytes)
             << ", \"goals\": " << JsonString(Verdict(row)) << ", \"output_matches_floor\": "
-            << (row.check.empty() ? "true" : "false") << ", \"output_note\": " << JsonString(row.check) << "}";
+            << (!row.hasFloor ? "null" : row.check.empty() ? "true" : "false") << ", \"output_note\": " << JsonString(row.check) << "}";
     }
     out << "\n  ]\n}\n";
 }

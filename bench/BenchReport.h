@@ -17,6 +17,7 @@ struct BenchRow {
     std::optional<double> floorPeakBytes;
     double memoryGoalBytes = 0;  // 0: no memory goal
     std::string check;           // empty when the output matches the floor's
+    bool hasFloor = true;        // false for a memory row, whose output is only checked to be written
 };
 
 void PrintTable(std::ostream& out, const std::vector<BenchRow>& rows, int runs);

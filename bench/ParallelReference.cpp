@@ -51,13 +51,11 @@ void OnThreads(unsigned threads, Work work) {
     for (std::thread& thread : running) thread.join();
 }
 
-}  // namespace
-
-std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path, int numColumns, int numSamples,
-                                                         unsigned threads) {
+std::vector<std::vector<float>> ReadReferenceParallel(const std::string& path, int numColumns, int numSamples,
+                                                      unsigned threads, ReferenceText kind) {
     const MappedFile file(path);
     const char* const end = file.Data() + file.Size();
-    const char* const data = FindReferenceData(file.Data(), end);
+    const char* const data = FindReferenceDataOf(kind, file.Data(), end);
     // Piece t runs from the line start at or after its share's start.
     std::vector<const char*> starts(threads + 1, end);
     const std::size_t share = static_cast<std::size_t>(end - data) / threads;
@@ -70,7 +68,7 @@ std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path
     std::vector<std::vector<float>> pieces(threads);
     OnThreads(threads, [&](unsigned t) {
         pieces[t].reserve(static_cast<std::size_t>(numColumns) * static_cast<std::size_t>(numSamples) / threads + 1024);
-        ReadReferenceValues(starts[t], starts[t + 1], [&](float value) { pieces[t].push_back(value); });
+        ReadReferenceValues(starts[t], starts[t + 1], [&](float value) { pieces[t].push_back(value); }, kind);
     });
     // Each piece's first value's position among all values tells its column.
     std::vector<std::size_t> first(threads + 1, 0);
@@ -86,4 +84,16 @@ std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path
         }
     });
     return result;
+}
+
+}  // namespace
+
+std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path, int numColumns, int numSamples,
+                                                         unsigned threads) {
+    return ReadReferenceParallel(path, numColumns, numSamples, threads, ReferenceText::Las);
+}
+
+std::vector<std::vector<float>> ReadCsvReferenceParallel(const std::string& path, int numColumns, int numSamples,
+                                                         unsigned threads) {
+    return ReadReferenceParallel(path, numColumns, numSamples, threads, ReferenceText::Csv);
 }

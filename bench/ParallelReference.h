@@ -11,3 +11,6 @@
 // ReadLasReference deals them, parsed on that many threads.
 std::vector<std::vector<float>> ReadLasReferenceParallel(const std::string& path, int numColumns, int numSamples,
                                                          unsigned threads);
+// The same for a comma-separated file, as ReadCsvReference deals its values.
+std::vector<std::vector<float>> ReadCsvReferenceParallel(const std::string& path, int numColumns, int numSamples,
+                                                         unsigned threads);

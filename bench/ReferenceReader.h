@@ -9,3 +9,5 @@
 // The values after the "~A" line, dealt out to numColumns columns in turn, so
 // that wrapped and unwrapped files give the same columns.
 std::vector<std::vector<float>> ReadLasReference(const std::string& path, int numColumns, int numSamples);
+// The same for a comma-separated file: the values after its names and units lines.
+std::vector<std::vector<float>> ReadCsvReference(const std::string& path, int numColumns, int numSamples);

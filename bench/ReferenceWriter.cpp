@@ -240,3 +240,32 @@ void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout
     const FileBytes file = ComposeLas(well, layout);
     WriteWholeFile(path, file.data.get(), file.size);
 }
+
+void WriteCsvReference(const std::string& path, const TavPetrix& well) {
+    const std::vector<const float*> curves = CurveData(well);
+    std::string header = "DEPT";
+    std::string units = well.GetDepthUnit();
+    for (int c = 0; c < well.GetNumCurves(); ++c) {
+        header += std::string(",") + well.GetCurveAt(c)->GetMnem();
+        units += std::string(",") + well.GetCurveAt(c)->GetUnit();
+    }
+    header += "\r\n" + units + "\r\n";
+    const std::size_t values = static_cast<std::size_t>(well.GetNumSamples()) * (curves.size() + 1);
+    FileBytes file;
+    file.data = std::make_unique_for_overwrite<char[]>(header.size() + values * (kWidestNumber + 2));
+    char* out = file.data.get();
+    std::memcpy(out, header.data(), header.size());
+    out += header.size();
+    double depth = well.GetStart();
+    for (int i = 0; i < well.GetNumSamples(); ++i) {
+        out = PutFixed(out, depth, 0);
+        for (const float* curve : curves) {
+            *out++ = ',';
+            out = PutFixed(out, curve[i], 0);
+        }
+        out = PutLineEnd(out);
+        depth += well.GetStep();
+    }
+    file.size = static_cast<std::size_t>(out - file.data.get());
+    WriteWholeFile(path, file.data.get(), file.size);
+}

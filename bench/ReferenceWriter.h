@@ -35,3 +35,9 @@ FileBytes ComposeExactLas(const TavPetrix& well, const std::vector<int>& widths)
 
 // Composes the LAS file and writes it with one plain write (the inputs).
 void WriteLasReference(const std::string& path, const TavPetrix& well, LasLayout layout);
+
+// A comma-separated column-text file: a line of the column names (DEPT and
+// the curves'), a line of their units, then one line per sample, every number
+// fixed with 4 decimals and nothing around it, lines ended by CR LF; written
+// with one plain write.
+void WriteCsvReference(const std::string& path, const TavPetrix& well);

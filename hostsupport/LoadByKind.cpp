@@ -105,8 +105,9 @@ HeaderFacts LoadLookingFirst(const std::string& path, bool dataDefinedIndex, boo
     return LoadByKind(path, kind, dataDefinedIndex, well, opened, headerOnly, loadThreads);
 }
 
-HeaderFacts LoadColumnText(const std::string& path, TavPetrix& well, bool& opened) {
+HeaderFacts LoadColumnText(const std::string& path, int loadThreads, TavPetrix& well, bool& opened) {
     TavReaderAscii reader;
+    reader.SetLoadThreads(LoadThreadsFor(path, loadThreads));
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(well);
@@ -122,7 +123,7 @@ HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedI
             return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
         case FileKind::Lbs:
             return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
-        case FileKind::ColumnText: return LoadColumnText(path, well, opened);
+        case FileKind::ColumnText: return LoadColumnText(path, loadThreads, well, opened);
         case FileKind::Unknown: break;
     }
     return {};

@@ -30,8 +30,8 @@ struct HeaderFacts {
 // first lines, is read whole. Raises what the reader raises (CFileException,
 // CUserException); opened tells whether the file was open by then, so that a
 // caller can say "cannot open" or "cannot read".
-// loadThreads is the LAS reader's thread setting (0 for every core), or
-// kThreadsBySize.
+// loadThreads is the LAS and column-text readers' thread setting (0 for
+// every core), or kThreadsBySize.
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
                        bool& opened, bool headerOnly = false, int loadThreads = 1);
 
@@ -46,8 +46,8 @@ HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedI
 HeaderFacts LoadByContent(const std::string& path, bool dataDefinedIndex, TavPetrix& well, bool& opened,
                           FileKind& kind, bool headerOnly = false, int loadThreads = 1);
 
-// The thread setting that picks the threads of a LAS load by the file's
-// size: one thread for each kBytesPerLoadThread bytes, at most every core. A
+// The thread setting that picks the threads of a LAS or column-text load by
+// the file's size: one thread for each kBytesPerLoadThread bytes, at most every core. A
 // smaller share of a file loads faster on fewer threads than the starting
 // and waking of more would cost.
 constexpr int kThreadsBySize = -1;

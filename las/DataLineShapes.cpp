@@ -2,8 +2,11 @@
 #include "las/DataLineShapes.h"
 
 #include "las/DataLineSplitter.h"
+#include "readers/WorkerThreads.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace wellport::detail {
 
@@ -23,6 +26,28 @@ int BlankCommentLines(char* text, std::size_t length) {
         if (end == nullptr) break;
         mark = static_cast<char*>(std::memchr(end, '#', length - static_cast<std::size_t>(end - text)));
     }
+    return count;
+}
+
+int BlankCommentLines(char* text, std::size_t length, WorkerThreads& workers) {
+    // Pieces that start at line starts hold whole lines, so each is blanked
+    // as the whole text would be.
+    constexpr std::size_t kPiecesPerThread = 4;
+    const std::size_t pieces = static_cast<std::size_t>(workers.Count()) * kPiecesPerThread;
+    std::vector<std::size_t> starts{0};
+    for (std::size_t p = 1; p < pieces; ++p) {
+        const std::size_t nominal = std::max(length / pieces * p, starts.back());
+        const void* feed = nominal < length ? std::memchr(text + nominal, '\n', length - nominal) : nullptr;
+        if (feed == nullptr) break;
+        starts.push_back(static_cast<std::size_t>(static_cast<const char*>(feed) - text) + 1);
+    }
+    starts.push_back(length);
+    std::vector<int> counts(starts.size() - 1, 0);
+    workers.Run(counts.size(), [&](std::size_t p) {
+        counts[p] = BlankCommentLines(text + starts[p], starts[p + 1] - starts[p]);
+    });
+    int count = 0;
+    for (const int n : counts) count += n;
     return count;
 }
 

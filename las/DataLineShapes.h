@@ -14,6 +14,12 @@ namespace wellport::detail {
 // line. The line ends stay, so line numbers do not move. Returns how many.
 int BlankCommentLines(char* text, std::size_t length);
 
+class WorkerThreads;
+
+// The same on the workers, the text cut at line starts into a few pieces
+// for each of them.
+int BlankCommentLines(char* text, std::size_t length, WorkerThreads& workers);
+
 // True when the text has a line and each of its non-blank lines splits into
 // exactly `words` words: the layout of unwrapped data.
 bool EveryLineHoldsWords(std::string_view text, int words, DataLineSplitter& splitter);

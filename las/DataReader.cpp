@@ -12,6 +12,7 @@
 #include "las/DataText.h"
 #include "las/KeptDoubles.h"
 #include "las/PieceLoad.h"
+#include "las/RowBlock.h"
 #include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
@@ -51,8 +52,11 @@ constexpr std::size_t kExtraSampleMinLength = 7;
 // no depth, however far off, is converted to an int out of range.
 bool SlotOfDepth(double depth, double start, double step, int numSamples, int& slot) {
     const double quotient = (depth - start) / step;
+    // ApproxGreaterEqual(quotient - k, 0.5), inline and without a branch: it
+    // runs for every sample, and depths on the grid fall just below or just
+    // above a whole quotient at random.
     double k = std::trunc(quotient);
-    if (ApproxGreaterEqual(quotient - k, 0.5)) k += 1;
+    k += static_cast<double>(quotient - k >= 0.5 - wellport::kTolerance);
     if (!(k >= 0 && k <= numSamples)) return false;
     slot = static_cast<int>(k);
     return true;
@@ -76,7 +80,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
-    TakeDataLineShapes(text.get(), textLength, numCurves);
+    TakeDataLineShapes(text.get(), textLength, numCurves, pool);
     // The line numbers point into the text, so they go with it.
     struct LineNumbersOfText {
         TavReaderLAS& reader;
@@ -102,10 +106,11 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     }
 }
 
-void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves) {
+void TavReaderLAS::TakeDataLineShapes(char* text, std::size_t length, int numCurves, WorkerThreads* workers) {
     // Lines that begin with '#' are comments, which several archives write
     // among the data; skipped, they are told once.
-    if (const int comments = BlankCommentLines(text, length); comments > 0) {
+    const int comments = workers ? BlankCommentLines(text, length, *workers) : BlankCommentLines(text, length);
+    if (comments > 0) {
         LogLoadProblem(TavLoadEvent::CommentLinesInData, GetFile()->GetFileName(), ProblemFacts().Count(comments),
                        "The ~A section holds comment lines beginning with '#'; %d skipped.", comments);
     }
@@ -242,6 +247,7 @@ int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
     m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
+    StartRowBlock(static_cast<std::size_t>(GetNumSamples()) + 1);
     SampleResult result = SampleResult::GoOn;
     while (m_numFilled < GetNumSamples()) {
         result = SampleResultOf(ProcessSample(reading, numCurves));
@@ -252,6 +258,7 @@ int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
         }
         if (result != SampleResult::GoOn) break;
     }
+    m_rowBlock->Flush();
     if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(reading.data);
     ReportSamplesNotPlaced();
     return ToInt(result);
@@ -321,15 +328,33 @@ int TavReaderLAS::ReadSampleValues(SampleReading& reading, int numCurves, int& n
     return ToInt(result);
 }
 
+void TavReaderLAS::StartRowBlock(std::size_t slots) {
+    if (!m_rowBlock) m_rowBlock = std::make_unique<RowBlock>();
+    m_rowBlock->Reset(m_curveBuffers.data(), m_numCurveBuffers, slots);
+}
+
+void TavReaderLAS::PlaceValues(const TavLXSSample& sample, int numValues, std::size_t slot, int count) {
+    RowBlock& rows = *m_rowBlock;
+    if (!rows.Used()) {
+        for (int j = 0; j < numValues; ++j) m_curveBuffers[static_cast<std::size_t>(j)][slot] = sample.GetSampleValue(j);
+        for (int j = numValues; j < count; ++j) m_curveBuffers[static_cast<std::size_t>(j)][slot] = TavPetrix::kNullValue;
+        return;
+    }
+    // A curve's first doubles start from its floats as placed so far, which
+    // the rows held must reach first.
+    if (m_keptDoubles->Makes(sample.WidePositions(), sample.GetNumWide(), numValues)) rows.Flush();
+    float* const row = rows.Add(slot, count);
+    for (int j = 0; j < numValues; ++j) row[j] = sample.GetSampleValue(j);
+    for (int j = numValues; j < count; ++j) row[j] = TavPetrix::kNullValue;
+}
+
 int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     int numValues = 0;
     const int result = ReadSampleValues(reading, numCurves, numValues);
     TavLXSSample& sample = reading.sample;
     int slot = 0;
     if (numValues > 0 && TakeGridSlot(sample.GetDepth(), sample.GetDepthTextView(), slot)) {
-        for (int j = 0; j < numValues; ++j) {
-            m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = sample.GetSampleValue(j);
-        }
+        PlaceValues(sample, numValues, static_cast<std::size_t>(slot), numValues);
         const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
         m_keptDoubles->Place(sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
     }
@@ -337,8 +362,12 @@ int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     return result;
 }
 
+bool TavReaderLAS::GridSlotOf(double depth, int& slot) const {
+    return SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot);
+}
+
 bool TavReaderLAS::TakeGridSlot(double depth, std::string_view depthText, int& slot) {
-    if (SlotOfDepth(depth, GetStart(), GetStep(), GetNumSamples(), slot)) {
+    if (GridSlotOf(depth, slot)) {
         CountPlacedSample(slot, depthText);
         return true;
     }

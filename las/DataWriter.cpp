@@ -6,7 +6,7 @@
 #include <wellport/las/TavReaderLAS.h>
 
 #include "external/WellModel.h"
-#include "las/ExactColumns.h"
+#include "las/ExactWidths.h"
 #include "las/WrittenValues.h"
 #include "readers/FileBlocks.h"
 #include "readers/FixedNumber.h"
@@ -26,6 +26,8 @@ using wellport::detail::AppendFixed;
 using wellport::detail::PutFixedAtLeast4;
 using wellport::detail::kFloatFixed4MaxChars;
 using wellport::detail::kShortestMaxChars;
+using wellport::detail::kFloatShortestMaxChars;
+using wellport::detail::PutShortestFixed;
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ProblemFacts;
 
@@ -124,43 +126,42 @@ private:
 };
 
 // Exact numbers, each as the shortest text that reads back as itself, in
-// columns as wide as their widest text and at least as wide as asked.
+// columns as wide as their widest text and at least as wide as asked,
+// formatted as each line is composed.
 class ExactFields {
 public:
-    explicit ExactFields(const ExactColumns& columns) : m_columns(columns), m_cursor(columns) {}
+    ExactFields(const std::vector<double>& depths, const WrittenValues& values, const ExactWidths& widths)
+        : m_depths(depths), m_values(values), m_widths(widths) {}
 
+    // Room for any text in every field, whatever the widths say: a number as
+    // long as its type can give, and for the wrapped layout a line end
+    // before each value.
     std::size_t LongestLine() const {
-        std::size_t length = kWrappedFieldWidth + 2;
-        for (int column = 0; column < m_columns.NumColumns(); ++column) {
-            length += static_cast<std::size_t>(std::max(m_columns.Widest(column), kUnwrappedFieldWidth)) + 3;
+        std::size_t length = FieldRoom(0, kShortestMaxChars) + 2;
+        for (int k = 0; k < m_values.NumCurves(); ++k) {
+            const std::size_t longest = m_values.HasDoubles(k) ? kShortestMaxChars : kFloatShortestMaxChars;
+            length += FieldRoom(k + 1, longest) + 3;
         }
-        return length + 2 + kShortField;
+        return length + 2;
     }
-    char* Depth(char* out, int, int width) { return Put(out, 0, width); }
-    char* Value(char* out, int curve, int, int width, bool) { return Put(out, curve + 1, width); }
+    char* Depth(char* out, int i, int width) const {
+        return PutShortestFixed(out, WrittenExactDepth(m_depths[static_cast<std::size_t>(i)]), Field(0, width));
+    }
+    char* Value(char* out, int curve, int i, int width, bool) const {
+        const int field = Field(curve + 1, width);
+        return m_values.HasDoubles(curve) ? PutShortestFixed(out, m_values.DoubleAt(curve, i), field)
+                                          : PutShortestFixed(out, m_values.At(curve, i), field);
+    }
 
 private:
-    char* Put(char* out, int column, int width) {
-        const std::string_view text = m_cursor.Next();
-        const std::size_t field = static_cast<std::size_t>(std::max(width, m_columns.Widest(column)));
-        const std::size_t padding = field - text.size();
-        if (field <= kShortField) {
-            // Fixed-size copies the compiler makes a few moves; the room of
-            // a line has kShortField characters to spare for them.
-            std::memcpy(out, kSpaces, kShortField);
-            std::memmove(out + padding, text.data(), text.size());
-        } else {
-            std::memset(out, ' ', padding);
-            std::memcpy(out + padding, text.data(), text.size());
-        }
-        return out + field;
+    int Field(int column, int width) const { return std::max(width, m_widths.Widest(column)); }
+    std::size_t FieldRoom(int column, std::size_t longest) const {
+        return std::max(longest, static_cast<std::size_t>(Field(column, kUnwrappedFieldWidth)));
     }
 
-    static constexpr std::size_t kShortField = 16;
-    static constexpr char kSpaces[kShortField + 1] = "                ";
-
-    const ExactColumns& m_columns;
-    ExactColumns::Cursor m_cursor;
+    const std::vector<double>& m_depths;
+    const WrittenValues& m_values;
+    const ExactWidths& m_widths;
 };
 
 // The classic unwrapped layout writes values beyond +-1e20 as the null
@@ -249,10 +250,10 @@ void WriteWrapped(CFile& file, Fields& fields, int numSamples, int numCurves) {
 // The layout test of exact numbers: the line of one sample with every number
 // in a field as wide as its column's widest text, at least 9, each followed
 // by a space, then CR LF.
-int ExactLayoutIsWrapped(const ExactColumns& columns) {
+int ExactLayoutIsWrapped(const ExactWidths& widths) {
     std::size_t length = 2;
-    for (int column = 0; column < columns.NumColumns(); ++column) {
-        length += static_cast<std::size_t>(std::max(columns.Widest(column), kWrappedFieldWidth)) + 1;
+    for (int column = 0; column < widths.NumColumns(); ++column) {
+        length += static_cast<std::size_t>(std::max(widths.Widest(column), kWrappedFieldWidth)) + 1;
     }
     return length > kLongestUnwrappedLine ? 1 : 0;
 }
@@ -263,7 +264,7 @@ int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     // Without a first sample there is nothing to measure, and no data line.
     if (well.GetNumSamples() <= 0) return 0;
     if (m_layout == kLayoutUnwrapped || m_layout == kLayoutWrapped) return m_layout;
-    if (HasExactNumbers()) return ExactLayoutIsWrapped(PreparedExactColumns(well));
+    if (HasExactNumbers()) return ExactLayoutIsWrapped(PreparedExactWidths(well));
     const WrittenValues values(well);
     std::string line;
     AppendFixed(line, well.GetStart(), 9);
@@ -277,12 +278,12 @@ int TavReaderLAS::WritesWrappedLayout(const TavPetrix& well) const {
     return line.size() > kLongestUnwrappedLine ? 1 : 0;
 }
 
-const ExactColumns& TavReaderLAS::PreparedExactColumns(const TavPetrix& well) const {
-    if (!m_exactColumns || m_exactColumnsWell != &well || m_exactColumns->NumSamples() != well.GetNumSamples()) {
-        m_exactColumns = std::make_unique<ExactColumns>(well.GetDepths(), WrittenValues(well));
-        m_exactColumnsWell = &well;
+const ExactWidths& TavReaderLAS::PreparedExactWidths(const TavPetrix& well) const {
+    if (!m_exactWidths || m_exactWidthsWell != &well || m_exactWidths->NumSamples() != well.GetNumSamples()) {
+        m_exactWidths = std::make_unique<ExactWidths>(well.GetDepths(), WrittenValues(well));
+        m_exactWidthsWell = &well;
     }
-    return *m_exactColumns;
+    return *m_exactWidths;
 }
 
 int TavReaderLAS::WriteDataBlock(TavPetrix& well) {
@@ -290,15 +291,16 @@ int TavReaderLAS::WriteDataBlock(TavPetrix& well) {
     const WrittenValues values(well);
     const int numSamples = std::max(well.GetNumSamples(), 0);
     if (HasExactNumbers() && numSamples > 0) {
-        ExactFields fields(PreparedExactColumns(well));
+        const std::vector<double> depths = well.GetDepths();
+        ExactFields fields(depths, values, PreparedExactWidths(well));
         if (wrapped) {
             WriteWrapped(m_file, fields, numSamples, values.NumCurves());
         } else {
             WriteUnwrapped(m_file, fields, numSamples, values.NumCurves());
         }
-        // The texts are the size of the data block; they go once it is written.
-        m_exactColumns.reset();
-        m_exactColumnsWell = nullptr;
+        // The widths are those of this well as it is now; the next save finds its own.
+        m_exactWidths.reset();
+        m_exactWidthsWell = nullptr;
         return wrapped;
     }
     const std::vector<double> depths = well.IsIrregular() ? well.GetDepths() : AddedDepths(well, numSamples);

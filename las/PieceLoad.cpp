@@ -3,7 +3,8 @@
 // guess that the commit checks: it takes a piece's samples from the one that
 // starts where the load has come to, and reads a piece again on the calling
 // thread when none does, so that a bad guess costs time and never changes
-// what is loaded.
+// what is loaded. The calling thread does little per piece (most pieces are
+// plain and taken at once), so that it keeps up with the workers.
 #include "las/PieceLoad.h"
 
 #include <wellport/las/TavReaderLAS.h>
@@ -33,7 +34,7 @@ constexpr std::size_t kSmallestPiece = 16 * 1024;
 // shorter samples is read on by the calling thread, so that what is held
 // stays in proportion to the text.
 constexpr std::size_t kBytesPerHeldSample = 8;
-// The pieces of a round for each thread: several, so that a thread that
+// The pieces held at once for each thread: several, so that a thread that
 // starts late or reads a slow piece holds up the others little.
 constexpr std::size_t kPiecesPerThread = 2;
 // Curves placed together by one task: a cache line of each row.
@@ -81,27 +82,127 @@ int PieceLoad::Run() {
         offset = std::max(offset, start);
     }
     m_nominal.push_back(m_length);
+    m_numPieces = m_nominal.size() - 1;
 
-    const std::size_t numPieces = m_nominal.size() - 1;
-    const std::size_t perRound = static_cast<std::size_t>(m_workers.Count()) * kPiecesPerThread;
-    std::vector<Piece> pieces(std::min(perRound, numPieces));
-    for (std::size_t first = 0; first < numPieces; first += perRound) {
-        const std::size_t count = std::min(perRound, numPieces - first);
-        m_workers.Run(count, [&](std::size_t i) {
-            const std::size_t p = first + i;
-            ReadPiece(pieces[i], PieceStart(p), m_nominal[p + 1]);
-        });
-        bool goOn = true;
-        std::size_t committed = 0;
-        m_round = pieces.data();
-        for (; committed < count && goOn; ++committed) {
-            m_current = committed;
-            goOn = CommitPiece(pieces[committed]);
-        }
-        PlaceCommitted(pieces.data(), committed);
+    const std::size_t window = std::min(static_cast<std::size_t>(m_workers.Count()) * kPiecesPerThread, m_numPieces);
+    m_pieces = std::vector<Piece>(window);
+    m_stages.assign(window, Stage::Free);
+    m_spans.assign(window, Span{0, -1});
+    m_workers.RunBeside([this] { CommitInOrder(); }, [this](std::size_t) { Work(); });
+    return Finish();
+}
+
+void PieceLoad::CommitInOrder() {
+    // However the commit ends, a question's answer or an exception of the
+    // host's handlers, the workers end with it.
+    struct StopAtEnd {
+        PieceLoad& load;
+        ~StopAtEnd() { load.Stop(); }
+    } stopAtEnd{*this};
+    for (std::size_t p = 0; p < m_numPieces; ++p) {
+        Piece& piece = AwaitPiece(p);
+        const bool goOn = CommitPiece(piece);
+        HandOver(p % m_pieces.size());
         if (!goOn) break;
     }
-    return Finish();
+    AwaitPlaced();
+}
+
+void PieceLoad::Work() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        if (!RunTask(lock, false)) m_workReady.wait(lock);
+    }
+}
+
+bool PieceLoad::RunTask(std::unique_lock<std::mutex>& lock, bool placesOnly) {
+    if (!m_toPlace.empty()) {
+        const std::size_t slot = m_toPlace.front();
+        m_toPlace.pop_front();
+        lock.unlock();
+        PlaceTaken(m_pieces[slot]);
+        lock.lock();
+        m_stages[slot] = Stage::Free;
+        --m_numPlacing;
+        // A free piece lets a worker read the next one, and the calling
+        // thread may wait for the places.
+        m_workReady.notify_one();
+        m_progress.notify_one();
+        return true;
+    }
+    if (placesOnly || m_stopping || m_failure || m_nextRead >= m_numPieces) return false;
+    const std::size_t slot = m_nextRead % m_pieces.size();
+    if (m_stages[slot] != Stage::Free) return false;
+    const std::size_t p = m_nextRead++;
+    m_stages[slot] = Stage::Reading;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+        ReadPiece(m_pieces[slot], PieceStart(p), m_nominal[p + 1]);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    if (failure && !m_failure) m_failure = failure;
+    m_stages[slot] = Stage::Read;
+    m_progress.notify_one();
+    return true;
+}
+
+PieceLoad::Piece& PieceLoad::AwaitPiece(std::size_t p) {
+    const std::size_t slot = p % m_pieces.size();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // The slot holds piece p once it was read after the piece before it in
+    // the slot was placed.
+    while (!(m_nextRead > p && m_stages[slot] == Stage::Read) && !m_failure) {
+        if (!RunTask(lock, false)) m_progress.wait(lock);
+    }
+    if (m_failure) std::rethrow_exception(m_failure);
+    return m_pieces[slot];
+}
+
+void PieceLoad::HandOver(std::size_t slot) {
+    const Piece& piece = m_pieces[slot];
+    Span span{INT32_MAX, -1};
+    for (std::size_t s = piece.firstTaken; s < piece.endTaken; ++s) {
+        const std::int32_t target = piece.samples[s].target;
+        if (target < 0) continue;
+        span.low = std::min(span.low, target);
+        span.high = std::max(span.high, target);
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (span.high < 0) {
+        m_stages[slot] = Stage::Free;
+        m_workReady.notify_one();
+        return;
+    }
+    const auto meets = [&] {
+        for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+            if (m_stages[i] == Stage::Placing && span.low <= m_spans[i].high && m_spans[i].low <= span.high) return true;
+        }
+        return false;
+    };
+    while (meets()) {
+        if (!RunTask(lock, true)) m_progress.wait(lock);
+    }
+    m_stages[slot] = Stage::Placing;
+    m_spans[slot] = span;
+    m_toPlace.push_back(slot);
+    ++m_numPlacing;
+    m_workReady.notify_one();
+}
+
+void PieceLoad::AwaitPlaced() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (m_numPlacing > 0) {
+        if (!RunTask(lock, true)) m_progress.wait(lock);
+    }
+}
+
+void PieceLoad::Stop() {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = true;
+    m_workReady.notify_all();
 }
 
 std::size_t PieceLoad::LineStartFrom(std::size_t offset) const {
@@ -201,6 +302,29 @@ void PieceLoad::ReadPiece(Piece& piece, std::size_t begin, std::size_t boundary)
         sample.Clear();
         if (result != SampleResult::GoOn) break;
     }
+    piece.plain = MarkPlainSamples(piece);
+}
+
+bool PieceLoad::MarkPlainSamples(Piece& piece) const {
+    if (!piece.reports.empty()) return false;
+    const int numSamples = m_reader.GetNumSamples();
+    // The slots rise or fall with the samples, the second sample telling which.
+    int rising = 0;
+    for (std::size_t s = 0; s < piece.samples.size(); ++s) {
+        HeldSample& sample = piece.samples[s];
+        if (sample.result != SampleResult::GoOn || sample.numValues <= 0) return false;
+        if (!m_grid) continue;
+        int slot = 0;
+        if (!m_reader.GridSlotOf(sample.depth, slot) || slot >= numSamples) return false;
+        if (s > 0) {
+            const int last = piece.samples[s - 1].target;
+            if (slot == last) return false;
+            if (rising == 0) rising = slot > last ? 1 : -1;
+            if ((slot > last ? 1 : -1) != rising) return false;
+        }
+        sample.target = slot;
+    }
+    return true;
 }
 
 bool PieceLoad::CommitPiece(Piece& piece) {
@@ -219,6 +343,14 @@ bool PieceLoad::CommitPiece(Piece& piece) {
             }
         }
         piece.firstTaken = s;
+        if (s == 0 && TakePlainPiece(piece)) {
+            if (m_grid && m_reader.m_numFilled >= m_reader.GetNumSamples()) return false;
+            if (piece.dataEnded) return false;
+            if (m_position >= piece.boundary) return true;
+            PlaceTakenSoFar(piece);
+            ReadPiece(piece, m_position, piece.boundary);
+            continue;
+        }
         const auto report = std::lower_bound(piece.reports.begin(), piece.reports.end(), s,
                                              [](const HeldReport& held, std::size_t n) { return held.sample < n; });
         std::size_t nextReport = static_cast<std::size_t>(report - piece.reports.begin());
@@ -261,9 +393,49 @@ bool PieceLoad::CommitPiece(Piece& piece) {
         if (m_position >= piece.boundary) return true;
         // The piece held as many samples as it may before its boundary: those
         // are placed, and the calling thread reads on.
-        PlaceTakenSoFar();
+        PlaceTakenSoFar(piece);
         ReadPiece(piece, m_position, piece.boundary);
     }
+}
+
+bool PieceLoad::TakePlainPiece(Piece& piece) {
+    if (!piece.plain || piece.begin != m_position || piece.samples.empty()) return false;
+    const std::size_t count = piece.samples.size();
+    // A value that a float does not hold, first met on its curve, makes that
+    // curve's doubles from the floats placed before it.
+    if (!piece.wide.empty()) {
+        const KeptDoubles& kept = *m_reader.m_keptDoubles;
+        for (const HeldSample& sample : piece.samples) {
+            if (sample.numWide > 0 &&
+                kept.Makes(piece.wide.data() + sample.wideAt, static_cast<int>(sample.numWide), sample.numValues)) {
+                return false;
+            }
+        }
+    }
+    if (m_grid) {
+        // Slots above or below every slot filled so far: none repeats a depth.
+        const int low = std::min(piece.samples.front().target, piece.samples.back().target);
+        const int high = std::max(piece.samples.front().target, piece.samples.back().target);
+        if (m_lowestSlot <= m_highestSlot && low <= m_highestSlot && high >= m_lowestSlot) return false;
+        if (static_cast<std::size_t>(m_reader.m_numFilled) + count > static_cast<std::size_t>(m_reader.GetNumSamples())) {
+            return false;
+        }
+        for (const HeldSample& sample : piece.samples) m_reader.m_slotFilled[static_cast<std::size_t>(sample.target)] = true;
+        m_reader.m_numFilled += static_cast<int>(count);
+        m_lowestSlot = std::min(m_lowestSlot, low);
+        m_highestSlot = std::max(m_highestSlot, high);
+    } else {
+        if (m_count + count > m_mostSamples) return false;
+        for (HeldSample& sample : piece.samples) {
+            m_reader.m_dataDepths.push_back(sample.depth);
+            sample.target = static_cast<std::int32_t>(m_count++);
+        }
+    }
+    m_reader.m_sampleLineAt = piece.samples.back().lineAt;
+    m_position = piece.samples.back().end;
+    piece.firstTaken = 0;
+    piece.endTaken = count;
+    return true;
 }
 
 bool PieceLoad::TakeSample(Piece& piece, std::size_t s, int numValues) {
@@ -276,6 +448,10 @@ bool PieceLoad::TakeSample(Piece& piece, std::size_t s, int numValues) {
     if (m_grid) {
         int slot = 0;
         if (!m_reader.TakeGridSlot(sample.depth, sample.DepthText(), slot)) return true;
+        if (slot < m_reader.GetNumSamples()) {
+            m_lowestSlot = std::min(m_lowestSlot, slot);
+            m_highestSlot = std::max(m_highestSlot, slot);
+        }
         target = static_cast<std::size_t>(slot);
         filledSlots = static_cast<std::size_t>(m_reader.GetNumSamples()) + 1;
     } else {
@@ -292,74 +468,47 @@ bool PieceLoad::TakeSample(Piece& piece, std::size_t s, int numValues) {
         // A curve's first doubles start from its floats as placed so far;
         // this sample's doubles and the later ones are placed with the floats.
         piece.endTaken = s;
-        PlaceTakenSoFar();
+        PlaceTakenSoFar(piece);
         kept.Make(wide, numWide, numValues, filledSlots, m_reader.m_curveBuffers);
     }
     return true;
 }
 
-void PieceLoad::PlaceTakenSoFar() {
-    PlaceCommitted(m_round, m_current + 1);
-    for (std::size_t i = 0; i <= m_current; ++i) m_round[i].firstTaken = m_round[i].endTaken;
+void PieceLoad::PlaceTakenSoFar(Piece& piece) {
+    AwaitPlaced();
+    PlaceTaken(piece);
+    piece.firstTaken = piece.endTaken;
 }
 
-void PieceLoad::PlaceCommitted(Piece* pieces, std::size_t count) {
+void PieceLoad::PlaceTaken(const Piece& piece) const {
     float* const* buffers = m_reader.m_curveBuffers.data();
     const std::vector<std::unique_ptr<double[]>>& doubles = m_reader.m_keptDoubles->Buffers();
     const std::size_t keptSlots = m_reader.m_keptDoubles->Slots();
     const std::size_t curves = static_cast<std::size_t>(std::max(m_numCurves, 0));
-    const bool grid = m_grid;
-    // The values of curves first to last of a piece's taken samples, in file order.
-    const auto place = [&](const Piece& piece, std::size_t first, std::size_t last) {
-        for (std::size_t from = first; from < last; from += kCurvesPerBlock) {
-            const std::size_t to = std::min(last, from + kCurvesPerBlock);
-            for (std::size_t s = piece.firstTaken; s < piece.endTaken; ++s) {
-                const HeldSample& sample = piece.samples[s];
-                if (sample.target < 0) continue;
-                const std::size_t target = static_cast<std::size_t>(sample.target);
-                const double* row = piece.values.data() + s * curves;
-                const std::size_t numValues = static_cast<std::size_t>(sample.numValues);
-                // On the grid a sample leaves the curves beyond its values as
-                // they were; in file order they are null.
-                const std::size_t end = grid ? std::min(to, numValues) : to;
-                for (std::size_t j = from; j < end; ++j) {
-                    buffers[j][target] = j < numValues ? static_cast<float>(row[j]) : TavPetrix::kNullValue;
-                }
-                // A curve that keeps doubles gets them on every sample placed,
-                // the null past the sample's values.
-                if (target >= keptSlots) continue;
-                for (std::size_t j = from; j < to; ++j) {
-                    if (double* kept = doubles[j].get()) kept[target] = j < numValues ? row[j] : double{TavPetrix::kNullValue};
-                }
+    // A block of curves at a time, so that the rows of the samples stay in
+    // the cache while each curve's slots are written.
+    for (std::size_t from = 0; from < curves; from += kCurvesPerBlock) {
+        const std::size_t to = std::min(curves, from + kCurvesPerBlock);
+        for (std::size_t s = piece.firstTaken; s < piece.endTaken; ++s) {
+            const HeldSample& sample = piece.samples[s];
+            if (sample.target < 0) continue;
+            const std::size_t target = static_cast<std::size_t>(sample.target);
+            const double* row = piece.values.data() + s * curves;
+            const std::size_t numValues = static_cast<std::size_t>(sample.numValues);
+            // On the grid a sample leaves the curves beyond its values as
+            // they were; in file order they are null.
+            const std::size_t end = m_grid ? std::min(to, numValues) : to;
+            for (std::size_t j = from; j < end; ++j) {
+                buffers[j][target] = j < numValues ? static_cast<float>(row[j]) : TavPetrix::kNullValue;
+            }
+            // A curve that keeps doubles gets them on every sample placed,
+            // the null past the sample's values.
+            if (target >= keptSlots) continue;
+            for (std::size_t j = from; j < to; ++j) {
+                if (double* kept = doubles[j].get()) kept[target] = j < numValues ? row[j] : double{TavPetrix::kNullValue};
             }
         }
-    };
-    // Pieces whose samples fall on slots of their own are placed at once; when
-    // two share a slot, the later must write last, and the curves are shared
-    // out instead.
-    std::vector<std::pair<std::int32_t, std::int32_t>> spans;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::int32_t low = INT32_MAX, high = -1;
-        for (std::size_t s = pieces[i].firstTaken; s < pieces[i].endTaken; ++s) {
-            const std::int32_t target = pieces[i].samples[s].target;
-            if (target < 0) continue;
-            low = std::min(low, target);
-            high = std::max(high, target);
-        }
-        if (high >= 0) spans.emplace_back(low, high);
     }
-    std::sort(spans.begin(), spans.end());
-    bool apart = true;
-    for (std::size_t i = 1; i < spans.size(); ++i) apart = apart && spans[i].first > spans[i - 1].second;
-    if (apart) {
-        m_workers.Run(count, [&](std::size_t i) { place(pieces[i], 0, curves); });
-        return;
-    }
-    const std::size_t blocks = (curves + kCurvesPerBlock - 1) / kCurvesPerBlock;
-    m_workers.Run(blocks, [&](std::size_t b) {
-        const std::size_t first = b * kCurvesPerBlock;
-        for (std::size_t i = 0; i < count; ++i) place(pieces[i], first, std::min(curves, first + kCurvesPerBlock));
-    });
 }
 
 int PieceLoad::Finish() {

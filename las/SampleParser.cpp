@@ -17,70 +17,58 @@
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ProblemFacts;
 using wellport::detail::RaiseLoadEvent;
-using wellport::detail::ReadLineInPlace;
+using wellport::detail::ReadNulFreeLineInPlace;
 
 namespace {
 
-// The word count of no line at all: the data text has no further line.
-constexpr int kNoLine = -1;
-
-// Splits the next line of the data text in place and gives its number of
-// words; lineAt, when given, is where the line starts. ReadLineInPlace gives
-// the line that ReadLine would give, trimmed, so the splitter gets its words
-// without a copy of the line.
-int SplitNextLine(MemoryInStream& data, DataLineSplitter& splitter, const char** lineAt = nullptr) {
-    std::string_view line;
-    if (!ReadLineInPlace(data, data.Bytes(), line)) return kNoLine;
-    if (lineAt) *lineAt = line.data();
-    splitter.TokenizeText(line);
-    return splitter.GetNumTokens();
-}
+// The first word of a trimmed line, which names the sample in a question.
+std::string_view FirstWord(std::string_view line) { return line.substr(0, line.find(' ')); }
 
 }  // namespace
 
 int TavReaderLAS::ParseSample(SampleReading& reading, int numCurves) {
-    DataLineSplitter& splitter = reading.splitter;
-    int numWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
-    if (numWords == kNoLine) return ToInt(SampleResult::NoLine);
+    std::string_view line;
+    if (!ReadNulFreeLineInPlace(reading.data, reading.data.Bytes(), line)) return ToInt(SampleResult::NoLine);
+    reading.sampleLineAt = line.data();
+    // The words past the curves are dropped whatever the answer.
+    const int numWords = reading.sample.AddLine(line, numCurves);
     SampleResult result = SampleResult::GoOn;
     if (numWords < numCurves &&
-        !reading.reports.ask(ToInt(Question::TooFewValues), CString(), splitter.GetTokenAt(0), numCurves, numWords)) {
+        !reading.reports.ask(ToInt(Question::TooFewValues), CString(), CString(FirstWord(line)), numCurves,
+                             numWords)) {
         result = SampleResult::Stop;
     }
-    if (numWords > numCurves) {
-        if (!reading.reports.ask(ToInt(Question::TooManyValues), CString(), splitter.GetTokenAt(0), numCurves,
-                                 numWords)) {
-            result = SampleResult::Stop;
-        }
-        numWords = numCurves;  // the surplus words are dropped whatever the answer
+    if (numWords > numCurves && !reading.reports.ask(ToInt(Question::TooManyValues), CString(),
+                                                     CString(FirstWord(line)), numCurves, numWords)) {
+        result = SampleResult::Stop;
     }
-    const auto& words = splitter.Words();
-    for (int i = 0; i < numWords; ++i) reading.sample.AddText(words[static_cast<std::size_t>(i)]);
     return ToInt(result);
 }
 
 int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
-    DataLineSplitter& splitter = reading.splitter;
     TavLXSSample& sample = reading.sample;
-    const int depthWords = SplitNextLine(reading.data, splitter, &reading.sampleLineAt);
-    if (depthWords == kNoLine) return ToInt(SampleResult::NoLine);
-    if (depthWords != 1) {
+    std::string_view line;
+    if (!ReadNulFreeLineInPlace(reading.data, reading.data.Bytes(), line)) return ToInt(SampleResult::NoLine);
+    reading.sampleLineAt = line.data();
+    // A trimmed line is one word when it holds no space.
+    if (line.find(' ') != std::string_view::npos) {
+        DataLineSplitter& splitter = reading.splitter;
+        splitter.TokenizeText(line);
         const CString depth = QuotedWord(splitter.GetTokenView(0));
         CString message;
         message.Format(
             "There was a problem reading the depth line of a wrapped sample in the ~A section. There are probably too "
             "few values for the sample at depth %s.",
             depth.GetString());
-        reading.reports.log(TavLoadEvent::WrappedDepthLine, ProblemFacts().Depth(depth.str()).Counts(1, depthWords),
-                            message);
+        reading.reports.log(TavLoadEvent::WrappedDepthLine,
+                            ProblemFacts().Depth(depth.str()).Counts(1, splitter.GetNumTokens()), message);
         return ToInt(SampleResult::Stop);
     }
-    sample.AddText(splitter.GetTokenView(0));
+    sample.AddLine(line, 1);
 
     int numWords = 1;
     while (numWords < numCurves) {
-        const int lineWords = SplitNextLine(reading.data, splitter);
-        if (lineWords == kNoLine) {
+        if (!ReadNulFreeLineInPlace(reading.data, reading.data.Bytes(), line)) {
             // The data end inside the sample: it is short of values, as an
             // unwrapped line can be, and asked about the same way; answered
             // Yes, it keeps what it has and its other values are null.
@@ -90,7 +78,9 @@ int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
             }
             return ToInt(SampleResult::GoOn);
         }
-        numWords += lineWords;
+        // A line with more words than the sample has room for ends the read:
+        // the words it did add are never converted into a sample.
+        numWords += sample.AddLine(line, numCurves - numWords);
         if (numWords > numCurves) {
             const CString depth = QuotedWord(sample.GetDepthText().GetString());
             CString message;
@@ -103,7 +93,6 @@ int TavReaderLAS::ParseWrappedSample(SampleReading& reading, int numCurves) {
                                 ProblemFacts().Depth(depth.str()).Counts(numCurves, numWords), message);
             return ToInt(SampleResult::Stop);
         }
-        for (std::string_view word : splitter.Words()) sample.AddText(word);
     }
     return ToInt(SampleResult::GoOn);
 }

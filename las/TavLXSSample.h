@@ -25,11 +25,16 @@ public:
         if (m_texts.GetSize() == 0) m_depthText = word;
         m_texts.AppendSlot() = word;
     }
-    // Converts every word and gives the int of a Conversion (SampleCodes.h):
-    // AllNumbers when each is a number, NotANumber when any is not (a number
-    // beyond the range of a 32-bit float counts as none). A word that is no
-    // number gives the null value in its place, so that the values after it
-    // stand.
+    // Adds the words of a data line, the runs of characters other than the
+    // space, as AddText adds them, at most room of them, and converts them
+    // as ConvertTexts does, in the same pass over the line; gives the number
+    // of words the line holds, those past room counted and left out.
+    int AddLine(std::string_view line, int room);
+    // Converts every word added since the last conversion and gives the int
+    // of a Conversion (SampleCodes.h) for the sample: AllNumbers when each of
+    // its words is a number, NotANumber when any is not (a number beyond the
+    // range of a 32-bit float counts as none). A word that is no number gives
+    // the null value in its place, so that the values after it stand.
     int ConvertTexts();
     int GetNumValues() const { return m_values.GetSize(); }
     float GetSampleValue(int i) const { return static_cast<float>(m_values[i]); }
@@ -57,6 +62,12 @@ public:
     void Clear();
 
 private:
+    // Converts the word at position, the next after the values converted;
+    // plain tells that the word has the plain form of value and decimals.
+    void TakeValue(int position, std::string_view word, bool plain, double value, int decimals);
+    // The same for a word that is not plain, read by the whole rule.
+    void TakeOtherValue(int position, std::string_view word);
+
     GDynamicArray<std::string_view> m_texts;
     std::string_view m_depthText;
     GDynamicArray<double> m_values;

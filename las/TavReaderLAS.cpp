@@ -3,8 +3,9 @@
 
 #include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
-#include "las/ExactColumns.h"
+#include "las/ExactWidths.h"
 #include "las/KeptDoubles.h"
+#include "las/RowBlock.h"
 #include "las/TavLXSSample.h"
 
 TavReaderLAS::TavReaderLAS()

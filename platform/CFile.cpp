@@ -42,6 +42,10 @@ std::atomic<char*> g_pendingReplacements[kPendingSlots];
 char g_takenMark;
 char* const kTakenSlot = &g_takenMark;
 static_assert(std::atomic<char*>::is_always_lock_free, "a signal handler reads the pending replacements");
+// How many times the pending replacements were removed: an unnamed new file,
+// which has nothing to remove, is not committed after a removal either.
+std::atomic<unsigned> g_pendingRemovals{0};
+static_assert(std::atomic<unsigned>::is_always_lock_free, "a signal handler counts the removals");
 
 void FillError(CFileException* error, int osError, const char* path) {
     if (!error) return;
@@ -73,13 +77,16 @@ std::string ReplacementName(const std::filesystem::path& target) {
 }
 
 // Where a path leads: the file that its symbolic links end at (which need not
-// exist: a dangling link leads to the file it names), and whether the path is
-// to be written in place because a link of the process's own (a descriptor
-// under /proc, as /dev/stdout is) was met on the way, whose target is no path
-// to replace.
+// exist: a dangling link leads to the file it names) with what is there, and
+// whether the path is to be written in place because a link of the process's
+// own (a descriptor under /proc, as /dev/stdout is) was met on the way, whose
+// target is no path to replace.
 struct PathEnd {
     std::filesystem::path file;
     bool throughProcessLink = false;
+    // Whether something is at file, and if so, its status.
+    bool exists = false;
+    struct stat info {};
 };
 
 bool IsInProcessFileSystem(const std::filesystem::path& file) {
@@ -88,18 +95,25 @@ bool IsInProcessFileSystem(const std::filesystem::path& file) {
     return ::statfs(folder.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
 }
 
+// Each step looks its path up once: the status that tells a link from a file
+// is the file's own status when it is no link.
 PathEnd FollowLinks(const char* path) {
     PathEnd end{path};
-    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(end.file, error)) break;
+    for (int followed = 0;; ++followed) {
+        end.exists = ::lstat(end.file.c_str(), &end.info) == 0;
+        if (!end.exists || !S_ISLNK(end.info.st_mode) || followed == kMostLinksFollowed) break;
         if (IsInProcessFileSystem(end.file)) {
             end.throughProcessLink = true;
             break;
         }
+        std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(end.file, error);
         if (error) break;
         end.file = next.is_absolute() ? next : end.file.parent_path() / next;
+    }
+    // A link not followed to its end is taken for what it leads to, if anything.
+    if (end.exists && S_ISLNK(end.info.st_mode) && !end.throughProcessLink) {
+        end.exists = ::stat(end.file.c_str(), &end.info) == 0;
     }
     return end;
 }
@@ -166,6 +180,39 @@ void ForgetPendingReplacement(int slot) {
     std::free(path);
 }
 
+// Gives a new file a free replacement name beside target through
+// make(name), which returns 0 or the errno of its failure; 0 with the name
+// and its pending slot, or the last errno.
+template <typename Make>
+int MakeReplacementName(const std::filesystem::path& target, Make make, std::string& name, int& slot) {
+    int osError = EEXIST;
+    for (int attempt = 0; attempt < kReplacementNameTries && osError == EEXIST; ++attempt) {
+        name = ReplacementName(target);
+        // Recorded before it exists, so that a signal that comes while it is
+        // being made still finds it.
+        slot = RecordPendingReplacement(name);
+        osError = make(name);
+        if (osError == 0) return 0;
+        ForgetPendingReplacement(slot);
+    }
+    slot = -1;
+    return osError;
+}
+
+// Whether the process can give an unnamed file a name: through the link of
+// its descriptor under /proc, which a process without /proc lacks.
+bool CanNameUnnamedFiles() {
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+// Links the unnamed file open at fd at path; 0 or the errno.
+int NameUnnamedFile(int fd, const char* path) {
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
 // Makes a rename in the folder durable; a folder that cannot be synced is
 // left to the file system.
 void SyncFolder(const std::filesystem::path& file) {
@@ -200,7 +247,7 @@ bool IsRegularOrFolder(mode_t mode) { return S_ISREG(mode) || S_ISDIR(mode); }
 
 }  // namespace
 
-CFile::CFile() : m_fd(-1), m_pendingSlot(-1), m_commitOptions(commitDurable) {}
+CFile::CFile() : m_fd(-1), m_pendingSlot(-1), m_commitOptions(commitDurable), m_unnamed(false), m_removalsAtOpen(0) {}
 
 CFile::CFile(const char* path, unsigned int flags) : CFile() {
     CFileException error;
@@ -238,9 +285,7 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
 
 bool CFile::IsWrittenInPlace(const char* path) {
     const PathEnd leads = FollowLinks(path ? path : "");
-    if (leads.throughProcessLink) return true;
-    struct stat existing {};
-    return ::stat(leads.file.c_str(), &existing) == 0 && !IsRegularOrFolder(existing.st_mode);
+    return leads.throughProcessLink || (leads.exists && !IsRegularOrFolder(leads.info.st_mode));
 }
 
 BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
@@ -255,28 +300,24 @@ BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
     const PathEnd leads = FollowLinks(given);
     if (leads.throughProcessLink) return Open(given, modeCreate | modeWrite, error);
     const std::filesystem::path& target = leads.file;
-    struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && !IsRegularOrFolder(existing.st_mode)) return Open(given, modeWrite, error);
+    const bool exists = leads.exists;
+    if (exists && !IsRegularOrFolder(leads.info.st_mode)) return Open(given, modeWrite, error);
     // Private from the start: no other user may read the new content while it
     // is written, nor after a process that was killed left it behind.
-    const mode_t permissions = exists ? static_cast<mode_t>(existing.st_mode & 0600) : 0600;
-    int osError = EEXIST;
-    for (int attempt = 0; attempt < kReplacementNameTries && osError == EEXIST; ++attempt) {
-        const std::string name = ReplacementName(target);
-        // Recorded before it exists, so that a signal that comes while it is
-        // being made still finds it.
-        const int slot = RecordPendingReplacement(name);
-        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_path = given;
-            m_temporaryPath = name.c_str();
-            m_pendingSlot = slot;
-            return TRUE;
-        }
-        osError = errno;
-        ForgetPendingReplacement(slot);
+    const mode_t permissions = exists ? static_cast<mode_t>(leads.info.st_mode & 0600) : 0600;
+    std::string name;
+    int slot = -1;
+    int fd = -1;
+    const int osError = MakeReplacementName(target, [&](const std::string& free) {
+        fd = ::open(free.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
+        return fd >= 0 ? 0 : errno;
+    }, name, slot);
+    if (osError == 0) {
+        m_fd = fd;
+        m_path = given;
+        m_temporaryPath = name.c_str();
+        m_pendingSlot = slot;
+        return TRUE;
     }
     // A folder that takes no new file (or a file reached by a name that has
     // no folder of its own) still lets an existing file be written in place.
@@ -285,28 +326,75 @@ BOOL CFile::OpenReplacement(const char* path, CFileException* error) {
     return FALSE;
 }
 
+BOOL CFile::OpenReplacementOfFreePath(const char* path, CFileException* error) {
+    if (m_fd >= 0) Close();
+    const std::filesystem::path target(path ? path : "");
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    // No other process can reach a file without a name, so it takes the
+    // permissions of a new file (those that the process's mask gives) at once.
+    const int fd = CanNameUnnamedFiles() ? ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666) : -1;
+    // A file system without unnamed files has a replacement made the usual way.
+    if (fd < 0) return OpenReplacement(path, error);
+    m_fd = fd;
+    m_path = target.c_str();
+    m_unnamed = true;
+    m_removalsAtOpen = g_pendingRemovals.load();
+    return TRUE;
+}
+
 void CFile::CommitReplacement() {
     const bool sync = !(m_commitOptions & commitWithoutSync);
     if (!IsReplacing()) {
         if (sync) Flush();
         return;
     }
-    const std::filesystem::path target = FollowLinks(m_path).file;
-    struct stat existing {};
-    const mode_t permissions = ::stat(target.c_str(), &existing) == 0 ? static_cast<mode_t>(existing.st_mode & 07777)
-                                                                       : NewFilePermissions();
-    // The permissions are given once the content is complete (and durable),
-    // so that the content is only ever as readable as the target will be.
+    const bool keepExisting = (m_commitOptions & commitKeepExisting) != 0;
+    const bool syncFolder = sync && !(m_commitOptions & commitWithoutFolderSync);
+    // The content is durable before it has a name or the target's
+    // permissions, so that it is only ever as readable as the target will be.
     if (sync) Flush();
+    if (m_unnamed && NameUnnamedAtPath(keepExisting)) {
+        if (syncFolder) SyncFolder(m_path.GetString());
+        return;
+    }
+    const PathEnd leads = FollowLinks(m_path);
+    const std::filesystem::path& target = leads.file;
+    const mode_t permissions = leads.exists ? static_cast<mode_t>(leads.info.st_mode & 07777) : NewFilePermissions();
     if (::fchmod(m_fd, permissions) != 0) ThrowLastError(errno);
-    const int renameError = RenameOver(m_temporaryPath, target.c_str(), (m_commitOptions & commitKeepExisting) != 0);
+    if (m_unnamed) {
+        // Something came to the path after the open: it is replaced as any
+        // target is, through a name of the new file's own beside it.
+        std::string name;
+        int slot = -1;
+        const int nameError =
+            MakeReplacementName(target, [&](const std::string& free) { return NameUnnamedFile(m_fd, free.c_str()); },
+                                name, slot);
+        if (nameError != 0) ThrowLastError(nameError);
+        m_unnamed = false;
+        m_temporaryPath = name.c_str();
+        m_pendingSlot = slot;
+    }
+    const int renameError = RenameOver(m_temporaryPath, target.c_str(), keepExisting);
     if (renameError != 0) ThrowLastError(renameError);
     EndReplacement(false);
-    if (sync) SyncFolder(target);
+    if (syncFolder) SyncFolder(target);
+}
+
+bool CFile::NameUnnamedAtPath(bool keepExisting) {
+    if (g_pendingRemovals.load() != m_removalsAtOpen) ThrowLastError(ENOENT);
+    const int linkError = NameUnnamedFile(m_fd, m_path);
+    if (linkError == 0) {
+        m_unnamed = false;
+        return true;
+    }
+    if (linkError != EEXIST || keepExisting) ThrowLastError(linkError);
+    return false;
 }
 
 void CFile::EndReplacement(bool removeFile) noexcept {
-    if (!IsReplacing()) return;
+    // An unnamed new file goes with its descriptor.
+    m_unnamed = false;
+    if (m_temporaryPath.IsEmpty()) return;
     if (removeFile) ::unlink(m_temporaryPath);
     ForgetPendingReplacement(m_pendingSlot);
     m_pendingSlot = -1;
@@ -342,6 +430,7 @@ bool CFile::IsReplacementName(const char* name) {
 }
 
 void CFile::RemovePendingReplacements() noexcept {
+    g_pendingRemovals.fetch_add(1);
     for (std::atomic<char*>& slot : g_pendingReplacements) {
         char* path = slot.load();
         if (path == nullptr || path == kTakenSlot || !slot.compare_exchange_strong(path, kTakenSlot)) continue;

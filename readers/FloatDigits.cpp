@@ -8,17 +8,8 @@
 
 namespace {
 
-constexpr int kMostDecimals = 22;
-// How near half a unit a float counts as a tie, relative to the half unit.
-constexpr double kTieBand = 1e-9;
-// A few units of the last bit of a double, relative to its value.
-constexpr double kDoubleError = 1e-15;
 // A float below 2^128 with up to 22 decimals, its sign and point.
 constexpr std::size_t kPrintedRoom = 72;
-// Half a unit of the nth decimal.
-constexpr double kHalfUnits[kMostDecimals + 1] = {5e-1,  5e-2,  5e-3,  5e-4,  5e-5,  5e-6,  5e-7,  5e-8,
-                                                  5e-9,  5e-10, 5e-11, 5e-12, 5e-13, 5e-14, 5e-15, 5e-16,
-                                                  5e-17, 5e-18, 5e-19, 5e-20, 5e-21, 5e-22, 5e-23};
 
 // The decimals a number text is written with: the digits after its point,
 // less the power of ten of an exponent; false when there are more than the
@@ -29,7 +20,7 @@ bool DecimalsOf(std::string_view text, int& decimals) {
     decimals = 0;
     for (std::size_t at = text.size(); at > 0; --at) {
         const char c = text[at - 1];
-        if (c == '.') return decimals <= kMostDecimals;
+        if (c == '.') return decimals <= wellport::detail::kMostKeptDecimals;
         if (c < '0' || c > '9') break;
         ++decimals;
     }
@@ -47,7 +38,7 @@ bool DecimalsOf(std::string_view text, int& decimals) {
         decimals -= exponent;
     }
     if (decimals < 0) decimals = 0;
-    return decimals <= kMostDecimals;
+    return decimals <= wellport::detail::kMostKeptDecimals;
 }
 
 }  // namespace
@@ -63,24 +54,21 @@ double DoubleOfShortestFloat(float value) {
 }
 
 bool FloatKeepsNumber(double value, std::string_view text) {
-    const double back = static_cast<float>(value);
-    if (back == value) return true;
+    if (static_cast<float>(value) == value) return true;
     int decimals = 0;
-    if (!DecimalsOf(text, decimals)) return false;
-    // The double of the text is itself rounded, by up to a few units of its
-    // last bit, so the band of a tie grows with the value.
-    const double half = kHalfUnits[decimals];
-    const double distance = std::fabs(back - value);
-    const double band = half * kTieBand + std::fabs(value) * kDoubleError;
-    if (distance < half - band) return true;
-    if (distance > half + band) return false;
-    // A float about half a unit away: printed with those decimals it rounds
-    // to the even neighbour, which is the number as written or not.
+    return DecimalsOf(text, decimals) && FloatKeepsDecimals(value, decimals);
+}
+
+namespace float_digits {
+
+bool TieKeepsNumber(double back, double value, int decimals) {
     char printed[kPrintedRoom];
     const auto written = std::to_chars(printed, printed + sizeof printed, back, std::chars_format::fixed, decimals);
     double again = 0;
     std::from_chars(printed, written.ptr, again);
     return written.ec == std::errc() && again == value;
 }
+
+}  // namespace float_digits
 
 }  // namespace wellport::detail

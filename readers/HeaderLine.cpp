@@ -13,10 +13,13 @@ CLXSLine::~CLXSLine() = default;
 namespace {
 
 // The text as a line buffer holding it would give it: up to its first NUL,
-// then trimmed.
+// then trimmed. A text known to hold no NUL is not searched for one.
+template <bool kMayHoldNul>
 std::string_view Trimmed(const char* text, std::size_t length) {
-    if (const void* nul = std::memchr(text, '\0', length)) {
-        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+    if constexpr (kMayHoldNul) {
+        if (const void* nul = std::memchr(text, '\0', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+        }
     }
     std::size_t first = 0;
     while (first < length && CString::IsWhiteSpace(text[first])) ++first;
@@ -30,6 +33,7 @@ std::string_view Trimmed(const char* text, std::size_t length) {
 // standard extraction of a line of any length: characters up to the next line
 // feed, which is consumed and not stored; the end of the bytes setting the
 // end-of-file state, and the failed state too when no character was left.
+template <bool kMayHoldNul>
 std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
     const char* text = bytes.Unread();
     const std::size_t available = bytes.UnreadCount();
@@ -40,11 +44,11 @@ std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
     if (const void* feed = std::memchr(text, '\n', available)) {
         const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
         bytes.Skip(stored + 1);
-        return Trimmed(text, stored);
+        return Trimmed<kMayHoldNul>(text, stored);
     }
     bytes.Skip(available);
     stream.setstate(std::ios_base::eofbit);
-    return Trimmed(text, available);
+    return Trimmed<kMayHoldNul>(text, available);
 }
 
 }  // namespace
@@ -53,7 +57,13 @@ namespace wellport::detail {
 
 int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line) {
     line = {};
-    while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine(stream, bytes);
+    while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine<true>(stream, bytes);
+    return !stream.eof() && !stream.fail() ? 1 : 0;
+}
+
+int ReadNulFreeLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line) {
+    line = {};
+    while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine<false>(stream, bytes);
     return !stream.eof() && !stream.fail() ? 1 : 0;
 }
 

@@ -14,5 +14,9 @@ namespace wellport::detail {
 // trimmed, and the result and the stream states are ReadLine's. The view
 // lasts as long as the bytes do.
 int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line);
+// The same for bytes that hold no NUL, such as a LAS data text, which ends
+// at its first: the line is not searched for one, which a data line would
+// otherwise cost as much as finding its end.
+int ReadNulFreeLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line);
 
 }  // namespace wellport::detail

@@ -81,19 +81,13 @@ int ParseLongNumber(double* value, const char* digits, const char* end, bool neg
 }
 
 // Adds the digits from p on to accumulated and gives the end of them, or none
-// once the accumulator is full; a text too short to fill it (kMayFill false)
-// is not watched. Inlined into each parser: it runs for every value of a data
-// block.
-template <bool kMayFill = true>
-[[gnu::always_inline]] inline const char* AccumulateDigits(const char* p, const char* end,
-                                                           std::int64_t& accumulated) {
+// once the accumulator is full.
+const char* AccumulateDigits(const char* p, const char* end, std::int64_t& accumulated) {
     for (; p != end; ++p) {
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
         if (digit > 9) return p;
         accumulated = accumulated * 10 + digit;
-        if constexpr (kMayFill) {
-            if (accumulated > kAccumulatorFull) return nullptr;
-        }
+        if (accumulated > kAccumulatorFull) return nullptr;
     }
     return p;
 }
@@ -145,30 +139,9 @@ int ParseNumber(double* value, const char* text) { return ReadNumber(value, text
 int ParseNumberWithExponent(double* value, const char* text) { return ReadNumber(value, text, EndOf(text), true); }
 
 int ParseWordWithExponent(double* value, std::string_view word) {
-    // The usual data word, a sign, digits and a point, of at most 15 bytes,
-    // is read at once: its digits never fill the accumulator, and its value
-    // is the quotient ReadNumber gives. Any other word takes the whole rule.
-    constexpr std::size_t kShortWord = 15;
-    const char* const end = word.data() + word.size();
-    if (word.size() <= kShortWord) {
-        const char* p = word.data();
-        const bool negative = p != end && *p == '-';
-        if (p != end && (*p == '+' || *p == '-')) ++p;
-        std::int64_t accumulated = 0;
-        const char* integerEnd = AccumulateDigits<false>(p, end, accumulated);
-        const char* fraction = integerEnd;
-        const char* digitsEnd = integerEnd;
-        if (integerEnd != end && *integerEnd == '.') {
-            fraction = integerEnd + 1;
-            digitsEnd = AccumulateDigits<false>(fraction, end, accumulated);
-        }
-        const bool anyDigit = integerEnd != p || digitsEnd != fraction;
-        if (digitsEnd == end && anyDigit) {
-            *value = Signed(negative, static_cast<double>(accumulated) / PowerOfTen(end - fraction));
-            return 1;
-        }
-    }
-    return ReadNumber(value, word.data(), end, true);
+    int decimals = 0;
+    if (ParsePlainWord(word, *value, decimals)) return 1;
+    return ReadNumber(value, word.data(), word.data() + word.size(), true);
 }
 
 }  // namespace wellport::detail

@@ -41,6 +41,30 @@ void WorkerThreads::Run(std::size_t tasks, const std::function<void(std::size_t)
     if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
 }
 
+void WorkerThreads::RunBeside(const std::function<void()>& onCaller, const std::function<void(std::size_t)>& onWorker) {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_task = &onWorker;
+        m_numTasks = m_threads.size();
+        m_nextTask = 0;
+        m_failure = nullptr;
+        ++m_run;
+    }
+    m_started.notify_all();
+    std::exception_ptr failure;
+    try {
+        onCaller();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_finished.wait(lock, [this] { return m_running == 0 && m_nextTask >= m_numTasks; });
+    m_task = nullptr;
+    if (!failure) failure = m_failure;
+    m_failure = nullptr;
+    if (failure) std::rethrow_exception(failure);
+}
+
 void WorkerThreads::Work() {
     std::unique_lock<std::mutex> lock(m_mutex);
     std::size_t seenRun = 0;

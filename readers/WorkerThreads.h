@@ -26,6 +26,12 @@ public:
     // caller's included, and returns once all have run. The first exception
     // that a task raises is raised again here, after every task has ended.
     void Run(std::size_t tasks, const std::function<void(std::size_t)>& task);
+    // Runs onWorker(i) once on each thread but the caller's (i counting them
+    // from 0) beside onCaller on the calling thread, and returns once all have
+    // returned: onCaller must see to it that the workers' calls return. The
+    // first exception raised, the caller's before any worker's, is raised
+    // again here.
+    void RunBeside(const std::function<void()>& onCaller, const std::function<void(std::size_t)>& onWorker);
 
 private:
     void Work();

@@ -1,17 +1,19 @@
-// ReadColumnText: the name line, the optional units line and the sample lines.
+// ReadColumnText: the name line and the optional units line, read line by
+// line, then the sample lines, window by window, each window cut at line ends
+// into pieces that are parsed at once and joined in the order of the file.
 #include "textrane/ColumnTextParser.h"
 #include "textrane/ColumnTextError.h"
 #include "textrane/FieldNumber.h"
 #include "textrane/FieldSplitter.h"
-#include "textrane/LineReader.h"
-
-#include <wellport/petrix/TavPetrix.h>
+#include "textrane/ImportThreads.h"
+#include "textrane/SampleLines.h"
+#include "textrane/TextLines.h"
+#include "textrane/TextWindows.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
+#include <cstring>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -21,11 +23,10 @@ namespace {
 // a small hostile file could claim a great deal of memory. It is far above
 // what logs and spreadsheets carry.
 constexpr int kMaxColumns = 100000;
-
-// How much of a field or name a message quotes, so that a huge one cannot swamp the log.
-constexpr std::size_t kQuotedLength = 40;
-
-int QuotedLength(std::size_t length) { return static_cast<int>(std::min(length, kQuotedLength)); }
+// The sample text a thread parses at a time, and the pieces a window of the
+// file holds for each thread.
+constexpr std::size_t kPieceBytes = 2u << 20;
+constexpr std::size_t kPiecesPerThread = 4;
 
 // A unit may be written in brackets or parentheses: "[M]", "(GAPI)".
 CString BareUnit(std::string_view unit) {
@@ -55,53 +56,71 @@ bool AllNumbers(const std::vector<std::string_view>& fields) {
 
 class ColumnTextParser {
 public:
-    explicit ColumnTextParser(CFile& file) : m_lines(file) {}
+    ColumnTextParser(CFile& file, const ImportSettings& settings)
+        : m_threads(settings.threads),
+          m_pieceBytes(settings.pieceBytes > 0 ? settings.pieceBytes : kPieceBytes),
+          m_windows(file, m_pieceBytes * (m_threads.Count() > 1 ? kPiecesPerThread * static_cast<std::size_t>(m_threads.Count()) : 1)) {}
 
     ColumnTable Read() {
         std::optional<std::string_view> line;
         if (!(line = NextContentLine())) {
-            throw ColumnTextError(m_lines.GetLineNumber(), "The file ends without a line naming the columns.");
+            throw ColumnTextError(LineNumber(), "The file ends without a line naming the columns.");
         }
         ReadNames(*line);
         if ((line = NextContentLine())) {
-            SplitLine(*line);
-            if (m_numFields == m_table.names.size() && !AnyNumber(m_fields)) {
+            const std::size_t count = m_splitter->Split(*line, m_fields, m_table.names.size());
+            if (count == m_table.names.size() && !AnyNumber(m_fields)) {
                 for (std::size_t i = 0; i < m_fields.size(); ++i) m_table.units[i] = BareUnit(m_fields[i]);
-                if ((line = NextContentLine())) SplitLine(*line);
+            } else {
+                // The line is the first sample: the samples start with it.
+                m_at = static_cast<std::size_t>(line->data() - m_window.data());
+                --m_lineNumber;
             }
         }
-        while (line) {
-            ReadSample();
-            if ((line = NextContentLine())) SplitLine(*line);
-        }
-        m_table.lastLine = m_lines.GetLineNumber();
+        ReadSamples();
+        m_table.lastLine = LineNumber();
+        JoinDepths();
         return std::move(m_table);
     }
 
 private:
+    int LineNumber() const { return static_cast<int>(m_lineNumber); }
+
+    // The next line of the windows, without its line end.
+    std::optional<std::string_view> NextLine() {
+        while (m_at == m_window.size()) {
+            if (!m_windows.Next(m_window, Threads())) return std::nullopt;
+            m_at = 0;
+        }
+        if (m_lineNumber == INT_MAX) throw ColumnTextError(LineNumber(), "The file has too many lines to import.");
+        const char* end = m_window.data() + m_window.size();
+        const char* lineEnd = LineEnd(m_window.data() + m_at, end);
+        const std::string_view line(m_window.data() + m_at, static_cast<std::size_t>(lineEnd - m_window.data()) - m_at);
+        m_at = static_cast<std::size_t>(AfterLineEnd(lineEnd, end) - m_window.data());
+        ++m_lineNumber;
+        return line;
+    }
+
     // The next line that is neither blank nor a comment. It is not trimmed:
     // a trailing tab still ends an empty last field.
     std::optional<std::string_view> NextContentLine() {
-        while (m_lines.ReadLine(m_text)) {
-            const std::string_view line = m_text;
-            const std::string_view content = TrimBlanks(line);
+        while (std::optional<std::string_view> line = NextLine()) {
+            const std::string_view content = TrimBlanks(*line);
             if (content.empty() || content.front() == '#') continue;
             return line;
         }
         return std::nullopt;
     }
 
-    void SplitLine(std::string_view line) { m_numFields = m_splitter->Split(line, m_fields, m_table.names.size()); }
-
     void ReadNames(std::string_view line) {
         m_splitter = FieldSplitter::ForNameLine(line);
-        m_numFields = m_splitter->Split(line, m_fields, kMaxColumns);
-        if (m_numFields > static_cast<std::size_t>(kMaxColumns)) {
-            Fail(Format("The line names %zu columns, more than the %d that can be imported.", m_numFields,
-                        kMaxColumns));
+        const std::size_t count = m_splitter->Split(line, m_fields, kMaxColumns);
+        if (count > static_cast<std::size_t>(kMaxColumns)) {
+            Fail(FormatReason("The line names %zu columns, more than the %d that can be imported.", count,
+                              kMaxColumns));
         }
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            if (m_fields[i].empty()) Fail(Format("Column %zu has no name.", i + 1));
+            if (m_fields[i].empty()) Fail(FormatReason("Column %zu has no name.", i + 1));
             m_table.names.emplace_back(m_fields[i]);
         }
         // Without this, a file that lacks its name line would load with its
@@ -112,58 +131,84 @@ private:
         m_table.units.resize(m_table.names.size());
     }
 
-    void ReadSample() {
-        const std::size_t columns = m_table.names.size();
-        if (m_numFields != columns) {
-            Fail(Format("The line has %zu fields where the column names give %zu.", m_numFields, columns));
-        }
-        if (m_table.depths.size() == static_cast<std::size_t>(INT_MAX)) {
-            Fail(CString("The file has too many sample lines to import."));
-        }
-        for (std::size_t column = 0; column < columns; ++column) {
-            const std::string_view field = m_fields[column];
-            double value = TavPetrix::kNullValue;
-            if (!field.empty()) {
-                const FieldNumber result = ReadFieldNumber(field, value);
-                if (result != FieldNumber::Number) {
-                    const CString& name = m_table.names[column];
-                    Fail(Format("Field %zu (%.*s), \"%.*s\", is %s.", column + 1, QuotedLength(static_cast<std::size_t>(name.GetLength())),
-                                name.GetString(), QuotedLength(field.size()), field.data(),
-                                result == FieldNumber::OutOfRange ? "outside the range of a 32-bit float"
-                                                                  : "not a number"));
-                }
+    const ImportThreads* Threads() const { return m_threads.Count() > 1 ? &m_threads : nullptr; }
+
+    // The rest of the window the header ended in, then every further window.
+    void ReadSamples() {
+        std::string_view text = m_window.substr(m_at);
+        m_at = m_window.size();
+        do {
+            if (!text.empty()) ReadSampleText(text);
+        } while (m_windows.Next(text, Threads()));
+    }
+
+    void ReadSampleText(std::string_view text) {
+        std::vector<std::size_t> starts = {0};
+        if (Threads() != nullptr) {
+            const std::size_t pieces = (text.size() + m_pieceBytes - 1) / m_pieceBytes;
+            for (std::size_t i = 1; i < pieces; ++i) {
+                const std::size_t start = NextLineStart(text, std::max(starts.back(), i * text.size() / pieces));
+                if (start < text.size() && start > starts.back()) starts.push_back(start);
             }
-            if (column == 0) {
-                if (value == TavPetrix::kNullValue) {
-                    Fail(CString("The depth is missing (the field is empty or -999.25)."));
-                }
-                m_table.depths.push_back(value);
-                m_table.rowLines.push_back(m_lines.GetLineNumber());
-            }
-            m_table.values.push_back(static_cast<float>(value));
+        }
+        starts.push_back(text.size());
+        std::vector<SamplePiece> pieces(starts.size() - 1);
+        const auto read = [&](std::size_t i) {
+            pieces[i] = ReadSampleLines(text.substr(starts[i], starts[i + 1] - starts[i]), *m_splitter, m_table.names);
+        };
+        if (pieces.size() == 1) {
+            read(0);
+        } else {
+            m_threads.Run(pieces.size(), read);
+        }
+        for (SamplePiece& piece : pieces) Join(piece);
+    }
+
+    // Adds a piece's rows to the table, or raises what a reader on one thread
+    // would raise at the first line of the piece that ends the import.
+    void Join(SamplePiece& piece) {
+        SampleRows& rows = piece.rows;
+        rows.lineBefore = m_lineNumber;
+        const std::size_t rowsLeft = static_cast<std::size_t>(INT_MAX) - m_numRows;
+        if (rows.numRows > rowsLeft && rows.LineOf(rowsLeft) <= INT_MAX) {
+            throw ColumnTextError(static_cast<int>(rows.LineOf(rowsLeft)), "The file has too many sample lines to import.");
+        }
+        if (m_lineNumber + piece.lines > INT_MAX) {
+            throw ColumnTextError(INT_MAX, "The file has too many lines to import.");
+        }
+        if (piece.failure) {
+            throw ColumnTextError(static_cast<int>(m_lineNumber + piece.failure->GetLine()), piece.failure->GetReason());
+        }
+        m_lineNumber += piece.lines;
+        m_numRows += rows.numRows;
+        if (rows.numRows > 0) m_table.pieces.push_back(std::move(rows));
+    }
+
+    void JoinDepths() {
+        m_table.depths.reserve(m_numRows);
+        for (SampleRows& rows : m_table.pieces) {
+            m_table.depths.insert(m_table.depths.end(), rows.depths.get(), rows.depths.get() + rows.numRows);
+            rows.depths.reset();
         }
     }
 
-    [[noreturn]] void Fail(const CString& reason) const { throw ColumnTextError(m_lines.GetLineNumber(), reason); }
+    [[noreturn]] void Fail(const CString& reason) const { throw ColumnTextError(LineNumber(), reason); }
 
-    static CString Format(const char* format, ...) __attribute__((format(printf, 1, 2))) {
-        CString text;
-        va_list args;
-        va_start(args, format);
-        text.FormatV(format, args);
-        va_end(args);
-        return text;
-    }
-
-    LineReader m_lines;
-    std::string m_text;
+    ImportThreads m_threads;
+    std::size_t m_pieceBytes;
+    TextWindows m_windows;
+    std::string_view m_window;
+    std::size_t m_at = 0;
+    long long m_lineNumber = 0;
+    std::size_t m_numRows = 0;
     std::optional<FieldSplitter> m_splitter;
-    // The fields of the current line, at most one per column, and how many it has.
+    // The fields of the current header line, at most one per column.
     std::vector<std::string_view> m_fields;
-    std::size_t m_numFields = 0;
     ColumnTable m_table;
 };
 
 }  // namespace
 
-ColumnTable ReadColumnText(CFile& file) { return ColumnTextParser(file).Read(); }
+ColumnTable ReadColumnText(CFile& file, const ImportSettings& settings) {
+    return ColumnTextParser(file, settings).Read();
+}

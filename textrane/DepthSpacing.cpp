@@ -22,27 +22,35 @@ std::string DepthText(double depth) {
 
 }  // namespace
 
-DepthSpacing FindDepthSpacing(const ColumnTable& table, const char* source) {
+DepthSpacing FindDepthSpacing(ColumnTable& table, const char* source) {
     const int count = table.GetNumRows();
     if (count == 0) throw ColumnTextError(table.lastLine, "The file ends without a sample line.");
-    const std::vector<double>& depths = table.depths;
+    std::vector<double>& depths = table.depths;
     DepthSpacing spacing{};
-    spacing.rows.resize(static_cast<std::size_t>(count));
-    std::iota(spacing.rows.begin(), spacing.rows.end(), 0);
-    if (depths.back() < depths.front()) std::reverse(spacing.rows.begin(), spacing.rows.end());
-    const auto depthOf = [&depths](int row) { return depths[static_cast<std::size_t>(row)]; };
-    const auto rises = [&](int a, int b) { return depthOf(a) < depthOf(b); };
-    if (!std::is_sorted(spacing.rows.begin(), spacing.rows.end(), rises)) {
+    const bool falling = depths.back() < depths.front();
+    spacing.order = falling ? DepthSpacing::Order::Reversed : DepthSpacing::Order::File;
+    const bool sorted = falling ? std::is_sorted(depths.rbegin(), depths.rend()) : std::is_sorted(depths.begin(), depths.end());
+    if (sorted) {
+        spacing.risingDepths = std::move(depths);
+        if (falling) std::reverse(spacing.risingDepths.begin(), spacing.risingDepths.end());
+    } else {
+        spacing.order = DepthSpacing::Order::Listed;
+        spacing.rows.resize(static_cast<std::size_t>(count));
+        std::iota(spacing.rows.begin(), spacing.rows.end(), 0);
+        if (falling) std::reverse(spacing.rows.begin(), spacing.rows.end());
+        const auto depthOf = [&depths](int row) { return depths[static_cast<std::size_t>(row)]; };
+        const auto rises = [&](int a, int b) { return depthOf(a) < depthOf(b); };
         const auto back = std::is_sorted_until(spacing.rows.begin(), spacing.rows.end(), rises);
         TavSErrLogEx(source,
                      "Line %d: the depths do not rise or fall line by line (%s after %s); every line is kept as a "
                      "sample, in order of depth.",
-                     table.rowLines[static_cast<std::size_t>(*back)], DepthText(depthOf(*back)).c_str(),
+                     table.RowLine(static_cast<std::size_t>(*back)), DepthText(depthOf(*back)).c_str(),
                      DepthText(depthOf(*(back - 1))).c_str());
         std::stable_sort(spacing.rows.begin(), spacing.rows.end(), rises);
+        spacing.risingDepths.reserve(spacing.rows.size());
+        for (const int row : spacing.rows) spacing.risingDepths.push_back(depthOf(row));
+        depths = {};
     }
-    spacing.risingDepths.reserve(spacing.rows.size());
-    for (const int row : spacing.rows) spacing.risingDepths.push_back(depthOf(row));
     const TavDepthIndex index = TavIndexOfDepths(spacing.risingDepths, TavPetrix::kNullValue);
     spacing.start = spacing.risingDepths.front();
     spacing.stop = spacing.risingDepths.back();

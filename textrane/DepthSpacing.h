@@ -12,8 +12,12 @@ struct DepthSpacing {
     double step;      // positive for a regular well; 0 for an irregular one
     bool irregular;
     int decimals;     // the decimals the depths are written with, or -1
-    // For each sample in rising depth, the row of the table that holds it:
-    // rows of one depth keep their file order.
+    // How the rows of the table lie in rising depth: in the order of the
+    // file, in the reverse order, or in the order that rows gives.
+    enum class Order { File, Reversed, Listed };
+    Order order;
+    // With Order::Listed, for each sample in rising depth, the row of the
+    // table that holds it: rows of one depth keep their order.
     std::vector<int> rows;
     std::vector<double> risingDepths;
 };
@@ -23,5 +27,6 @@ struct DepthSpacing {
 // single depths make an irregular well of the depths as written. A table
 // listed from the greatest depth down is turned; one whose depths go up and
 // down is put in rising depth, which the error log says once. Raises
-// ColumnTextError for a table without a sample line.
-DepthSpacing FindDepthSpacing(const ColumnTable& table, const char* source);
+// ColumnTextError for a table without a sample line. The table's depths are
+// moved into risingDepths.
+DepthSpacing FindDepthSpacing(ColumnTable& table, const char* source);

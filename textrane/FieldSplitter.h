@@ -20,6 +20,9 @@ public:
     // field.
     std::size_t Split(std::string_view line, std::vector<std::string_view>& fields, std::size_t maxStored) const;
 
+    // The tab, comma or semicolon between fields, or ' ' for runs of blanks.
+    char GetDelimiter() const { return m_delimiter; }
+
 private:
     explicit FieldSplitter(char delimiter) : m_delimiter(delimiter) {}
 

@@ -7,8 +7,9 @@
 #include <wellport/quillan/ErrLog.h>
 
 #include "textrane/ColumnTextError.h"
-#include "textrane/ColumnTextParser.h"
+#include "textrane/ColumnTextImport.h"
 #include "textrane/DepthSpacing.h"
+#include "textrane/ImportThreads.h"
 #include "textrane/WellFiller.h"
 
 #include <atomic>
@@ -47,6 +48,15 @@ int TermTextrane() {
 
 int AsciiImportFileLoad(CString path, TavPetrix& well, CStringArray& curveNames, CStringArray& curveUnits,
                         CStringArray& unitNames) {
+    return ImportColumnText(path, well, ProjectUnits{curveNames, curveUnits, unitNames}, ImportSettings{});
+}
+
+int AsciiImportFileLoadOnThreads(CString path, TavPetrix& well, CStringArray& curveNames, CStringArray& curveUnits,
+                                 CStringArray& unitNames, int threads) {
+    return ImportColumnText(path, well, ProjectUnits{curveNames, curveUnits, unitNames}, ImportSettings{threads, 0});
+}
+
+int ImportColumnText(const CString& path, TavPetrix& well, const ProjectUnits& project, const ImportSettings& settings) {
     const CString source = FileNameOf(path);
     if (!g_started) {
         TavSErrLogEx(source, "The column-text importer is not started (InitTextrane was not called, or "
@@ -60,9 +70,10 @@ int AsciiImportFileLoad(CString path, TavPetrix& well, CStringArray& curveNames,
             TavSErrLogEx(source, "The file cannot be opened for reading: %s.", FileExceptionText(error).GetString());
             return 0;
         }
-        const ColumnTable table = ReadColumnText(file);
-        const DepthSpacing spacing = FindDepthSpacing(table, source);
-        FillWell(well, table, spacing, ProjectUnits{curveNames, curveUnits, unitNames});
+        ColumnTable table = ReadColumnText(file, settings);
+        DepthSpacing spacing = FindDepthSpacing(table, source);
+        const ImportThreads threads(settings.threads);
+        FillWell(well, table, spacing, project, threads.Count() > 1 ? &threads : nullptr);
         return 1;
     } catch (const ColumnTextError& error) {
         if (error.GetLine() > 0) {

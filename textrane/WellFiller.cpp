@@ -1,6 +1,7 @@
 // FillWell: the units of the columns, the items of the depth range and the
 // curves, filled in rising depth order.
 #include "textrane/WellFiller.h"
+#include "textrane/ImportThreads.h"
 
 #include <wellport/petrix/TavCurveNames.h>
 #include <wellport/petrix/TavDepthUnitGuess.h>
@@ -8,7 +9,9 @@
 #include <wellport/petrix/TavLXSParam.h>
 #include <wellport/petrix/TavPetrix.h>
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -62,9 +65,36 @@ double FourDecimals(double value) {
     return rounded;
 }
 
+// Runs task(i) for every i below tasks, on the threads when there are any.
+void RunTasks(const ImportThreads* threads, std::size_t tasks, const std::function<void(std::size_t)>& task) {
+    if (threads == nullptr || tasks < 2) {
+        for (std::size_t i = 0; i < tasks; ++i) task(i);
+    } else {
+        threads->Run(tasks, task);
+    }
+}
+
+// Copies the columns after the depth of one piece's rows, the first of which
+// is the table's row first, to the samples that place gives them. Rows go in
+// blocks that stay in the cache while every column takes its values from them.
+template <typename Place>
+void CopyPiece(const SampleRows& piece, std::size_t first, const std::vector<float*>& samples, Place place) {
+    const std::size_t width = piece.width;
+    const std::size_t blockRows = std::max<std::size_t>(16, 16384 / std::max<std::size_t>(width, 1));
+    const float* values = piece.values.get();
+    for (std::size_t begin = 0; begin < piece.numRows; begin += blockRows) {
+        const std::size_t end = std::min(piece.numRows, begin + blockRows);
+        for (std::size_t c = 0; c < width; ++c) {
+            float* column = samples[c + 1];
+            for (std::size_t row = begin; row < end; ++row) column[place(first + row)] = values[row * width + c];
+        }
+    }
+}
+
 }  // namespace
 
-void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spacing, const ProjectUnits& project) {
+void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const ProjectUnits& project,
+              const ImportThreads* threads) {
     const UnitLookup units(project);
     CString depthUnit = table.units.front();
     if (depthUnit.IsEmpty()) depthUnit = TavGuessDepthUnit(spacing.step);
@@ -78,13 +108,13 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
     auto stopItem = rangeItem("STOP", spacing.stop);
     auto stepItem = rangeItem("STEP", spacing.step);
 
-    const int rows = table.GetNumRows();
+    const int rows = static_cast<int>(spacing.risingDepths.size());
     const int columns = table.GetNumColumns();
-    std::vector<std::unique_ptr<TavLXSCurve>> curves;
-    curves.reserve(static_cast<std::size_t>(columns));
     // Repeated columns, and columns named like a curve the well already holds,
     // are numbered as the LAS reader numbers repeated curves.
     TavCurveNames names(well);
+    std::vector<CString> curveNames;
+    std::vector<CString> curveUnits;
     for (int column = 0; column < columns; ++column) {
         const CString& name = table.names[static_cast<std::size_t>(column)];
         CString unit = depthUnit;
@@ -93,19 +123,51 @@ void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spa
             if (unit.IsEmpty()) unit = units.DefaultCurveUnit(name);
             unit = units.Spell(unit);
         }
-        auto curve = std::make_unique<TavLXSCurve>(&well, rows, column + 1, names.Unique(name), unit, "", "");
-        float* samples = curve->GetDataPointer();
-        for (int sample = 0; sample < rows; ++sample) {
-            samples[sample] = table.GetValue(spacing.rows[static_cast<std::size_t>(sample)], column);
-        }
-        curves.push_back(std::move(curve));
+        curveNames.push_back(names.Unique(name));
+        curveUnits.push_back(unit);
     }
+    std::vector<std::unique_ptr<TavLXSCurve>> curves(static_cast<std::size_t>(columns));
+    RunTasks(threads, curves.size(), [&](std::size_t column) {
+        curves[column] = std::make_unique<TavLXSCurve>(&well, rows, static_cast<int>(column) + 1, curveNames[column],
+                                                       curveUnits[column], "", "");
+    });
+    std::vector<float*> samples;
+    for (const auto& curve : curves) samples.push_back(curve->GetDataPointer());
+    std::transform(spacing.risingDepths.begin(), spacing.risingDepths.end(), samples.front(),
+                   [](double depth) { return static_cast<float>(depth); });
+    // Where each row of the table goes among the samples in rising depth.
+    std::vector<std::size_t> firstRows;
+    std::size_t next = 0;
+    for (const SampleRows& piece : table.pieces) {
+        firstRows.push_back(next);
+        next += piece.numRows;
+    }
+    std::vector<int> placeOfRow;
+    if (spacing.order == DepthSpacing::Order::Listed) {
+        placeOfRow.resize(spacing.rows.size());
+        for (std::size_t i = 0; i < spacing.rows.size(); ++i) placeOfRow[static_cast<std::size_t>(spacing.rows[i])] = static_cast<int>(i);
+    }
+    const std::size_t last = static_cast<std::size_t>(rows) - 1;
+    RunTasks(threads, table.pieces.size(), [&](std::size_t i) {
+        SampleRows& piece = table.pieces[i];
+        switch (spacing.order) {
+            case DepthSpacing::Order::File: CopyPiece(piece, firstRows[i], samples, [](std::size_t row) { return row; }); break;
+            case DepthSpacing::Order::Reversed:
+                CopyPiece(piece, firstRows[i], samples, [last](std::size_t row) { return last - row; });
+                break;
+            case DepthSpacing::Order::Listed:
+                CopyPiece(piece, firstRows[i], samples,
+                          [&placeOfRow](std::size_t row) { return static_cast<std::size_t>(placeOfRow[row]); });
+                break;
+        }
+        piece.values.reset();
+    });
 
     // The well's range keeps full precision; its items hold four decimals.
     well.SetNull(TavPetrix::kNullValue);
     well.AddParameter(nullItem.release());
     if (spacing.irregular) {
-        well.SetIrregularDepths(spacing.risingDepths);
+        well.SetIrregularDepths(std::move(spacing.risingDepths));
     } else {
         well.SetStart(spacing.start);
         well.SetStop(spacing.stop);

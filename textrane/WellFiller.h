@@ -8,6 +8,7 @@
 
 #include <wellport/platform/CStringArray.h>
 
+class ImportThreads;
 class TavPetrix;
 
 // The active project's default curves (name and unit at the same index) and
@@ -19,5 +20,8 @@ struct ProjectUnits {
 };
 
 // Every object is made before the first change to the well, so that a
-// failure to allocate leaves the well as it was.
-void FillWell(TavPetrix& well, const ColumnTable& table, const DepthSpacing& spacing, const ProjectUnits& project);
+// failure to allocate leaves the well as it was. The curves are made and
+// filled on the threads, when there are any; the table's pieces are dropped
+// as they are copied, and the depths are handed on.
+void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const ProjectUnits& project,
+              const ImportThreads* threads);

@@ -132,9 +132,10 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     parsing it; the well then has no samples and Well.header_range gives
     the range the header declares.
 
-    threads: the threads that parse a LAS file's data section. None (the
-    default) takes one for every 8 MiB of the file, up to every core, and
-    one for a file under 16 MiB; 0 takes every core; n takes n. The well,
+    threads: the threads that parse a LAS file's data section or a column-text
+    file's sample lines. None (the default) takes one for every 8 MiB of the
+    file, up to every core, and one for a file under 16 MiB; 0 takes every
+    core; n takes n. The well,
     the messages and the questions put to on_bad_sample are the same
     whatever the number, and a callable is always called on the reading
     thread, in file order.

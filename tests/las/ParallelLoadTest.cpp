@@ -138,6 +138,12 @@ std::vector<Built> BuiltFiles() {
     std::string falling;
     for (int s = 199; s >= 0; --s) falling += Line(1000 + s * 0.5, 3, s);
     files.push_back({"unwrapped-falling", Header(false, "1099.5", "1000", "-0.5", 4) + falling});
+    // Falling samples, then rising ones that reach the slots the falling
+    // ones filled: pieces taken whole must not hide the repeated depths.
+    std::string turning;
+    for (int s = 199; s >= 100; --s) turning += Line(1000 + s * 0.5, 3, s);
+    turning += Rising(150, 3);
+    files.push_back({"falling-then-rising-over-filled-slots", Header(false, "1000", "1149.5", "0.5", 4) + turning});
     std::string irregular = Rising(60, 3) + Line(1010, 3, 1) + Line(900, 3, 2) + Line(1200, 3, 3) + Rising(60, 3) +
                             "\n\n   \r\n" + Line(1003.2, 3, 4);
     files.push_back({"repeats-outside-and-blank-lines", Header(false, "1000", "1049.5", "0.5", 4) + irregular});
@@ -187,6 +193,20 @@ std::vector<Built> BuiltFiles() {
                       (s % 50 == 7 ? "" : " 3.25") + "\n";
     }
     files.push_back({"values-kept-as-doubles-from-the-middle", Header(false, "1000", "1199", "1", 4) + wideValues});
+    // A wide file, whose load on one thread places its samples a block of
+    // rows at a time: depths repeated within a block and across blocks,
+    // short samples on a repeated depth (the curves past their values keep
+    // the earlier sample's), a depth that goes back, and doubles first met
+    // in the middle of a block.
+    std::string wideFile;
+    for (int s = 0; s < 90; ++s) {
+        const double depth = s == 40 ? 1010 : s == 41 ? 1040.5 : s == 60 ? 1003 : 1000 + s * 0.5;
+        const int values = s == 41 || s % 23 == 5 ? 30 : 99;
+        std::string line = Line(depth, values, s);
+        if (s == 45) line = Line(depth, 60, s).substr(0, Line(depth, 60, s).size() - 1) + " 98765.4321\n";
+        wideFile += line;
+    }
+    files.push_back({"wide-repeats-short-samples-and-doubles", Header(false, "1000", "1049.5", "0.5", 100) + wideFile});
     return files;
 }
 

@@ -1,6 +1,7 @@
 // The sample record and its growable array.
 #include "las/GDynamicArray.h"
 #include "las/TavLXSSample.h"
+#include "readers/FloatDigits.h"
 #include "readers/ParseNumber.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using wellport::detail::ParseNumber;
+using wellport::detail::FloatKeepsNumber;
 using wellport::detail::ParseNumberWithExponent;
 
 TEST(TavLXSSample, ConvertsEveryWordAndGivesTheNonNumbersAsNull) {
@@ -79,6 +83,51 @@ TEST(TavLXSSample, ReadsAWordInItsLineAsTheParserReadsItAlone) {
         const double expected = number ? alone : -999.25;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(sample.GetDepth()), std::bit_cast<std::uint64_t>(expected)) << word;
         EXPECT_STREQ(sample.GetDepthText(), word);
+    }
+}
+
+// A line read in one pass gives, word for word, what the number parser and
+// the float rule give each word alone: the value, the non-numbers and the
+// values whose float loses digits; the words past the room are counted only.
+TEST(TavLXSSample, ReadsALineAsItsWordsReadAlone) {
+    const std::vector<std::string> pieces = {
+        "1000.5", "-0.0000", "+.25", "1.", ".5", "7", "-12345.6789", "2347.9719", "1234.5678", "20080725",
+        "1577836800.5", "6543210.12", "123456789012345", "12345678901234.5", "1234567890123456", "0.00000000000001",
+        "0.000000000000001", "-99999999999999", "1339.2188", "1339.2187", "1.5E+03", "2e5", "1.2345e-44", "1e400",
+        "3.5e38", "1.2.3", "-", ".", "+-1", "abc", "12a", "\v5", "-999.25"};
+    std::mt19937 random(24);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> blanks(1, 3);
+    std::uniform_int_distribution<int> count(1, 9);
+    for (int n = 0; n < 2000; ++n) {
+        std::vector<std::string> words;
+        std::string line;
+        for (int w = count(random); w > 0; --w) {
+            words.push_back(pieces[pick(random)]);
+            if (!line.empty()) line.append(static_cast<std::size_t>(blanks(random)), ' ');
+            line += words.back();
+        }
+        const int room = count(random);
+        TavLXSSample sample(room);
+        ASSERT_EQ(sample.AddLine(line, room), static_cast<int>(words.size())) << line;
+        const int kept = std::min(room, static_cast<int>(words.size()));
+        ASSERT_EQ(sample.GetNumValues(), kept) << line;
+        std::vector<int> failed, wide;
+        for (int i = 0; i < kept; ++i) {
+            const std::string& word = words[static_cast<std::size_t>(i)];
+            double alone = 0;
+            const bool number = ParseNumberWithExponent(&alone, word.c_str()) && std::fabs(alone) <= FLT_MAX;
+            if (!number) failed.push_back(i);
+            if (number && i > 0 && !FloatKeepsNumber(alone, word)) wide.push_back(i);
+            const double expected = number ? alone : -999.25;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(sample.GetDoubleValue(i)), std::bit_cast<std::uint64_t>(expected))
+                << word << " in " << line;
+        }
+        EXPECT_EQ(sample.ConvertTexts(), failed.empty() ? 0 : -2) << line;
+        EXPECT_EQ(std::vector<int>(sample.WidePositions(), sample.WidePositions() + sample.GetNumWide()), wide) << line;
+        ASSERT_EQ(sample.GetNumFailed(), static_cast<int>(failed.size())) << line;
+        for (int f = 0; f < sample.GetNumFailed(); ++f) EXPECT_EQ(sample.GetFailedPosition(f), failed[static_cast<std::size_t>(f)]);
+        EXPECT_EQ(sample.GetDepthTextView(), words.front());
     }
 }
 

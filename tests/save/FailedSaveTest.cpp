@@ -51,8 +51,9 @@ std::vector<std::string> Names(const fs::path& folder) {
 }
 
 template <typename Reader>
-void Save(const std::string& path, TavPetrix& well) {
+void Save(const std::string& path, TavPetrix& well, bool exactNumbers = false) {
     Reader writer;
+    writer.SetExactNumbers(exactNumbers ? 1 : 0);
     writer.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
     writer.Save(well);
 }
@@ -77,21 +78,23 @@ const char* Describe(int finding) {
     }
 }
 
-// Saves a large well as LAS and as LBS over a previous file in folder; each
-// save must fail with the cause and leave the folder as it was.
+// Saves a large well as LAS (classic and exact numbers) and as LBS over a
+// previous file in folder; each save must fail with the cause and leave the
+// folder as it was.
 int SaveOverPrevious(const fs::path& folder, int cause) {
     const std::unique_ptr<TavPetrix> well = LargeWell();
     const std::string las = (folder / "target.las").string();
+    const std::string exact = (folder / "exact.las").string();
     const std::string lbs = (folder / "target.lbs").string();
-    for (const std::string& path : {las, lbs}) {
+    for (const std::string& path : {las, exact, lbs}) {
         std::ofstream(path, std::ios::binary) << kPrevious;
         ::chmod(path.c_str(), 0644);
     }
     const std::vector<std::string> before = Names(folder);
-    for (const std::string& path : {las, lbs}) {
+    for (const std::string& path : {las, exact, lbs}) {
         try {
-            if (path == las) {
-                Save<TavReaderLAS>(path, *well);
+            if (path != lbs) {
+                Save<TavReaderLAS>(path, *well, path == exact);
             } else {
                 Save<TavReaderLBS>(path, *well);
             }

@@ -262,6 +262,76 @@ TEST(SaveReplacement, PendingNewFilesAreRemovedForASignalHandler) {
     EXPECT_THROW(first.CommitReplacement(), CFileException);
 }
 
+// A replacement of a path found free has no name until its commit, and the
+// commit deals with whatever came to the path meanwhile as any replacement
+// does, or refuses it when existing files are kept.
+TEST(SaveReplacement, OfAFreePathTheNewFileHasNoNameUntilItsCommit) {
+    struct Row {
+        const char* name;
+        const char* cameMeanwhile;  // nullptr: nothing, "link": a link to real.las, else a file's content
+        bool keepExisting;
+        const char* committedTo;  // the file that gets the new content, nullptr: the commit fails with EEXIST
+        mode_t committedMode;
+    };
+    const mode_t previousMask = ::umask(022);
+    for (const Row& row : {Row{"nothing came", nullptr, true, "target.las", 0644},
+                           Row{"a file came, kept", "theirs", true, nullptr, 0},
+                           Row{"a file came, replaced", "theirs", false, "target.las", 0640},
+                           Row{"a link came, its file replaced", "link", false, "real.las", 0640}}) {
+        SCOPED_TRACE(row.name);
+        const wptest::TempDir dir;
+        const std::string target = dir.File("target.las");
+        CFile file;
+        file.SetCommitOptions(CFile::commitWithoutSync | (row.keepExisting ? CFile::commitKeepExisting : 0u));
+        ASSERT_TRUE(file.OpenReplacementOfFreePath(target.c_str()));
+        EXPECT_TRUE(file.IsReplacing());
+        EXPECT_TRUE(Names(dir.path()).empty());
+        file.Write("new", 3);
+        std::vector<std::string> names = {"target.las"};
+        if (row.cameMeanwhile != nullptr && std::string(row.cameMeanwhile) == "link") {
+            dir.Write("real.las", "old");
+            ::chmod(dir.File("real.las").c_str(), 0640);
+            fs::create_symlink("real.las", target);
+            names = {"real.las", "target.las"};
+        } else if (row.cameMeanwhile != nullptr) {
+            dir.Write("target.las", row.cameMeanwhile);
+            ::chmod(target.c_str(), 0640);
+        }
+        if (row.committedTo == nullptr) {
+            try {
+                file.CommitReplacement();
+                ADD_FAILURE() << "the commit replaced a file that appeared meanwhile";
+            } catch (const CFileException& error) {
+                EXPECT_EQ(error.m_lOsError, EEXIST);
+            }
+            file.Abort();
+            EXPECT_EQ(wptest::ReadAll(target), row.cameMeanwhile);
+        } else {
+            file.CommitReplacement();
+            EXPECT_FALSE(file.IsReplacing());
+            EXPECT_EQ(wptest::ReadAll(dir.File(row.committedTo)), "new");
+            EXPECT_EQ(ModeOf(dir.File(row.committedTo)), row.committedMode);
+        }
+        EXPECT_EQ(Names(dir.path()), names);
+    }
+    ::umask(previousMask);
+}
+
+TEST(SaveReplacement, OfAFreePathNothingIsLeftWhenItEndsUncommitted) {
+    const wptest::TempDir dir;
+    {
+        CFile abandoned;
+        ASSERT_TRUE(abandoned.OpenReplacementOfFreePath(dir.File("a.las").c_str()));
+        abandoned.Write("new", 3);
+    }
+    CFile ended;
+    ASSERT_TRUE(ended.OpenReplacementOfFreePath(dir.File("b.las").c_str()));
+    CFile::RemovePendingReplacements();
+    EXPECT_THROW(ended.CommitReplacement(), CFileException);
+    ended.Abort();
+    EXPECT_TRUE(Names(dir.path()).empty());
+}
+
 TEST(SaveReplacement, ReplacementNamesAreRecognisedAndNoOthers) {
     EXPECT_TRUE(CFile::IsReplacementName(".well.las.wellport-0123456789abcdef"));
     for (const char* name : {"well.las", ".well.las.wellport-0123456789abcde", ".well.las.wellport-0123456789ABCDEF",

@@ -33,6 +33,11 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
+mode_t ModeOf(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 // The bytes the command writes into a new regular file of that name.
 std::string RegularOutput(std::vector<std::string> command, const std::string& name) {
     TempDir dir;
@@ -157,6 +162,59 @@ TEST(OutputTarget, TemporaryFilesLeftADayAgoAreRemovedByTheNextWriteIntoTheirFol
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(recent));
     EXPECT_TRUE(fs::exists(unrelated));
+}
+
+// A batch lists its output folder once instead of looking each output up:
+// what it finds there is written as a single convert writes it, and what it
+// does not find is a new file with the usual permissions.
+TEST(OutputTarget, ABatchTreatsWhatItsOutputNamesLeadToAsASingleConvertDoes) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "in");
+    fs::create_directories(dir.path() / "out");
+    for (const char* name : {"kept", "linked", "dangling", "new"}) {
+        dir.Write(std::string("in/") + name + ".las", kSmallLas);
+    }
+    const std::string expected = RegularOutput({"convert", "in.las"}, "out.lbs");
+    dir.Write("out/kept.lbs", "precious");
+    ::chmod(dir.File("out/kept.lbs").c_str(), 0640);
+    dir.Write("real.lbs", "old");
+    fs::create_symlink("../real.lbs", dir.path() / "out/linked.lbs");
+    fs::create_symlink("../made.lbs", dir.path() / "out/dangling.lbs");
+    const std::string stale = dir.Write("out/.old.lbs.wellport-00000000deadbeef", "left by a killed run");
+    const std::string recent = dir.Write("out/.new.lbs.wellport-00000000cafef00d", "a run under way");
+    const std::time_t twoDaysAgo = std::time(nullptr) - 2 * 24 * 3600;
+    const utimbuf times{twoDaysAgo, twoDaysAgo};
+    ::utime(stale.c_str(), &times);
+    const std::vector<std::string> batch = {"convert", "--to", "lbs", "--out-dir", "out", "-j", "4",
+                                            "in/kept.las", "in/linked.las", "in/dangling.las", "in/new.las"};
+    const mode_t previousMask = ::umask(022);
+
+    const ToolRun refused = RunTool(batch, dir.path().string());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.out.find("in/kept.las: failed: out/kept.lbs: exists already"), std::string::npos) << refused.out;
+    EXPECT_NE(refused.out.find("in/linked.las: failed: out/linked.lbs: exists already"), std::string::npos)
+        << refused.out;
+    EXPECT_EQ(ReadAll(dir.File("out/kept.lbs")), "precious");
+    EXPECT_EQ(ReadAll(dir.File("real.lbs")), "old");
+    EXPECT_EQ(ReadAll(dir.File("made.lbs")), expected);
+    EXPECT_EQ(ReadAll(dir.File("out/new.lbs")), expected);
+    EXPECT_EQ(ModeOf(dir.File("out/new.lbs")), 0644u);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+
+    std::vector<std::string> forced = batch;
+    forced.insert(forced.begin() + 1, "--force");
+    const ToolRun replaced = RunTool(forced, dir.path().string());
+    ::umask(previousMask);
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.out;
+    for (const char* file : {"out/kept.lbs", "real.lbs", "made.lbs", "out/new.lbs"}) {
+        EXPECT_EQ(ReadAll(dir.File(file)), expected) << file;
+    }
+    EXPECT_EQ(ModeOf(dir.File("out/kept.lbs")), 0640u) << "a replaced file keeps its permissions";
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "out/linked.lbs"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "out/dangling.lbs"));
+    EXPECT_EQ(Names(dir.path() / "out"), (std::vector<std::string>{".new.lbs.wellport-00000000cafef00d", "dangling.lbs",
+                                                                    "kept.lbs", "linked.lbs", "new.lbs"}));
 }
 
 // A LAS file of about 12 MB, whose convert takes long enough to be cut short.

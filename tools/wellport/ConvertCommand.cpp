@@ -1,4 +1,5 @@
 // wellport convert: one file to LAS or LBS, or a batch of files into a folder.
+#include "AbsolutePaths.h"
 #include "BatchProgress.h"
 #include "Commands.h"
 #include "DisplayName.h"
@@ -28,6 +29,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -79,16 +81,21 @@ std::string Plural(std::size_t count, const char* word) {
 }
 
 // Loads input and saves it as output; returns the line that tells of it.
+// outputFree: the batch found nothing at output when it listed its folder.
 std::string ConvertFile(const std::string& input, const std::string& output, FileKind outputKind,
-                        const ConvertOptions& options, LoadMessages& messages) {
-    CheckOutputTarget(input, output, options.force);
+                        const ConvertOptions& options, LoadMessages& messages, bool outputFree = false) {
+    if (!outputFree) CheckOutputTarget(input, output, options.force);
     LoadedWell loaded =
         LoadWell(input, messages, options.index, false, LoadThreadsOf(options.jobs, options.files.size()));
     RequireWellFormed(messages);
     if (!options.allowEmpty) RequireData(input, *loaded.well);
-    const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
-    SaveWell(*loaded.well, outputKind, output, OutputOptions{options.force, syncEach}, options.numbers,
-             options.wrap);
+    OutputOptions outputOptions;
+    outputOptions.replace = options.force;
+    outputOptions.sync = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
+    // A batch flushes the folder once for the outputs it tells of together.
+    outputOptions.folderSyncedByCaller = !options.outDir.empty();
+    outputOptions.targetFree = outputFree;
+    SaveWell(*loaded.well, outputKind, output, outputOptions, options.numbers, options.wrap);
     return DisplayName(InputName(input)) + " -> " + DisplayName(output) + " (" +
            Plural(static_cast<std::size_t>(loaded.well->GetNumCurves()), "curve") +
            ", " + Plural(static_cast<std::size_t>(loaded.well->GetNumSamples()), "sample") + ")";
@@ -128,6 +135,70 @@ int RunSingle(const ConvertOptions& options) {
     });
 }
 
+// Flushes the entries of a folder's new files, which a file's own flush leaves
+// out; a folder that cannot be flushed is left to the file system, as a
+// single output's is.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The outputs of a batch, named before it starts, in input order: two inputs
+// of the same name would otherwise write one output twice.
+struct BatchOutputs {
+    std::vector<std::string> paths;
+    // Each output's folder, an index into folders (each ending in a slash).
+    std::vector<std::size_t> folderOf;
+    std::vector<std::string> folders;
+    // Whether nothing was at an output's name when its folder was listed,
+    // once for the batch. An output in a folder that cannot be listed counts
+    // as taken, and is looked up as a single output is.
+    std::vector<bool> free;
+    // Whether an output is that of an earlier input too.
+    std::vector<bool> repeated;
+    // Whether an output is an input of the batch too.
+    bool overlapInputs = false;
+};
+
+// subfolders: for each input, the folder beneath outDir that its output goes in.
+BatchOutputs NameOutputs(const std::vector<std::string>& inputs, const std::vector<std::string>& subfolders,
+                         const std::string& outDir, const char* extension) {
+    BatchOutputs outputs;
+    std::map<std::string, std::size_t> folderIndex;
+    std::vector<std::optional<std::unordered_set<std::string>>> listings;
+    std::unordered_set<std::string> named;
+    std::unordered_set<std::string> inputForms;
+    AbsolutePaths outputPaths;
+    AbsolutePaths inputPaths;
+    std::size_t folder = 0;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (i == 0 || subfolders[i] != subfolders[i - 1]) {
+            std::string path = (fs::path(outDir) / subfolders[i]).string();
+            if (path.back() != '/') path += '/';
+            const auto [known, added] = folderIndex.emplace(path, outputs.folders.size());
+            if (added) {
+                std::error_code ignored;
+                if (!subfolders[i].empty()) fs::create_directories(path, ignored);
+                outputs.folders.push_back(path);
+                listings.push_back(OutputFolderNames(path));
+            }
+            folder = known->second;
+        }
+        const std::string name = fs::path(inputs[i]).stem().string() + extension;
+        outputs.paths.push_back(outputs.folders[folder] + name);
+        outputs.folderOf.push_back(folder);
+        outputs.free.push_back(listings[folder] && listings[folder]->count(name) == 0);
+        outputs.repeated.push_back(!named.insert(outputPaths.Of(outputs.paths.back())).second);
+        inputForms.insert(inputPaths.Of(inputs[i]));
+    }
+    outputs.overlapInputs = std::any_of(named.begin(), named.end(), [&](const std::string& output) {
+        return inputForms.count(output) > 0;
+    });
+    return outputs;
+}
+
 // Flushes everything written to the file system of folder, for --sync end.
 bool SyncFileSystem(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -149,39 +220,24 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
         ReportProblem(options.outDir, "cannot create the folder: " + error.message());
         return kExitFileError;
     }
-    // The outputs are named first, in input order: two inputs of the same
-    // name would otherwise write one output twice.
-    std::vector<std::string> outputs;
-    std::vector<bool> repeated;
-    std::set<std::string> named;
-    std::set<std::string> inputs;
-    for (std::size_t i = 0; i < options.files.size(); ++i) {
-        const std::string& input = options.files[i];
-        const fs::path folder = fs::path(options.outDir) / subfolders[i];
-        if (!subfolders[i].empty()) fs::create_directories(folder, error);
-        outputs.push_back((folder / fs::path(input).stem()).string() + extension);
-        repeated.push_back(!named.insert(fs::absolute(outputs.back()).lexically_normal().string()).second);
-        inputs.insert(fs::absolute(input).lexically_normal().string());
-    }
+    const BatchOutputs outputs = NameOutputs(options.files, subfolders, options.outDir, extension);
     // An output that is also an input of the batch is read after it is
     // written, as one file after another would; so is a question asked on
     // the terminal, and standard input.
     const bool sequential = options.policy == QuestionPolicy::Ask ||
                             std::any_of(options.files.begin(), options.files.end(), IsStandardInput) ||
-                            std::any_of(named.begin(), named.end(), [&](const std::string& output) {
-                                return inputs.count(output) > 0;
-                            });
+                            outputs.overlapInputs;
     const LoadMessages::Echo echo = sequential ? LoadMessages::Echo::StandardError : LoadMessages::Echo::Kept;
 
     BatchProgress progress(options.files.size());
     const auto convert = [&](std::size_t i) {
         const std::string& input = options.files[i];
-        const std::string& output = outputs[i];
+        const std::string& output = outputs.paths[i];
         BatchResult result;
         LoadMessages messages(InputName(input), options.policy, echo);
         try {
-            if (repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
-            result.line = ConvertFile(input, output, outputKind, options, messages);
+            if (outputs.repeated[i]) throw ToolError(output, "is the output of an earlier file of this batch");
+            result.line = ConvertFile(input, output, outputKind, options, messages, outputs.free[i]);
         } catch (const ToolError& failure) {
             result.line = DisplayName(input) + ": failed: " +
                           (failure.File() == input ? "" : DisplayName(failure.File()) + ": ") +
@@ -192,15 +248,29 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
         return result;
     };
     std::size_t failed = 0;
+    std::size_t runEnd = 0;
+    const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
     progress.Show(0, options.files[0]);
-    RunInInputOrder(options.files.size(), sequential ? 1u : BatchJobs(options.jobs), convert,
-                    [&](std::size_t i, const BatchResult& result) {
-                        progress.Clear();
-                        std::cerr << result.messages << std::flush;
-                        std::cout << result.line << std::endl;
-                        if (result.failed) ++failed;
-                        if (i + 1 < options.files.size()) progress.Show(i + 1, options.files[i + 1]);
-                    });
+    RunInInputOrder(
+        options.files.size(), sequential ? 1u : BatchJobs(options.jobs), convert,
+        [&](std::size_t i, const BatchResult& result) {
+            progress.Clear();
+            std::cerr << result.messages << std::flush;
+            std::cout << result.line << '\n';
+            // The lines told together reach a reader together.
+            if (i + 1 == runEnd) std::cout << std::flush;
+            if (result.failed) ++failed;
+            if (i + 1 < options.files.size()) progress.Show(i + 1, options.files[i + 1]);
+        },
+        [&](std::size_t first, std::size_t end) {
+            runEnd = end;
+            if (!syncEach) return;
+            // Each output's data was flushed by its commit; the folders'
+            // entries are flushed once for the run, before its lines.
+            std::set<std::size_t> folders;
+            for (std::size_t i = first; i < end; ++i) folders.insert(outputs.folderOf[i]);
+            for (const std::size_t folder : folders) SyncFolder(outputs.folders[folder]);
+        });
     std::cout << Plural(options.files.size(), "file") << ": " << options.files.size() - failed << " converted, "
               << failed << " failed\n";
     if (options.sync == BatchSync::End && !SyncFileSystem(options.outDir)) return kExitFileError;

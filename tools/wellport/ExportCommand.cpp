@@ -1,8 +1,10 @@
-// wellport export: a file's curves as CSV or as one JSON document.
+// wellport export: a file's curves as CSV or as one JSON document, written
+// in pieces as it is composed.
 #include "Commands.h"
 #include "TextDecoding.h"
 #include "CurveChoice.h"
 #include "CurveValues.h"
+#include "ExportPieces.h"
 #include "LoadWell.h"
 #include "NumberText.h"
 #include "OutputExtension.h"
@@ -21,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -118,72 +122,131 @@ void AppendRow(std::string& text, const std::vector<std::string>& fields) {
     text += '\n';
 }
 
-std::string CsvText(const TavPetrix& well, const ExportOptions& options) {
-    const auto columns = ExportColumns(well, options);
-    std::string text;
+// What an export writes: its columns and rows, chosen before the output is
+// begun, so that a refused choice leaves no file behind.
+struct ExportSelection {
+    ExportSelection(const TavPetrix& well, const ExportOptions& options)
+        : depths(well), columns(ExportColumns(well, options)), rows(ExportRows(well, depths, options)) {}
+
+    RowDepths depths;
+    std::vector<const TavLXSCurve*> columns;
+    std::vector<int> rows;
+};
+
+void WriteCsv(const TavPetrix& well, const ExportOptions& options, const ExportSelection& selection,
+              ExportPieces& out) {
+    std::string& text = out.Text();
     std::vector<std::string> fields;
-    for (const TavLXSCurve* curve : columns) fields.push_back(DisplayText(curve->GetMnem()));
+    for (const TavLXSCurve* curve : selection.columns) fields.push_back(DisplayText(curve->GetMnem()));
     AppendRow(text, fields);
     if (options.units) {
         fields.clear();
-        for (const TavLXSCurve* curve : columns) fields.push_back(DisplayText(curve->GetUnit()));
+        for (const TavLXSCurve* curve : selection.columns) fields.push_back(DisplayText(curve->GetUnit()));
         AppendRow(text, fields);
     }
     const std::string nullField = options.nullText ? CsvField(*options.nullText) : std::string();
     const float wellNull = well.GetNull();
-    const RowDepths depths(well);
-    for (const int row : ExportRows(well, depths, options)) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (const int row : selection.rows) {
+        for (std::size_t c = 0; c < selection.columns.size(); ++c) {
             if (c > 0) text += ',';
-            if (IsIndexColumn(*columns[c])) {
-                text += ShortestText(depths.At(row));
+            const TavLXSCurve& curve = *selection.columns[c];
+            if (IsIndexColumn(curve)) {
+                AppendShortestText(text, selection.depths.At(row));
                 continue;
             }
-            const float value = columns[c]->GetValueAt(row);
+            const float value = curve.GetValueAt(row);
             if (IsNullSample(value, wellNull)) {
                 text += nullField;
-            } else {
-                // A kept double differs from its float: the curve gives its values as read.
-                const double number = columns[c]->GetDoubleValueAt(row);
-                text += number != static_cast<double>(value) ? ShortestText(number) : ShortestText(value);
-            }
-        }
-        text += '\n';
-    }
-    return text;
-}
-
-std::string JsonExportText(const TavPetrix& well, const ExportOptions& options) {
-    const float wellNull = well.GetNull();
-    const RowDepths depths(well);
-    const std::vector<int> rows = ExportRows(well, depths, options);
-    auto curves = nlohmann::ordered_json::array();
-    for (const TavLXSCurve* curve : ExportColumns(well, options)) {
-        auto values = nlohmann::ordered_json::array();
-        for (const int i : rows) {
-            if (i >= curve->GetNumSamples()) break;
-            if (IsIndexColumn(*curve)) {
-                values.push_back(NumberJson(depths.At(i)));
                 continue;
             }
             // A kept double differs from its float: the curve gives its values as read.
-            const float value = curve->GetValueAt(i);
-            const double kept = curve->GetDoubleValueAt(i);
-            const double number = kept != static_cast<double>(value) ? kept : FloatAsJsonNumber(value);
-            values.push_back(IsNullSample(value, wellNull) ? nullptr : NumberJson(number));
+            const double number = curve.GetDoubleValueAt(row);
+            if (number != static_cast<double>(value)) {
+                AppendShortestText(text, number);
+            } else {
+                AppendShortestText(text, value);
+            }
         }
-        curves.push_back({{"mnemonic", curve->GetMnem()},
-                          {"unit", curve->GetUnit()},
-                          {"description", curve->GetDesc()},
-                          {"values", std::move(values)}});
+        text += '\n';
+        out.PieceMayEnd();
     }
-    const nlohmann::ordered_json document = {{"depth", DepthJson(well)},
-                                             {"irregular", well.IsIrregular()},
-                                             {"null", NumberJson(FloatAsJsonNumber(wellNull))},
-                                             {"info", InfoItemsJson(well)},
-                                             {"parameters", ParametersJson(well)},
-                                             {"curves", std::move(curves)}};
-    return JsonText(document);
+}
+
+// The text of one JSON value of a curve's row: the depth, or the value as
+// read (a kept double that differs from its float), or null.
+void AppendJsonValue(std::string& text, const TavLXSCurve& curve, int row, const RowDepths& depths, float wellNull) {
+    if (IsIndexColumn(curve)) {
+        AppendJsonNumber(text, depths.At(row));
+        return;
+    }
+    const float value = curve.GetValueAt(row);
+    if (IsNullSample(value, wellNull)) {
+        text += "null";
+        return;
+    }
+    const double kept = curve.GetDoubleValueAt(row);
+    AppendJsonNumber(text, kept != static_cast<double>(value) ? kept : FloatAsJsonNumber(value));
+}
+
+// The text of text with every line but the first indented by spaces more.
+std::string Indented(const std::string& text, std::size_t spaces) {
+    std::string indented;
+    for (const char c : text) {
+        indented += c;
+        if (c == '\n') indented.append(spaces, ' ');
+    }
+    return indented;
+}
+
+// The document as the JSON library's dump indented by two gives it, written
+// a curve's values at a time: the header parts and each curve's own items
+// are dumped by the library, without their values, and the values follow in
+// the same layout, one to a line.
+void WriteJson(const TavPetrix& well, const ExportSelection& selection, ExportPieces& out) {
+    const float wellNull = well.GetNull();
+    const nlohmann::ordered_json head = {{"depth", DepthJson(well)},
+                                         {"irregular", well.IsIrregular()},
+                                         {"null", NumberJson(FloatAsJsonNumber(wellNull))},
+                                         {"info", InfoItemsJson(well)},
+                                         {"parameters", ParametersJson(well)},
+                                         {"curves", nlohmann::ordered_json::array()}};
+    std::string& text = out.Text();
+    text += JsonText(head);
+    if (selection.columns.empty()) return;
+    // The head ends with the empty array of curves and the document's end.
+    const std::string_view noCurves = "[]\n}\n";
+    text.resize(text.size() - noCurves.size());
+    text += "[\n";
+    // A curve is an element of the array of curves: indented by four, its
+    // items by six and its values by eight.
+    const std::string_view noValues = "[]\n    }";
+    for (std::size_t c = 0; c < selection.columns.size(); ++c) {
+        const TavLXSCurve& curve = *selection.columns[c];
+        std::string items = JsonText({{"mnemonic", curve.GetMnem()},
+                                      {"unit", curve.GetUnit()},
+                                      {"description", curve.GetDesc()},
+                                      {"values", nlohmann::ordered_json::array()}});
+        items.pop_back();
+        items = Indented(items, 4);
+        text += "    ";
+        // The values: the rows the curve has samples for.
+        std::size_t count = 0;
+        while (count < selection.rows.size() && selection.rows[count] < curve.GetNumSamples()) ++count;
+        if (count == 0) {
+            text += items;
+        } else {
+            text.append(items, 0, items.size() - noValues.size());
+            text += "[\n";
+            for (std::size_t r = 0; r < count; ++r) {
+                text += r == 0 ? "        " : ",\n        ";
+                AppendJsonValue(text, curve, selection.rows[r], selection.depths, wellNull);
+                out.PieceMayEnd();
+            }
+            text += "\n      ]\n    }";
+        }
+        text += c + 1 < selection.columns.size() ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
 }
 
 // The format asked for: --format or --json, else the output's extension, else CSV.
@@ -220,15 +283,24 @@ int RunExport(const ExportOptions& options) {
         LoadMessages messages(InputName(options.file), options.policy);
         const LoadedWell loaded = LoadWell(options.file, messages, options.index);
         RequireWellFormed(messages);
-        const std::string text =
-            format == ExportFormat::Csv ? CsvText(*loaded.well, options) : JsonExportText(*loaded.well, options);
-        if (toStandardOutput) {
-            std::cout << text;
+        const ExportSelection selection(*loaded.well, options);
+        std::optional<SafeOutput> output;
+        if (!toStandardOutput) output.emplace(options.output, OutputOptions{options.force, true});
+        ExportPieces pieces([&](const std::string& piece) {
+            if (output) {
+                output->Write(piece);
+            } else if (std::cout) {
+                // Once standard output has failed, the rest is not written; the end reports it.
+                std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            }
+        });
+        if (format == ExportFormat::Csv) {
+            WriteCsv(*loaded.well, options, selection, pieces);
         } else {
-            SafeOutput output(options.output, OutputOptions{options.force, true});
-            output.Write(text);
-            output.Commit();
+            WriteJson(*loaded.well, selection, pieces);
         }
+        pieces.Finish();
+        if (output) output->Commit();
     });
 }
 

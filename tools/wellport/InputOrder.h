@@ -13,15 +13,18 @@
 // Runs work(i) for every i below count on up to jobs threads, and calls
 // emit(i, result) on the calling thread for i = 0, 1, ... as soon as the
 // result of i is there, so that what emit prints is in input order whatever
-// the order in which the files finish. One job runs everything on the calling
-// thread. An exception from work ends the batch at that input and is raised
-// again here, after the other threads have stopped.
-template <typename Work, typename Emit>
-void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
+// the order in which the files finish. The results that are there together
+// are emitted as one run, first to end - 1, before which settle(first, end)
+// is called. One job runs everything on the calling thread, each result a run
+// of its own. An exception from work ends the batch at that input and is
+// raised again here, after the other threads have stopped.
+template <typename Work, typename Emit, typename Settle>
+void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit, Settle settle) {
     using Result = decltype(work(std::size_t{}));
     if (jobs <= 1 || count <= 1) {
         for (std::size_t i = 0; i < count; ++i) {
             Result result = work(i);
+            settle(i, i + 1);
             emit(i, result);
         }
         return;
@@ -31,6 +34,9 @@ void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
     std::vector<std::optional<Result>> results(count);
     std::vector<std::exception_ptr> failures(count);
     std::size_t next = 0;
+    // The input whose result the calling thread waits for: only its result
+    // (or a failure) wakes it.
+    std::size_t wanted = 0;
     bool stopping = false;
     const auto worker = [&] {
         for (;;) {
@@ -51,7 +57,7 @@ void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
             results[i] = std::move(result);
             failures[i] = failure;
             if (failure) stopping = true;
-            done.notify_all();
+            if (failure || i == wanted) done.notify_one();
         }
     };
     std::vector<std::jthread> threads;
@@ -59,16 +65,22 @@ void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
     for (std::size_t t = 0; t < threadCount; ++t) threads.emplace_back(worker);
 
     std::exception_ptr failure;
-    for (std::size_t i = 0; i < count && !failure; ++i) {
-        std::optional<Result> result;
+    std::vector<Result> run;
+    for (std::size_t i = 0; i < count;) {
+        run.clear();
         {
             std::unique_lock<std::mutex> lock(mutex);
+            wanted = i;
             done.wait(lock, [&] { return results[i].has_value() || failures[i]; });
-            failure = failures[i];
-            result = std::move(results[i]);
-            results[i].reset();
+            for (std::size_t ready = i; ready < count && results[ready].has_value(); ++ready) {
+                run.push_back(std::move(*results[ready]));
+                results[ready].reset();
+            }
+            if (run.empty()) failure = failures[i];
         }
-        if (!failure) emit(i, *result);
+        if (failure) break;
+        settle(i, i + run.size());
+        for (Result& result : run) emit(i++, result);
     }
     {
         const std::lock_guard<std::mutex> lock(mutex);
@@ -76,4 +88,10 @@ void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
     }
     threads.clear();
     if (failure) std::rethrow_exception(failure);
+}
+
+// RunInInputOrder with nothing to settle before a run.
+template <typename Work, typename Emit>
+void RunInInputOrder(std::size_t count, unsigned jobs, Work work, Emit emit) {
+    RunInInputOrder(count, jobs, work, emit, [](std::size_t, std::size_t) {});
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,32 +29,46 @@ fs::path FolderOf(const std::string& target) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
-// Removes, once per folder and run, the temporary files of ours in folder
-// that a killed run left: our names, regular files of this user, unchanged for
-// a day.
-void RemoveStaleTemporaries(const fs::path& folder) {
+// Whether folder's stale temporaries are still to be removed in this run,
+// which does it once per folder.
+bool FirstSweepOf(const fs::path& folder) {
     static std::mutex lock;
     static std::set<std::string> swept;
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (!swept.insert(fs::absolute(folder).lexically_normal().string()).second) return;
-    }
+    std::string form = fs::absolute(folder).lexically_normal().string();
+    if (form.size() > 1 && form.back() == '/') form.pop_back();
+    const std::lock_guard<std::mutex> guard(lock);
+    return swept.insert(form).second;
+}
+
+// Whether a file in a folder is a temporary file of ours that a killed run
+// left: our name, a regular file of this user, unchanged for a day. Such a
+// file is removed.
+bool RemovedIfStale(const fs::path& file) {
+    if (!CFile::IsReplacementName(file.filename().c_str())) return false;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    std::error_code timeError;
+    const auto changed = fs::last_write_time(file, timeError);
+    return !timeError && changed < fs::file_time_type::clock::now() - kStaleTemporaryAge && ::unlink(file.c_str()) == 0;
+}
+
+// Calls each(name) for every name in folder but the stale temporaries,
+// which it removes; false when the folder could not be read to its end.
+template <typename Each>
+bool ListAndSweep(const fs::path& folder, Each each) {
     std::error_code error;
-    const auto oldest = fs::file_time_type::clock::now() - kStaleTemporaryAge;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (!CFile::IsReplacementName(name.c_str())) continue;
-        struct stat info {};
-        if (::lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-        std::error_code timeError;
-        const auto changed = fs::last_write_time(entry->path(), timeError);
-        if (!timeError && changed < oldest) ::unlink(entry->path().c_str());
+        if (!RemovedIfStale(entry->path())) each(entry->path().filename().string());
     }
+    return !error;
 }
 
 }  // namespace
 
 void CheckOutputTarget(const std::string& input, const std::string& target, bool replace) {
+    // Nothing at the target (the usual case) is neither the input nor in the way.
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 && errno == ENOENT) return;
     if (CFile::IsWrittenInPlace(target.c_str())) return;
     std::error_code error;
     if (fs::equivalent(input, target, error)) {
@@ -67,15 +82,32 @@ void CheckOutputTarget(const std::string& input, const std::string& target, bool
 
 void BeginOutput(CFile& file, const std::string& target, const OutputOptions& options) {
     const fs::path folder = FolderOf(target);
-    const bool inPlace = CFile::IsWrittenInPlace(target.c_str());
-    if (!inPlace) RemoveStaleTemporaries(folder);
-    file.SetCommitOptions((options.sync ? CFile::commitDurable : CFile::commitWithoutSync) |
-                          (options.replace ? 0u : static_cast<unsigned int>(CFile::commitKeepExisting)));
+    unsigned int commit = options.sync ? CFile::commitDurable : CFile::commitWithoutSync;
+    if (!options.replace) commit |= CFile::commitKeepExisting;
+    if (options.folderSyncedByCaller) commit |= CFile::commitWithoutFolderSync;
+    file.SetCommitOptions(commit);
     CFileException error;
-    if (file.OpenReplacement(target.c_str(), &error)) return;
+    if (options.targetFree ? file.OpenReplacementOfFreePath(target.c_str(), &error)
+                           : file.OpenReplacement(target.c_str(), &error)) {
+        // The listing of a free target's folder has swept it already.
+        if (!options.targetFree && file.IsReplacing() && FirstSweepOf(folder)) {
+            ListAndSweep(folder, [](const std::string&) {});
+        }
+        return;
+    }
     const int osError = static_cast<int>(error.m_lOsError);
-    if (inPlace) throw ToolError(target, "cannot write: " + std::string(std::strerror(osError)));
+    if (CFile::IsWrittenInPlace(target.c_str())) {
+        throw ToolError(target, "cannot write: " + std::string(std::strerror(osError)));
+    }
     throw ToolError(target, "cannot create a file in the folder " + folder.string() + ": " + std::strerror(osError));
+}
+
+std::optional<std::unordered_set<std::string>> OutputFolderNames(const std::string& folder) {
+    const fs::path path(folder.empty() ? "." : folder);
+    FirstSweepOf(path);
+    std::unordered_set<std::string> names;
+    if (!ListAndSweep(path, [&](const std::string& name) { names.insert(name); })) return std::nullopt;
+    return names;
 }
 
 ToolError OutputFailure(const std::string& target, const CFileException& error) {

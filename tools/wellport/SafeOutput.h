@@ -10,7 +10,9 @@
 
 #include <wellport/platform/CFile.h>
 
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 class CFileException;
 
@@ -21,6 +23,12 @@ struct OutputOptions {
     // The content and the rename are flushed to the disk before the output
     // counts as written; else the system writes them back in its own time.
     bool sync = true;
+    // With sync, the folder's new entry is left for the caller to flush, once
+    // for many outputs, before it tells of them.
+    bool folderSyncedByCaller = false;
+    // The caller found nothing at the target when it listed the folder (with
+    // OutputFolderNames): the target is not looked up again.
+    bool targetFree = false;
 };
 
 // Raises ToolError when the target must not be written: it is the same file
@@ -32,6 +40,11 @@ void CheckOutputTarget(const std::string& input, const std::string& target, bool
 // temporary files of ours that an earlier run in that folder left behind over
 // a day ago; raises ToolError when the folder refuses a new file.
 void BeginOutput(CFile& file, const std::string& target, const OutputOptions& options);
+
+// The names in folder, for a batch that lists each of its folders once before
+// it writes there: the temporary files of ours that BeginOutput would remove
+// are removed and left out. Nothing when the folder cannot be read.
+std::optional<std::unordered_set<std::string>> OutputFolderNames(const std::string& folder);
 
 // The ToolError of a failed write or commit of target.
 ToolError OutputFailure(const std::string& target, const CFileException& error);

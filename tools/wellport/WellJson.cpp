@@ -11,6 +11,17 @@ nlohmann::ordered_json NumberJson(double value) {
     return value;
 }
 
+void AppendJsonNumber(std::string& text, double value) {
+    if (!std::isfinite(value)) {
+        text += "null";
+        return;
+    }
+    // The formatting of the library's own dump of a number, without a
+    // document around it.
+    char digits[64];
+    text.append(digits, nlohmann::detail::to_chars(digits, digits + sizeof digits, value));
+}
+
 nlohmann::ordered_json DepthJson(const TavPetrix& well) {
     return {{"start", NumberJson(well.GetStart())},
             {"stop", NumberJson(well.GetStop())},

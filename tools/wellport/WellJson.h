@@ -17,6 +17,8 @@ nlohmann::ordered_json VersionItemsJson(const TavPetrix& well);
 nlohmann::ordered_json ParametersJson(const TavPetrix& well);
 // A number, or null when it is not finite (JSON has no infinities).
 nlohmann::ordered_json NumberJson(double value);
+// The text that the document's dump gives NumberJson(value), appended to text.
+void AppendJsonNumber(std::string& text, double value);
 
 // The document's text, indented by two; bytes that are not UTF-8 (a file in
 // a single-byte code page) become the replacement character.

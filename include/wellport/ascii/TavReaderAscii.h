@@ -24,6 +24,17 @@ public:
     // TavReaderLBS instead.
     void Save(TavPetrix& well) override;
 
+    // The threads that a load parses the file on: 1 by default, the calling
+    // thread alone; 0 for every core. With more than one the sample lines are
+    // cut into pieces at line ends and parsed at once: the well and the error
+    // log's entries are those of the load on one thread, and the entries are
+    // still written on the calling thread.
+    void SetLoadThreads(int threads) { m_loadThreads = threads < 0 ? 1 : threads; }
+    int GetLoadThreads() const { return m_loadThreads; }
+
 protected:
     CString m_path;
+
+private:
+    int m_loadThreads = 1;
 };

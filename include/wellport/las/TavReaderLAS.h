@@ -12,10 +12,11 @@
 #include <vector>
 
 class DataLineSplitter;
-class ExactColumns;
+class ExactWidths;
 class KeptDoubles;
 class MemoryInStream;
 class PieceLoad;
+class RowBlock;
 struct SampleReading;
 struct SampleReports;
 class TavLXSCurve;
@@ -101,9 +102,9 @@ private:
     // The questions and log entries of the samples, put to the host at once.
     SampleReports HostReports();
     // Before any sample is parsed: blanks the comment lines of the data text
-    // and reads WRAP YES data whose every line is a whole sample as
-    // unwrapped, logging each once.
-    void TakeDataLineShapes(char* text, std::size_t length, int numCurves);
+    // (on the workers, when there are any) and reads WRAP YES data whose
+    // every line is a whole sample as unwrapped, logging each once.
+    void TakeDataLineShapes(char* text, std::size_t length, int numCurves, wellport::detail::WorkerThreads* workers);
     // numCurves buffers of slots floats each in one block, every slot null
     // when fill is set (filled on the workers when there are any).
     void MakeCurveBlock(int numCurves, std::size_t slots, bool fill, wellport::detail::WorkerThreads* workers);
@@ -124,9 +125,19 @@ private:
     // that have a curve buffer. The result is a code of SampleCodes.h.
     int ReadSampleValues(SampleReading& reading, int numCurves, int& numValues);
     int ProcessSample(SampleReading& reading, int numCurves);
+    // The row block of a load on one thread, made ready for the curve
+    // buffers of slots floats each.
+    void StartRowBlock(std::size_t slots);
+    // Places the first numValues values of a sample on slot of the curve
+    // buffers and the null on its slots of the curves up to count, straight
+    // or through the row block.
+    void PlaceValues(const TavLXSSample& sample, int numValues, std::size_t slot, int count);
     // The slot of a sample of that depth, counted as placed (true) or as
     // dropped outside the buffers (false).
     bool TakeGridSlot(double depth, std::string_view depthText, int& slot);
+    // The slot of that depth alone, counting nothing; false outside the
+    // buffers. Any thread may ask while a load runs.
+    bool GridSlotOf(double depth, int& slot) const;
     // Marks a slot that a sample was placed on, counting the slots of the
     // range filled and the samples that fell on a slot filled before.
     void CountPlacedSample(int slot, std::string_view depthText);
@@ -152,6 +163,8 @@ private:
     // The values of the latest data read that their floats cannot hold, as
     // doubles beside the curve buffers; handed to the curves with the floats.
     std::unique_ptr<KeptDoubles> m_keptDoubles;
+    // The samples of a load on one thread on their way into the curve buffers.
+    std::unique_ptr<RowBlock> m_rowBlock;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
@@ -191,11 +204,11 @@ private:
     double m_dataStep;
     int m_dataDecimals = -1;
     int m_headerDisagrees;
-    // With exact numbers, the texts of the data block, made when Save asks for
-    // the layout (which their widths decide) and written by WriteDataBlock,
-    // so that every number is formatted once.
-    const ExactColumns& PreparedExactColumns(const TavPetrix& well) const;
-    mutable std::unique_ptr<ExactColumns> m_exactColumns;
-    mutable const TavPetrix* m_exactColumnsWell = nullptr;
+    // With exact numbers, the column widths of the data block, found when
+    // Save asks for the layout (which they decide) and used by
+    // WriteDataBlock, so that one pass over the numbers finds them.
+    const ExactWidths& PreparedExactWidths(const TavPetrix& well) const;
+    mutable std::unique_ptr<ExactWidths> m_exactWidths;
+    mutable const TavPetrix* m_exactWidthsWell = nullptr;
     int m_layout = kLayoutByWidth;
 };

@@ -53,6 +53,10 @@ public:
         // The commit fails with EEXIST, changing nothing, when a file has
         // appeared at path since the replacement was begun.
         commitKeepExisting = 0x2,
+        // The new content is flushed (unless commitWithoutSync) but the
+        // folder's new entry is not: the caller flushes the folder, once for
+        // many commits, before it relies on the new name.
+        commitWithoutFolderSync = 0x4,
     };
 
     // A replacement of the file at path: a new, empty file in the same folder,
@@ -70,8 +74,17 @@ public:
     // stays open as it is. Nonzero on success; on failure fills error (when
     // given) like Open.
     BOOL OpenReplacement(const char* path, CFileException* error = nullptr);
+    // A replacement, as OpenReplacement makes, of a path at which the caller
+    // has just found nothing, in a folder that exists; the path itself is not
+    // looked up. Where the folder's file system allows, the new file has no
+    // name until the commit gives it path, so that no other process sees it
+    // and an ended process leaves nothing behind; it has the permissions of
+    // a new file from the start. Should something have come to path since,
+    // the commit fails with EEXIST under commitKeepExisting, and otherwise
+    // replaces it as any replacement does. Elsewhere this is OpenReplacement.
+    BOOL OpenReplacementOfFreePath(const char* path, CFileException* error = nullptr);
     // True from OpenReplacement until CommitReplacement or Close.
-    bool IsReplacing() const { return !m_temporaryPath.IsEmpty(); }
+    bool IsReplacing() const { return m_unnamed || !m_temporaryPath.IsEmpty(); }
     // Makes the content durable and renames it over path, with the
     // permissions of the file it replaces, or those that the process's mask
     // gives a new file; from then on this is the file at path, still open.
@@ -123,10 +136,17 @@ private:
     CString m_path;
     // Forgets the new file of a replacement, removing it unless it was renamed.
     void EndReplacement(bool removeFile) noexcept;
+    // Links an unnamed new file at m_path; false when something has come
+    // there since the open and keepExisting does not forbid replacing it.
+    bool NameUnnamedAtPath(bool keepExisting);
 
     // While replacing: the new file's own path, which m_path replaces on commit.
     CString m_temporaryPath;
     // While replacing: the process-wide record of the new file, or -1.
     int m_pendingSlot;
     unsigned int m_commitOptions;
+    // While replacing: the new file has no name yet (OpenReplacementOfFreePath).
+    bool m_unnamed;
+    // The count of removals of pending replacements when the unnamed file was made.
+    unsigned m_removalsAtOpen;
 };

@@ -18,3 +18,9 @@ TEXTRANE_API int TermTextrane();
 // on failure, with the reason in the error log and the well untouched.
 TEXTRANE_API int AsciiImportFileLoad(CString path, TavPetrix& well, CStringArray& curveNames,
                                      CStringArray& curveUnits, CStringArray& unitNames);
+
+// AsciiImportFileLoad with the sample lines parsed on that many threads (0
+// for every core): the well and the error log's entries are those of the
+// import on one thread, and the entries are written on the calling thread.
+TEXTRANE_API int AsciiImportFileLoadOnThreads(CString path, TavPetrix& well, CStringArray& curveNames,
+                                              CStringArray& curveUnits, CStringArray& unitNames, int threads);

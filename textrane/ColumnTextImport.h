@@ -1,0 +1,14 @@
+// ImportColumnText: the import of one column-text file behind the importer's
+// entry points, with the settings of its parse.
+#pragma once
+
+#include "textrane/ColumnTextParser.h"
+#include "textrane/WellFiller.h"
+
+#include <wellport/platform/CString.h>
+
+class TavPetrix;
+
+// Nonzero when the well now holds the file's data; 0 on failure, with the
+// reason in the error log and the well untouched.
+int ImportColumnText(const CString& path, TavPetrix& well, const ProjectUnits& project, const ImportSettings& settings);
