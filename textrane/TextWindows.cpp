@@ -72,7 +72,8 @@ std::size_t TextWindows::ReadRaw(char* into, std::size_t bytes, ImportThreads* t
     const auto readSlice = [this, into](std::size_t from, std::size_t to) {
         std::size_t at = from;
         while (at < to) {
-            const UINT got = m_file.ReadAt(into + at, static_cast<UINT>(std::min(to - at, kLargestRead)), m_offset + at);
+            const UINT count = static_cast<UINT>(std::min(to - at, kLargestRead));
+            const UINT got = m_file.ReadAt(into + at, count, m_offset + at);
             if (got == 0) break;
             at += got;
         }
