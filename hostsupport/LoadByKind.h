@@ -35,6 +35,17 @@ struct HeaderFacts {
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
                        bool& opened, bool headerOnly = false, int loadThreads = 1);
 
+// Loads the file at path as LoadByKind does, of the kind that its first
+// bytes show (KindOfFile: its name decides when they do not), which it sets
+// kind to. The file is opened once: by the reader of the kind its name
+// suggests (LBS for an LBS name, else LAS), through which its first bytes are
+// looked at; only a file of another kind is opened again, by the reader of
+// that kind. A file that is no regular file is not looked into (its first
+// bytes would be gone for the reader): its name tells its kind. Loads
+// nothing when neither tells it, kind then Unknown.
+HeaderFacts LoadByContent(const std::string& path, bool dataDefinedIndex, TavPetrix& well, bool& opened,
+                          FileKind& kind, bool headerOnly = false, int loadThreads = 1);
+
 // The thread setting that picks the threads of a LAS or column-text load by
 // the file's size: one thread for each kBytesPerLoadThread bytes, at most every core. A
 // smaller share of a file loads faster on fewer threads than the starting
