@@ -169,18 +169,19 @@ LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kin
 }  // namespace
 
 LoadedFile LoadFile(const std::string& path, const LoadOptions& options, const QuestionAnswerer& answerer) {
-    struct stat info {};
-    const bool found = ::stat(path.c_str(), &info) == 0;
-    if (found && S_ISDIR(info.st_mode)) throw OsFailure(EISDIR, path, path + ": is a folder");
     FileKind kind = options.kind;
-    // A regular file's kind is told by its content, from the first bytes of
-    // the reader that opens it. Nothing else is looked into: the first bytes
-    // of a pipe or a device would be gone for the reader.
-    if (kind == FileKind::Unknown && !(found && S_ISREG(info.st_mode))) {
-        kind = FileKindOf(path);
+    // A reader opens the file (and refuses a folder); a regular file's kind
+    // is told by its content, from the first bytes of the reader that opened
+    // it. A file whose name tells no kind is looked at first, so that a pipe
+    // or a device of no known kind is never opened: its first bytes would be
+    // gone for the reader.
+    if (kind == FileKind::Unknown && FileKindOf(path) == FileKind::Unknown) {
+        struct stat info {};
+        const bool found = ::stat(path.c_str(), &info) == 0;
+        if (found && S_ISDIR(info.st_mode)) throw OsFailure(EISDIR, path, path + ": is a folder");
         // A file that cannot be opened goes to a reader, whose open says why.
-        if (kind == FileKind::Unknown && (!found || ::access(path.c_str(), R_OK) != 0)) kind = FileKind::Las;
-        if (kind == FileKind::Unknown) RaiseUnknownKind(path);
+        const bool unreadable = !found || ::access(path.c_str(), R_OK) != 0;
+        if (!unreadable && !S_ISREG(info.st_mode)) RaiseUnknownKind(path);
     }
     return LoadAs(path, path, kind, options, answerer);
 }

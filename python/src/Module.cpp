@@ -158,10 +158,18 @@ LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, boo
     return options;
 }
 
-py::tuple Read(const py::bytes& pathBytes, const std::string& kind, const std::string& index,
+// A path (str, bytes or os.PathLike) in the file system's encoding, as
+// Python's own file functions take it; a path with a NUL byte raises ValueError.
+std::string FileSystemPath(const py::handle& path) {
+    PyObject* converted = nullptr;
+    if (PyUnicode_FSConverter(path.ptr(), &converted) == 0) throw py::error_already_set();
+    return std::string(py::reinterpret_steal<py::bytes>(converted));
+}
+
+py::tuple Read(const py::object& pathObject, const std::string& kind, const std::string& index,
                const py::object& onBadSample, bool headerOnly, std::optional<int> threads,
                const std::optional<std::string>& encoding) {
-    const std::string path = pathBytes;
+    const std::string path = FileSystemPath(pathObject);
     const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
     return ReadWith(onBadSample, encoding.value_or(""),
                     [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
@@ -243,7 +251,8 @@ PYBIND11_MODULE(_wellport, module) {
              "(start, stop, step, agrees) as the header declares them, or None for column text.");
     module.def("read", &Read, py::arg("path"), py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"),
                py::arg("header_only"), py::arg("threads"), py::arg("encoding"),
-               "Loads the file at path (bytes) and returns (loaded well, null, irregular, wrapped, messages).");
+               "Loads the file at path (str, bytes or os.PathLike) and returns (loaded well, null, irregular, wrapped, "
+               "messages).");
     module.def("read_content", &ReadContent, py::arg("content"), py::arg("name"), py::arg("name_for_kind"),
                py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
                py::arg("threads"), py::arg("encoding"),

@@ -76,28 +76,30 @@ def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, w
           threads: Optional[int] = None, encoding: Optional[str] = None) -> Well:
     if encoding is not None:
         check_encoding(encoding)
-    # A str or bytes that is no file's text is a path, as most sources are.
-    is_path = (type(source) is str or type(source) is bytes) and not _is_content(source)  # type: ignore[arg-type]
-    if not is_path and hasattr(source, "read"):
+    # A str or bytes that is no file's text is a path, as most sources are;
+    # the module takes a path as Python's file functions do.
+    name: Optional[str] = None
+    if (type(source) is str or type(source) is bytes) and not _is_content(source):  # type: ignore[arg-type]
+        loaded = _wellport.read(source, kind, index, on_bad_sample, not data, threads, encoding)  # type: ignore[arg-type]
+    elif hasattr(source, "read"):
         content = _as_bytes(source.read(), encoding)  # type: ignore[union-attr]
         file_name = getattr(source, "name", None)
         name = file_name if isinstance(file_name, str) else _quoted(content)
         loaded = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data,
                                         threads, encoding)
-    elif not is_path and isinstance(source, (str, bytes)) and _is_content(source):
+    elif isinstance(source, (str, bytes)) and _is_content(source):
         content = _as_bytes(source, encoding)
         name = _quoted(content)
         loaded = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data, threads, encoding)
-    elif is_path or isinstance(source, (str, bytes, os.PathLike)):
-        name = os.fsdecode(source)  # type: ignore[arg-type]
-        loaded = _wellport.read(os.fsencode(source), kind, index, on_bad_sample, not data, threads,  # type: ignore[arg-type]
-                                encoding)
+    elif isinstance(source, (str, bytes, os.PathLike)):
+        loaded = _wellport.read(source, kind, index, on_bad_sample, not data, threads, encoding)
     else:
         raise TypeError(f"read takes a path, a file's text or bytes, or a file object, not {type(source).__name__}")
     well = Well._read_from(*loaded)
-    if warn:
+    if warn and loaded[4]:
+        shown = name if name is not None else os.fsdecode(source)  # type: ignore[arg-type]
         for _, text, problem, line, depth in loaded[4]:
-            warning = WellportWarning(f"{name}: {text}")
+            warning = WellportWarning(f"{shown}: {text}")
             warning.kind, warning.line, warning.depth = problem, line, depth
             warnings.warn(warning, stacklevel=3)
     return well
@@ -159,7 +161,7 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     """
     if threads is not None and (isinstance(threads, bool) or not isinstance(threads, int) or threads < 0):
         raise ValueError(f"threads must be None or a whole number of at least 0, not {threads!r}")
-    return _read(source, kind, index, on_bad_sample, warn=True, data=data, threads=threads, encoding=encoding)
+    return _read(source, kind, index, on_bad_sample, True, data, threads, encoding)
 
 
 from . import batch  # noqa: E402  (batch uses read and write)

@@ -1,4 +1,5 @@
 # Type stubs of the compiled core; the package's own functions wrap these.
+import os
 from typing import Any, Callable, Optional, Union
 
 NULL_VALUE: float
@@ -16,7 +17,7 @@ class LoadedWell:
 # (loaded well, null, irregular, wrapped, messages)
 _ReadResult = tuple[LoadedWell, float, bool, Optional[bool], list[tuple[str, str, str, Optional[int], Optional[float]]]]
 
-def read(path: bytes, kind: str, index: str, on_bad_sample: Union[str, Callable[[str], bool]],
+def read(path: Union[str, bytes, os.PathLike[str], os.PathLike[bytes]], kind: str, index: str, on_bad_sample: Union[str, Callable[[str], bool]],
          header_only: bool, threads: Optional[int], encoding: Optional[str]) -> _ReadResult: ...
 def read_content(content: bytes, name: str, name_for_kind: bytes, kind: str, index: str,
                  on_bad_sample: Union[str, Callable[[str], bool]], header_only: bool,
