@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 using wellport::detail::BlankCommentLines;
 using wellport::detail::DoubleOfShortestFloat;
@@ -35,6 +34,7 @@ using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextAtOnce;
 using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::ReleaseDataText;
 using wellport::detail::DataLineNumbers;
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ThreadsOfSetting;
@@ -45,6 +45,8 @@ namespace {
 
 // A line reported as an extra sample is longer than this.
 constexpr std::size_t kExtraSampleMinLength = 7;
+// The floats of a curve that one thread copies into the curve at a time.
+constexpr std::size_t kCurveCopyPiece = std::size_t{1} << 16;
 
 // The buffer slot of a depth: the nearest step from the start, a fraction of
 // one half (less the tolerance) going up. False for a depth that lies outside
@@ -73,9 +75,8 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (!DataAvailable()) return;
     const ULONGLONG dataLength = FindDataLength();
     const int threads = ThreadsOfSetting(m_loadThreads);
-    std::optional<WorkerThreads> workers;
-    if (threads > 1 && dataLength > 0) workers.emplace(threads);
-    WorkerThreads* const pool = workers ? &*workers : nullptr;
+    if (threads > 1 && dataLength > 0) m_loadWorkers = std::make_unique<WorkerThreads>(threads);
+    WorkerThreads* const pool = m_loadWorkers.get();
     MakeCurveBuffers(numCurves, pool);
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
@@ -93,6 +94,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     int result = 0;
     if (pool) {
         result = PieceLoad(*this, *pool, text.get(), textLength, numCurves, m_loadPieceBytes).Run();
+        ReleaseDataText(text.get(), textLength, *pool);
     } else {
         MemoryInStream stream(text.get(), text.get() + textLength);
         const SampleReports reports = HostReports();
@@ -137,6 +139,7 @@ SampleReports TavReaderLAS::HostReports() {
 }
 
 void TavReaderLAS::ForgetDataRead() {
+    m_loadWorkers.reset();
     m_curveBuffers.clear();
     m_curveBlock.reset();
     m_numCurveBuffers = 0;
@@ -400,8 +403,18 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     const int limit = std::min(curve.GetNumSamples(), m_numBufferSamples);
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
-    const float* buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
-    std::copy_n(buffer + first, count, curve.GetDataPointer() + first);
+    const float* const in = m_curveBuffers[static_cast<std::size_t>(index - 1)] + first;
+    float* const out = curve.GetDataPointer() + first;
+    const std::size_t total = static_cast<std::size_t>(count);
+    // A long curve is copied on the load's threads, when it has them.
+    if (m_loadWorkers && total >= 2 * kCurveCopyPiece) {
+        m_loadWorkers->Run((total + kCurveCopyPiece - 1) / kCurveCopyPiece, [&](std::size_t piece) {
+            const std::size_t at = piece * kCurveCopyPiece;
+            std::copy_n(in + at, std::min(kCurveCopyPiece, total - at), out + at);
+        });
+    } else {
+        std::copy_n(in, total, out);
+    }
     return count;
 }
 

@@ -33,6 +33,9 @@ public:
     ~TavReaderLAS() override;
 
     void Open(const char* path, unsigned int flags) override;
+    // The load of the reader family; a load on several threads (below)
+    // keeps its threads until the curves are filled.
+    void Load(TavPetrix& well) override;
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
     // The layout a save writes: by the layout test below (the default), or
@@ -169,6 +172,9 @@ private:
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
     std::unique_ptr<float[]> m_curveBlock;
+    // The threads of a load on several threads, from its data read until
+    // the load returns or raises.
+    std::unique_ptr<wellport::detail::WorkerThreads> m_loadWorkers;
     int m_loadThreads;
     std::size_t m_loadPieceBytes;
     // Samples of the latest data read that lay outside the buffers, and the
