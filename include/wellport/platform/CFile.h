@@ -150,6 +150,8 @@ private:
     unsigned int m_commitOptions;
     // While replacing: the new file has no name yet (OpenReplacementOfFreePath).
     bool m_unnamed;
+    // The count of removals of pending replacements when the unnamed file was made.
+    unsigned m_removalsAtOpen;
     // While replacing: bytes written but not yet passed to the new file, so
     // that the many small writes of a small file's save take one; they are
     // passed on before anything that the file's position, length or content
@@ -166,6 +168,4 @@ private:
     // The whole copy, read now if it is not yet; nullptr when the file is not
     // read so.
     WholeCopy* Whole() const;
-    // The count of removals of pending replacements when the unnamed file was made.
-    unsigned m_removalsAtOpen;
 };
