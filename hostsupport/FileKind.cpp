@@ -44,6 +44,17 @@ std::string Narrowed(const std::string& bytes) {
     return text;
 }
 
+// Whether only blanks and line ends, one line end at least, come between an
+// earlier byte of text and the one at at.
+bool FollowsLineEnd(const std::string& text, std::size_t at) {
+    while (at > 0) {
+        const char c = text[--at];
+        if (c == '\n' || c == '\r') return true;
+        if (c != ' ' && c != '\t') return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 ContentKind KindOfContent(const std::string& firstBytes) {
@@ -62,11 +73,12 @@ ContentKind KindOfContent(const std::string& firstBytes) {
         at = text.find('\n', first);
     }
     if (at == std::string::npos || at >= text.size() || text[at] != '~') return {FileKind::ColumnText, false};
-    for (std::size_t line = text.find_first_of("\r\n"); line != std::string::npos;
-         line = text.find_first_of("\r\n", line + 1)) {
-        const std::size_t start = text.find_first_not_of(" \t\r\n", line);
-        if (start != std::string::npos && text.compare(start, 2, "~B") == 0) return {FileKind::Lbs, true};
-        if (start != std::string::npos && text.compare(start, 2, "~A") == 0) return {FileKind::Las, true};
+    // The first ~B or ~A that begins a line (after blanks) after a line end.
+    for (std::size_t tilde = text.find('~'); tilde != std::string::npos; tilde = text.find('~', tilde + 1)) {
+        const char letter = tilde + 1 < text.size() ? text[tilde + 1] : '\0';
+        if ((letter == 'B' || letter == 'A') && FollowsLineEnd(text, tilde)) {
+            return {letter == 'B' ? FileKind::Lbs : FileKind::Las, true};
+        }
     }
     return {FileKind::Las, false};
 }

@@ -15,15 +15,26 @@ namespace {
 
 constexpr unsigned int kReadFlags = CFile::modeRead | CFile::shareDenyWrite;
 
+// A reader that lets its host look at the file it opened.
 template <typename Reader>
-HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool headerOnly, int loadThreads,
-                           TavPetrix& well, bool& opened) {
-    Reader reader;
-    if constexpr (std::is_same_v<Reader, TavReaderLAS>) reader.SetLoadThreads(LoadThreadsFor(path, loadThreads));
+class ShowingReader : public Reader {
+public:
+    CFile& File() { return *this->GetFile(); }
+};
+
+template <typename Reader>
+void Configure(Reader& reader, const std::string& path, bool dataDefinedIndex, bool headerOnly, int loadThreads) {
+    // A header-only load parses no data: it needs no threads, nor the look at
+    // the file's size and the machine's cores that choosing them takes.
+    if constexpr (std::is_base_of_v<TavReaderLAS, Reader>) {
+        reader.SetLoadThreads(headerOnly ? 1 : LoadThreadsFor(path, loadThreads));
+    }
     reader.SetDataDefinedIndex(dataDefinedIndex ? 1 : 0);
     reader.SetHeaderOnly(headerOnly ? 1 : 0);
-    reader.Open(path.c_str(), kReadFlags);
-    opened = true;
+}
+
+template <typename Reader>
+HeaderFacts LoadOpened(Reader& reader, TavPetrix& well) {
     reader.Load(well);
     HeaderFacts facts;
     facts.hasVersionSection = true;
@@ -32,12 +43,71 @@ HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool 
     facts.start = reader.GetDeclaredStart();
     facts.stop = reader.GetDeclaredStop();
     facts.step = reader.GetDeclaredStep();
-    if constexpr (std::is_same_v<Reader, TavReaderLAS>) facts.disagreesWithData = reader.HeaderDisagreesWithData() != 0;
+    if constexpr (std::is_base_of_v<TavReaderLAS, Reader>) {
+        facts.disagreesWithData = reader.HeaderDisagreesWithData() != 0;
+    }
     return facts;
 }
 
-HeaderFacts LoadColumnText(const std::string& path, TavPetrix& well, bool& opened) {
+template <typename Reader>
+HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool headerOnly, int loadThreads,
+                           TavPetrix& well, bool& opened) {
+    Reader reader;
+    Configure(reader, path, dataDefinedIndex, headerOnly, loadThreads);
+    reader.Open(path.c_str(), kReadFlags);
+    opened = true;
+    return LoadOpened(reader, well);
+}
+
+// How many first bytes are looked at before all of kKindSniffBytes: most
+// headers end within them.
+constexpr std::size_t kFirstLookBytes = 4096;
+
+std::string FirstBytes(const CFile& file, std::size_t count) {
+    std::string bytes(count, '\0');
+    bytes.resize(file.ReadAt(bytes.data(), static_cast<UINT>(count), 0));
+    return bytes;
+}
+
+// The kind of the open file at path: from its first bytes (the first few
+// kilobytes, or kKindSniffBytes when those do not decide) and its name, or
+// from its name alone when it is no regular file, whose first bytes a look
+// would take from the reader.
+FileKind KindOfOpenFile(const CFile& file, const std::string& path) {
+    if (!file.IsRegularFile()) return FileKindOf(path);
+    std::string bytes = FirstBytes(file, kFirstLookBytes);
+    const ContentKind first = KindOfContent(bytes);
+    if (first.decided) return first.kind;
+    if (bytes.size() == kFirstLookBytes) bytes = FirstBytes(file, kKindSniffBytes);
+    return KindOfFile(bytes, path);
+}
+
+template <typename Reader>
+constexpr FileKind kKindOfReader = std::is_base_of_v<TavReaderLBS, Reader> ? FileKind::Lbs : FileKind::Las;
+
+template <typename Reader>
+HeaderFacts LoadLookingFirst(const std::string& path, bool dataDefinedIndex, bool headerOnly, int loadThreads,
+                             TavPetrix& well, bool& opened, FileKind& kind) {
+    {
+        ShowingReader<Reader> reader;
+        reader.Open(path.c_str(), kReadFlags);
+        opened = true;
+        kind = KindOfOpenFile(reader.File(), path);
+        if (kind == kKindOfReader<Reader>) {
+            Configure(reader, path, dataDefinedIndex, headerOnly, loadThreads);
+            return LoadOpened(reader, well);
+        }
+    }
+    // A file of another kind than its name suggests is opened again, by the
+    // reader of its kind.
+    opened = false;
+    if (kind == FileKind::Unknown) return {};
+    return LoadByKind(path, kind, dataDefinedIndex, well, opened, headerOnly, loadThreads);
+}
+
+HeaderFacts LoadColumnText(const std::string& path, int loadThreads, TavPetrix& well, bool& opened) {
     TavReaderAscii reader;
+    reader.SetLoadThreads(LoadThreadsFor(path, loadThreads));
     reader.Open(path.c_str(), kReadFlags);
     opened = true;
     reader.Load(well);
@@ -53,10 +123,18 @@ HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedI
             return LoadHeaderFile<TavReaderLAS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
         case FileKind::Lbs:
             return LoadHeaderFile<TavReaderLBS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened);
-        case FileKind::ColumnText: return LoadColumnText(path, well, opened);
+        case FileKind::ColumnText: return LoadColumnText(path, loadThreads, well, opened);
         case FileKind::Unknown: break;
     }
     return {};
+}
+
+HeaderFacts LoadByContent(const std::string& path, bool dataDefinedIndex, TavPetrix& well, bool& opened,
+                          FileKind& kind, bool headerOnly, int loadThreads) {
+    if (FileKindOf(path) == FileKind::Lbs) {
+        return LoadLookingFirst<TavReaderLBS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened, kind);
+    }
+    return LoadLookingFirst<TavReaderLAS>(path, dataDefinedIndex, headerOnly, loadThreads, well, opened, kind);
 }
 
 int LoadThreadsFor(const std::string& path, int setting) {

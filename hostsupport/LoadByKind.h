@@ -30,13 +30,24 @@ struct HeaderFacts {
 // first lines, is read whole. Raises what the reader raises (CFileException,
 // CUserException); opened tells whether the file was open by then, so that a
 // caller can say "cannot open" or "cannot read".
-// loadThreads is the LAS reader's thread setting (0 for every core), or
-// kThreadsBySize.
+// loadThreads is the LAS and column-text readers' thread setting (0 for
+// every core), or kThreadsBySize.
 HeaderFacts LoadByKind(const std::string& path, FileKind kind, bool dataDefinedIndex, TavPetrix& well,
                        bool& opened, bool headerOnly = false, int loadThreads = 1);
 
-// The thread setting that picks the threads of a LAS load by the file's
-// size: one thread for each kBytesPerLoadThread bytes, at most every core. A
+// Loads the file at path as LoadByKind does, of the kind that its first
+// bytes show (KindOfFile: its name decides when they do not), which it sets
+// kind to. The file is opened once: by the reader of the kind its name
+// suggests (LBS for an LBS name, else LAS), through which its first bytes are
+// looked at; only a file of another kind is opened again, by the reader of
+// that kind. A file that is no regular file is not looked into (its first
+// bytes would be gone for the reader): its name tells its kind. Loads
+// nothing when neither tells it, kind then Unknown.
+HeaderFacts LoadByContent(const std::string& path, bool dataDefinedIndex, TavPetrix& well, bool& opened,
+                          FileKind& kind, bool headerOnly = false, int loadThreads = 1);
+
+// The thread setting that picks the threads of a LAS or column-text load by
+// the file's size: one thread for each kBytesPerLoadThread bytes, at most every core. A
 // smaller share of a file loads faster on fewer threads than the starting
 // and waking of more would cost.
 constexpr int kThreadsBySize = -1;

@@ -10,6 +10,7 @@
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
 #include "las/KeptDoubles.h"
+#include "las/RowBlock.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
@@ -92,6 +93,7 @@ bool TavReaderLAS::TakeFileOrderPosition(std::size_t& count, std::size_t mostSam
 int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, const char* text,
                                          std::size_t textLength) {
     const std::size_t mostSamples = MakeFileOrderBuffers(numCurves, text, textLength, nullptr);
+    StartRowBlock(mostSamples);
     TavLXSSample& sample = reading.sample;
     std::size_t count = 0;
     bool full = false;
@@ -111,18 +113,14 @@ int TavReaderLAS::ReadSamplesInFileOrder(SampleReading& reading, int numCurves, 
                 full = true;
             } else {
                 m_dataDepths.push_back(sample.GetDepth());
-                for (int j = 0; j < numValues; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][count] = sample.GetSampleValue(j);
-                }
-                for (int j = numValues; j < numCurves; ++j) {
-                    m_curveBuffers[static_cast<std::size_t>(j)][count] = TavPetrix::kNullValue;
-                }
+                PlaceValues(sample, numValues, count, numCurves);
                 m_keptDoubles->Place(sample, numValues, count, count + 1, m_curveBuffers);
                 ++count;
             }
         }
         sample.Clear();
     }
+    m_rowBlock->Flush();
     if (result != SampleResult::GoOn) return ToInt(result);
     return FinishFileOrder(count);
 }

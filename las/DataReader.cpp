@@ -12,6 +12,7 @@
 #include "las/DataText.h"
 #include "las/KeptDoubles.h"
 #include "las/PieceLoad.h"
+#include "las/RowBlock.h"
 #include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 using wellport::detail::BlankCommentLines;
 using wellport::detail::DoubleOfShortestFloat;
@@ -34,6 +34,7 @@ using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextAtOnce;
 using wellport::detail::ReadDataTextInPieces;
+using wellport::detail::ReleaseDataText;
 using wellport::detail::DataLineNumbers;
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ThreadsOfSetting;
@@ -44,6 +45,8 @@ namespace {
 
 // A line reported as an extra sample is longer than this.
 constexpr std::size_t kExtraSampleMinLength = 7;
+// The floats of a curve that one thread copies into the curve at a time.
+constexpr std::size_t kCurveCopyPiece = std::size_t{1} << 16;
 
 // The buffer slot of a depth: the nearest step from the start, a fraction of
 // one half (less the tolerance) going up. False for a depth that lies outside
@@ -51,9 +54,11 @@ constexpr std::size_t kExtraSampleMinLength = 7;
 // no depth, however far off, is converted to an int out of range.
 bool SlotOfDepth(double depth, double start, double step, int numSamples, int& slot) {
     const double quotient = (depth - start) / step;
+    // ApproxGreaterEqual(quotient - k, 0.5), inline and without a branch: it
+    // runs for every sample, and depths on the grid fall just below or just
+    // above a whole quotient at random.
     double k = std::trunc(quotient);
-    // ApproxGreaterEqual(quotient - k, 0.5), inline: it runs for every sample.
-    if (quotient - k >= 0.5 - wellport::kTolerance) k += 1;
+    k += static_cast<double>(quotient - k >= 0.5 - wellport::kTolerance);
     if (!(k >= 0 && k <= numSamples)) return false;
     slot = static_cast<int>(k);
     return true;
@@ -70,9 +75,8 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     if (!DataAvailable()) return;
     const ULONGLONG dataLength = FindDataLength();
     const int threads = ThreadsOfSetting(m_loadThreads);
-    std::optional<WorkerThreads> workers;
-    if (threads > 1 && dataLength > 0) workers.emplace(threads);
-    WorkerThreads* const pool = workers ? &*workers : nullptr;
+    if (threads > 1 && dataLength > 0) m_loadWorkers = std::make_unique<WorkerThreads>(threads);
+    WorkerThreads* const pool = m_loadWorkers.get();
     MakeCurveBuffers(numCurves, pool);
     std::size_t textLength = 0;
     const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
@@ -90,6 +94,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     int result = 0;
     if (pool) {
         result = PieceLoad(*this, *pool, text.get(), textLength, numCurves, m_loadPieceBytes).Run();
+        ReleaseDataText(text.get(), textLength, *pool);
     } else {
         MemoryInStream stream(text.get(), text.get() + textLength);
         const SampleReports reports = HostReports();
@@ -134,6 +139,7 @@ SampleReports TavReaderLAS::HostReports() {
 }
 
 void TavReaderLAS::ForgetDataRead() {
+    m_loadWorkers.reset();
     m_curveBuffers.clear();
     m_curveBlock.reset();
     m_numCurveBuffers = 0;
@@ -244,6 +250,7 @@ int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
     m_slotFilled.assign(static_cast<std::size_t>(GetNumSamples()), false);
     m_numFilled = 0;
     m_numRepeated = 0;
+    StartRowBlock(static_cast<std::size_t>(GetNumSamples()) + 1);
     SampleResult result = SampleResult::GoOn;
     while (m_numFilled < GetNumSamples()) {
         result = SampleResultOf(ProcessSample(reading, numCurves));
@@ -254,6 +261,7 @@ int TavReaderLAS::ReadSamplesOnGrid(SampleReading& reading, int numCurves) {
         }
         if (result != SampleResult::GoOn) break;
     }
+    m_rowBlock->Flush();
     if (result == SampleResult::GoOn && m_numFilled == GetNumSamples()) ReportUnreadLines(reading.data);
     ReportSamplesNotPlaced();
     return ToInt(result);
@@ -323,15 +331,33 @@ int TavReaderLAS::ReadSampleValues(SampleReading& reading, int numCurves, int& n
     return ToInt(result);
 }
 
+void TavReaderLAS::StartRowBlock(std::size_t slots) {
+    if (!m_rowBlock) m_rowBlock = std::make_unique<RowBlock>();
+    m_rowBlock->Reset(m_curveBuffers.data(), m_numCurveBuffers, slots);
+}
+
+void TavReaderLAS::PlaceValues(const TavLXSSample& sample, int numValues, std::size_t slot, int count) {
+    RowBlock& rows = *m_rowBlock;
+    if (!rows.Used()) {
+        for (int j = 0; j < numValues; ++j) m_curveBuffers[static_cast<std::size_t>(j)][slot] = sample.GetSampleValue(j);
+        for (int j = numValues; j < count; ++j) m_curveBuffers[static_cast<std::size_t>(j)][slot] = TavPetrix::kNullValue;
+        return;
+    }
+    // A curve's first doubles start from its floats as placed so far, which
+    // the rows held must reach first.
+    if (m_keptDoubles->Makes(sample.WidePositions(), sample.GetNumWide(), numValues)) rows.Flush();
+    float* const row = rows.Add(slot, count);
+    for (int j = 0; j < numValues; ++j) row[j] = sample.GetSampleValue(j);
+    for (int j = numValues; j < count; ++j) row[j] = TavPetrix::kNullValue;
+}
+
 int TavReaderLAS::ProcessSample(SampleReading& reading, int numCurves) {
     int numValues = 0;
     const int result = ReadSampleValues(reading, numCurves, numValues);
     TavLXSSample& sample = reading.sample;
     int slot = 0;
     if (numValues > 0 && TakeGridSlot(sample.GetDepth(), sample.GetDepthTextView(), slot)) {
-        for (int j = 0; j < numValues; ++j) {
-            m_curveBuffers[static_cast<std::size_t>(j)][static_cast<std::size_t>(slot)] = sample.GetSampleValue(j);
-        }
+        PlaceValues(sample, numValues, static_cast<std::size_t>(slot), numValues);
         const std::size_t slots = static_cast<std::size_t>(GetNumSamples()) + 1;
         m_keptDoubles->Place(sample, numValues, static_cast<std::size_t>(slot), slots, m_curveBuffers);
     }
@@ -377,8 +403,18 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     const int limit = std::min(curve.GetNumSamples(), m_numBufferSamples);
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
-    const float* buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
-    std::copy_n(buffer + first, count, curve.GetDataPointer() + first);
+    const float* const in = m_curveBuffers[static_cast<std::size_t>(index - 1)] + first;
+    float* const out = curve.GetDataPointer() + first;
+    const std::size_t total = static_cast<std::size_t>(count);
+    // A long curve is copied on the load's threads, when it has them.
+    if (m_loadWorkers && total >= 2 * kCurveCopyPiece) {
+        m_loadWorkers->Run((total + kCurveCopyPiece - 1) / kCurveCopyPiece, [&](std::size_t piece) {
+            const std::size_t at = piece * kCurveCopyPiece;
+            std::copy_n(in + at, std::min(kCurveCopyPiece, total - at), out + at);
+        });
+    } else {
+        std::copy_n(in, total, out);
+    }
     return count;
 }
 

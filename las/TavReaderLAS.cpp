@@ -1,11 +1,13 @@
-// TavReaderLAS: construction and opening with the "~A" marker.
+// TavReaderLAS: construction, opening with the "~A" marker, and the load.
 #include <wellport/las/TavReaderLAS.h>
 
 #include "las/DataLineNumbers.h"
 #include "las/DataLineSplitter.h"
 #include "las/ExactWidths.h"
 #include "las/KeptDoubles.h"
+#include "las/RowBlock.h"
 #include "las/TavLXSSample.h"
+#include "readers/WorkerThreads.h"
 
 TavReaderLAS::TavReaderLAS()
     : m_numCurveBuffers(0),
@@ -26,4 +28,12 @@ TavReaderLAS::~TavReaderLAS() = default;
 void TavReaderLAS::Open(const char* path, unsigned int flags) {
     SetEndOfHeader("~A");
     TavReaderLXS::Open(path, flags);
+}
+
+void TavReaderLAS::Load(TavPetrix& well) {
+    struct JoinLoadThreads {
+        TavReaderLAS& reader;
+        ~JoinLoadThreads() { reader.m_loadWorkers.reset(); }
+    } join{*this};
+    TavReaderLXS::Load(well);
 }

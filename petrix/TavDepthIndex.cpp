@@ -21,9 +21,13 @@ constexpr int kMostSignificantDigits = 17;  // enough for any double
 // The most decimals counted exactly: beyond them a depth counts as unknown.
 constexpr int kMostDecimals = 17;
 constexpr double kLargestExactInteger = 9007199254740992.0;  // 2^53
+// The exact powers of ten of the decimals counted, which std::pow gives too,
+// without its cost for every depth of a file.
+constexpr double kPowersOfTen[kMostDecimals + 1] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
 
 bool HasDecimals(double depth, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = kPowersOfTen[decimals];
     const double units = std::round(depth * scale);
     return std::fabs(units) < kLargestExactInteger && units / scale == depth;
 }

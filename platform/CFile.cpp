@@ -3,6 +3,7 @@
 // A replacement is a new file beside its target, renamed over it when done.
 #include <wellport/platform/CFile.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -25,6 +26,12 @@ namespace {
 constexpr int kReplacementNameTries = 64;
 // The most symbolic links followed from a path to the file it leads to.
 constexpr int kMostLinksFollowed = 40;
+// A regular file opened for reading only of at most this many bytes is read
+// whole; larger ones are read as their readers ask.
+constexpr std::size_t kLongestWholeCopy = std::size_t{64} << 10;
+// Writes of a replacement are gathered up to this many bytes; a larger one is
+// passed on at once.
+constexpr std::size_t kMostPendingWrites = std::size_t{64} << 10;
 // The longest file name of the platform's file systems, in bytes.
 constexpr std::size_t kLongestFileName = NAME_MAX;
 // What a replacement's name adds to its target's: a dot before it, then the
@@ -247,6 +254,24 @@ bool IsRegularOrFolder(mode_t mode) { return S_ISREG(mode) || S_ISDIR(mode); }
 
 }  // namespace
 
+struct CFile::WholeCopy {
+    // The file's size when it was opened: a file found longer when it is read
+    // is read as its reader asks instead.
+    std::size_t sizeAtOpen = 0;
+    bool read = false;
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    ULONGLONG position = 0;
+
+    // Copies up to count bytes from offset on; the bytes copied.
+    UINT CopyAt(void* out, UINT count, ULONGLONG offset) const {
+        if (offset >= size) return 0;
+        const std::size_t copied = std::min<std::size_t>(count, size - static_cast<std::size_t>(offset));
+        std::memcpy(out, bytes.get() + offset, copied);
+        return static_cast<UINT>(copied);
+    }
+};
+
 CFile::CFile() : m_fd(-1), m_pendingSlot(-1), m_commitOptions(commitDurable), m_unnamed(false), m_removalsAtOpen(0) {}
 
 CFile::CFile(const char* path, unsigned int flags) : CFile() {
@@ -259,6 +284,39 @@ CFile::~CFile() {
     EndReplacement(true);
 }
 
+CFile::WholeCopy* CFile::Whole() const {
+    WholeCopy* whole = m_whole.get();
+    if (whole == nullptr || whole->read) return whole;
+    // One byte more than the size at the open tells a file that grew since.
+    const std::size_t capacity = whole->sizeAtOpen + 1;
+    whole->bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t done = 0;
+    bool failed = false;
+    while (done < capacity) {
+        const ssize_t n = ::pread(m_fd, whole->bytes.get() + done, capacity - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        failed = n < 0;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    // A failed read is left to the reads that the reader asks for, which
+    // report it; the file's position is still its start.
+    if (failed || done == capacity) {
+        m_whole.reset();
+        return nullptr;
+    }
+    whole->size = done;
+    whole->read = true;
+    return whole;
+}
+
+void CFile::WritePending() const {
+    if (m_pendingWrites.empty()) return;
+    std::string pending;
+    pending.swap(m_pendingWrites);
+    WriteAll(pending.data(), pending.size());
+}
+
 BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     if (m_fd >= 0) Close();
     int osFlags = AccessFlags(flags) | O_CLOEXEC;
@@ -268,11 +326,10 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
     const int fd = ::open(path ? path : "", osFlags, 0666);
     int osError = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        // A folder opens for reading on this platform but is no file to read.
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) osError = EISDIR;
-    }
+    struct stat info {};
+    const bool known = fd >= 0 && ::fstat(fd, &info) == 0;
+    // A folder opens for reading on this platform but is no file to read.
+    if (known && S_ISDIR(info.st_mode)) osError = EISDIR;
     if (osError != 0) {
         if (fd >= 0) ::close(fd);
         FillError(error, osError, path);
@@ -280,6 +337,11 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
     m_fd = fd;
     m_path = path;
+    if (known && (osFlags & O_ACCMODE) == O_RDONLY && S_ISREG(info.st_mode) && info.st_size >= 0 &&
+        static_cast<std::size_t>(info.st_size) <= kLongestWholeCopy) {
+        m_whole = std::make_unique<WholeCopy>();
+        m_whole->sizeAtOpen = static_cast<std::size_t>(info.st_size);
+    }
     return TRUE;
 }
 
@@ -348,6 +410,7 @@ void CFile::CommitReplacement() {
         if (sync) Flush();
         return;
     }
+    WritePending();
     const bool keepExisting = (m_commitOptions & commitKeepExisting) != 0;
     const bool syncFolder = sync && !(m_commitOptions & commitWithoutFolderSync);
     // The content is durable before it has a name or the target's
@@ -394,6 +457,7 @@ bool CFile::NameUnnamedAtPath(bool keepExisting) {
 void CFile::EndReplacement(bool removeFile) noexcept {
     // An unnamed new file goes with its descriptor.
     m_unnamed = false;
+    m_pendingWrites.clear();
     if (m_temporaryPath.IsEmpty()) return;
     if (removeFile) ::unlink(m_temporaryPath);
     ForgetPendingReplacement(m_pendingSlot);
@@ -405,6 +469,7 @@ void CFile::Close() {
     if (m_fd < 0) return;
     const int fd = m_fd;
     m_fd = -1;
+    m_whole.reset();
     const int closed = ::close(fd);
     const int osError = errno;
     EndReplacement(true);
@@ -414,10 +479,15 @@ void CFile::Close() {
 void CFile::Abort() noexcept {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_whole.reset();
     EndReplacement(true);
 }
 
-bool CFile::IsSeekable() const { return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_CUR) >= 0; }
+bool CFile::IsSeekable() const {
+    // A replacement, and a file read whole, are regular files.
+    if (m_fd >= 0 && (IsReplacing() || m_whole)) return true;
+    return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_CUR) >= 0;
+}
 
 bool CFile::IsReplacementName(const char* name) {
     const std::string_view text(name ? name : "");
@@ -440,18 +510,32 @@ void CFile::RemovePendingReplacements() noexcept {
 }
 
 ULONGLONG CFile::GetLength() const {
+    if (const WholeCopy* whole = Whole()) return whole->size;
+    WritePending();
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) ThrowLastError(errno);
     return static_cast<ULONGLONG>(info.st_size);
 }
 
 ULONGLONG CFile::GetPosition() const {
+    if (const WholeCopy* whole = Whole()) return whole->position;
+    WritePending();
     const off_t at = ::lseek(m_fd, 0, SEEK_CUR);
     if (at < 0) ThrowLastError(errno);
     return static_cast<ULONGLONG>(at);
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, unsigned int from) {
+    if (WholeCopy* whole = Whole()) {
+        const ULONGLONG base = from == current ? whole->position : from == end ? whole->size : 0;
+        // As lseek: no position before the start; any after the end.
+        if (offset < 0 && static_cast<ULONGLONG>(-(offset + 1)) >= base) {
+            throw CFileException(CFileException::badSeek, EINVAL, m_path);
+        }
+        whole->position = base + static_cast<ULONGLONG>(offset);
+        return whole->position;
+    }
+    WritePending();
     const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
     const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
     if (at < 0) {
@@ -462,37 +546,57 @@ ULONGLONG CFile::Seek(LONGLONG offset, unsigned int from) {
 }
 
 UINT CFile::Read(void* buffer, UINT count) {
+    if (WholeCopy* whole = Whole()) {
+        const UINT got = whole->CopyAt(buffer, count, whole->position);
+        whole->position += got;
+        return got;
+    }
+    WritePending();
     return ReadUntilFull(static_cast<char*>(buffer), count,
                          [this](char* out, UINT wanted, UINT) { return ::read(m_fd, out, wanted); },
                          [this](int osError) { ThrowLastError(osError); });
 }
 
 UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset) const {
+    if (const WholeCopy* whole = Whole()) return whole->CopyAt(buffer, count, offset);
+    WritePending();
     return ReadUntilFull(static_cast<char*>(buffer), count, [this, offset](char* out, UINT wanted, UINT done) {
         return ::pread(m_fd, out, wanted, static_cast<off_t>(offset + done));
     }, [this](int osError) { ThrowLastError(osError); });
 }
 
 bool CFile::IsRegularFile() const {
+    if (m_whole) return true;
     struct stat status {};
     return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 void CFile::Write(const void* buffer, UINT count) {
     const char* in = static_cast<const char*>(buffer);
-    UINT done = 0;
+    if (IsReplacing() && count < kMostPendingWrites) {
+        if (m_pendingWrites.size() + count > kMostPendingWrites) WritePending();
+        m_pendingWrites.append(in, count);
+        return;
+    }
+    WritePending();
+    WriteAll(in, count);
+}
+
+void CFile::WriteAll(const char* bytes, std::size_t count) const {
+    std::size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_fd, in + done, count - done);
+        const ssize_t n = ::write(m_fd, bytes + done, count - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             ThrowLastError(errno);
         }
         if (n == 0) throw CFileException(CFileException::diskFull, ENOSPC, m_path);
-        done += static_cast<UINT>(n);
+        done += static_cast<std::size_t>(n);
     }
 }
 
 void CFile::Flush() {
+    WritePending();
     if (m_fd >= 0 && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS) ThrowLastError(errno);
 }
 

@@ -34,6 +34,26 @@ private:
     std::size_t m_next;
 };
 
+// Serves the bytes of a block in memory, as a scan source does: the first
+// block of a file, which most headers end within.
+class BlockSource {
+public:
+    explicit BlockSource(std::string_view block) : m_block(block) {}
+    int ReadChar(char* c) {
+        if (m_next == m_block.size()) return 0;
+        *c = m_block[m_next++];
+        return 1;
+    }
+    std::size_t GetCount() const { return m_next; }
+
+private:
+    std::string_view m_block;
+    std::size_t m_next = 0;
+};
+
+// How many first bytes of a file SetupHeader reads at once.
+constexpr UINT kFirstBlockBytes = 8192;
+
 enum class MarkerSearch { Found, NoMarker, NoLineEnd };
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -42,8 +62,8 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 // and tabs; a marker later in a line, such as one that a comment names, does
 // not count. Gives the offset of the marker and that of the data: just past
 // the line end of the marker's line, a LF, a CR LF or a lone CR.
-MarkerSearch FindMarkerLine(CScanSource& source, std::string_view marker, unsigned long& markerAt,
-                            unsigned long& dataAt) {
+template <typename Source>
+MarkerSearch FindMarkerLine(Source& source, std::string_view marker, unsigned long& markerAt, unsigned long& dataAt) {
     bool lineStart = true;  // only blanks since the line began
     std::size_t matched = 0;
     char c = 0;
@@ -96,14 +116,32 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& dataStart) {
-    std::unique_ptr<CScanSource> source;
-    if (m_decodedText) {
-        source = std::make_unique<TextScanSource>(*m_decodedText);
-    } else {
-        source = std::make_unique<CFileScanSrc>(&m_file);
-    }
+    return FindStartOfData(headerLength, dataStart, {}, false);
+}
+
+int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& dataStart, std::string_view firstBlock,
+                                  bool wholeFile) {
     unsigned long markerAt = 0;
-    switch (FindMarkerLine(*source, m_endOfHeader.str(), markerAt, dataStart)) {
+    MarkerSearch search = MarkerSearch::NoMarker;
+    // The first block decides when it holds the marker's line and the byte
+    // after its line end (which tells a CR LF from a lone CR), or when it is
+    // the whole file; otherwise the file is scanned from its start.
+    bool decided = false;
+    if (!m_decodedText && !firstBlock.empty()) {
+        BlockSource block(firstBlock);
+        search = FindMarkerLine(block, m_endOfHeader.str(), markerAt, dataStart);
+        decided = wholeFile || (search == MarkerSearch::Found && dataStart < firstBlock.size());
+    }
+    if (!decided) {
+        std::unique_ptr<CScanSource> source;
+        if (m_decodedText) {
+            source = std::make_unique<TextScanSource>(*m_decodedText);
+        } else {
+            source = std::make_unique<CFileScanSrc>(&m_file);
+        }
+        search = FindMarkerLine(*source, m_endOfHeader.str(), markerAt, dataStart);
+    }
+    switch (search) {
         case MarkerSearch::NoMarker:
             if (TakeHeaderWithoutData(headerLength, dataStart)) return 1;
             ReportMissingEndOfHeader();
@@ -120,12 +158,18 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
 
 void TavReaderLXS::SetupHeader() {
     if (m_header) return;
+    // The file's first block, read once: it shows the text's encoding and
+    // mostly holds the whole header, which is then located and copied
+    // without reading the file again.
+    std::string firstBlock;
+    bool wholeFile = false;
     if (!m_decodedText) {
-        const ULONGLONG position = m_file.GetPosition();
-        char first[4] = {};
-        m_file.SeekToBegin();
-        const UINT got = m_file.Read(first, sizeof first);
-        const TextStart start = DetectTextEncoding(first, got);
+        // Read where it lies, leaving the file's position as it is.
+        firstBlock.resize(kFirstBlockBytes);
+        firstBlock.resize(m_file.ReadAt(firstBlock.data(), kFirstBlockBytes, 0));
+        wholeFile = firstBlock.size() < kFirstBlockBytes;
+        const TextStart start =
+            DetectTextEncoding(firstBlock.data(), static_cast<UINT>(std::min<std::size_t>(firstBlock.size(), 4)));
         if (start.encoding != TextEncoding::Bytes) {
             if (m_binaryDataBlock) {
                 ReportFileProblem(TavLoadEvent::EncodingNotRead,
@@ -133,13 +177,15 @@ void TavReaderLXS::SetupHeader() {
                                   "binary data block never is; the file is not read.");
                 return;
             }
+            const ULONGLONG position = m_file.GetPosition();
             m_decodedText = DecodedFile(m_file, start);
+            firstBlock.clear();
+            m_file.Seek(static_cast<LONGLONG>(position), CFile::begin);
         }
-        m_file.Seek(static_cast<LONGLONG>(position), CFile::begin);
     }
 
     unsigned long headerLength = 0;
-    if (!FindStartOfData(headerLength, m_dataStart)) return;
+    if (!FindStartOfData(headerLength, m_dataStart, firstBlock, wholeFile)) return;
     // One byte more for the line feed that ends the last line of a header
     // without data, and one for the NUL.
     auto header = std::make_unique<char[]>(headerLength + 2);
@@ -147,6 +193,9 @@ void TavReaderLXS::SetupHeader() {
     if (m_decodedText) {
         got = headerLength;
         std::memcpy(header.get(), m_decodedText->data(), got);
+    } else if (headerLength <= firstBlock.size()) {
+        got = headerLength;
+        std::memcpy(header.get(), firstBlock.data(), got);
     } else {
         m_file.SeekToBegin();
         // A file that shrank since the scan yields a shorter header, never stale bytes.

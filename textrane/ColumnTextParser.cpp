@@ -25,8 +25,8 @@ namespace {
 constexpr int kMaxColumns = 100000;
 // The sample text a thread parses at a time, and the pieces a window of the
 // file holds for each thread.
-constexpr std::size_t kPieceBytes = 2u << 20;
-constexpr std::size_t kPiecesPerThread = 4;
+constexpr std::size_t kPieceBytes = 1u << 20;
+constexpr std::size_t kPiecesPerThread = 2;
 
 // A unit may be written in brackets or parentheses: "[M]", "(GAPI)".
 CString BareUnit(std::string_view unit) {
@@ -56,9 +56,9 @@ bool AllNumbers(const std::vector<std::string_view>& fields) {
 
 class ColumnTextParser {
 public:
-    ColumnTextParser(CFile& file, const ImportSettings& settings)
-        : m_threads(settings.threads),
-          m_pieceBytes(settings.pieceBytes > 0 ? settings.pieceBytes : kPieceBytes),
+    ColumnTextParser(CFile& file, ImportThreads& threads, std::size_t pieceBytes)
+        : m_threads(threads),
+          m_pieceBytes(pieceBytes > 0 ? pieceBytes : kPieceBytes),
           m_windows(file, m_pieceBytes * (m_threads.Count() > 1 ? kPiecesPerThread * static_cast<std::size_t>(m_threads.Count()) : 1)) {}
 
     ColumnTable Read() {
@@ -131,7 +131,7 @@ private:
         m_table.units.resize(m_table.names.size());
     }
 
-    const ImportThreads* Threads() const { return m_threads.Count() > 1 ? &m_threads : nullptr; }
+    ImportThreads* Threads() const { return m_threads.Count() > 1 ? &m_threads : nullptr; }
 
     // The rest of the window the header ended in, then every further window.
     void ReadSamples() {
@@ -194,7 +194,7 @@ private:
 
     [[noreturn]] void Fail(const CString& reason) const { throw ColumnTextError(LineNumber(), reason); }
 
-    ImportThreads m_threads;
+    ImportThreads& m_threads;
     std::size_t m_pieceBytes;
     TextWindows m_windows;
     std::string_view m_window;
@@ -209,6 +209,6 @@ private:
 
 }  // namespace
 
-ColumnTable ReadColumnText(CFile& file, const ImportSettings& settings) {
-    return ColumnTextParser(file, settings).Read();
+ColumnTable ReadColumnText(CFile& file, ImportThreads& threads, std::size_t pieceBytes) {
+    return ColumnTextParser(file, threads, pieceBytes).Read();
 }

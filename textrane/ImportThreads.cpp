@@ -1,40 +1,69 @@
-// ImportThreads: tasks taken in turn from a shared counter by the caller and
-// the threads it starts for the run.
+// ImportThreads: each run hands its tasks out one at a time, under one lock,
+// to whichever thread is free; the caller takes them too and then waits
+// until the last running task has ended.
 #include "textrane/ImportThreads.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <system_error>
+#include <utility>
 
 ImportThreads::ImportThreads(int setting)
     : m_count(setting > 0 ? setting : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
 
-void ImportThreads::Run(std::size_t tasks, const std::function<void(std::size_t)>& task) const {
-    std::atomic<std::size_t> next{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < tasks; i = next++) {
-            try {
-                task(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure) failure = std::current_exception();
-            }
-        }
-    };
-    const std::size_t helpers = std::min(tasks, static_cast<std::size_t>(m_count)) - (tasks > 0 ? 1 : 0);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    try {
-        for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    } catch (...) {
-        // A thread that cannot be started leaves its share to the others.
+ImportThreads::~ImportThreads() {
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
     }
-    work();
-    for (std::thread& thread : threads) thread.join();
-    if (failure) std::rethrow_exception(failure);
+    m_started.notify_all();
+    for (std::thread& thread : m_threads) thread.join();
+}
+
+void ImportThreads::Run(std::size_t tasks, const std::function<void(std::size_t)>& task) {
+    if (tasks > 1 && m_threads.empty() && m_count > 1) {
+        try {
+            for (int t = 1; t < m_count; ++t) m_threads.emplace_back(&ImportThreads::Work, this);
+        } catch (const std::system_error&) {
+            // A thread that cannot be started leaves its share to the others.
+        }
+    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_task = &task;
+    m_numTasks = tasks;
+    m_nextTask = 0;
+    m_failure = nullptr;
+    ++m_run;
+    m_started.notify_all();
+    TakeTasks(lock);
+    m_finished.wait(lock, [this] { return m_running == 0; });
+    m_task = nullptr;
+    if (m_failure) std::rethrow_exception(std::exchange(m_failure, nullptr));
+}
+
+void ImportThreads::TakeTasks(std::unique_lock<std::mutex>& lock) {
+    while (m_nextTask < m_numTasks) {
+        const std::size_t i = m_nextTask++;
+        ++m_running;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            (*m_task)(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !m_failure) m_failure = failure;
+        if (--m_running == 0 && m_nextTask >= m_numTasks) m_finished.notify_all();
+    }
+}
+
+void ImportThreads::Work() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    std::size_t seen = m_run;
+    for (;;) {
+        m_started.wait(lock, [&] { return m_stopping || (m_run != seen && m_task != nullptr); });
+        if (m_stopping) return;
+        seen = m_run;
+        TakeTasks(lock);
+    }
 }

@@ -39,7 +39,7 @@ TextWindows::TextWindows(CFile& file, std::size_t windowBytes)
       m_offset(file.GetPosition()),
       m_remaining(file.GetLength() - std::min(file.GetLength(), file.GetPosition())) {}
 
-bool TextWindows::Next(std::string_view& text, const ImportThreads* threads) {
+bool TextWindows::Next(std::string_view& text, ImportThreads* threads) {
     if (m_delivered > 0) {
         std::memmove(m_buffer.get(), m_buffer.get() + m_delivered, m_filled - m_delivered);
         m_filled -= m_delivered;
@@ -66,7 +66,7 @@ void TextWindows::MakeRoom(std::size_t bytes) {
     m_capacity = capacity;
 }
 
-std::size_t TextWindows::ReadRaw(char* into, std::size_t bytes, const ImportThreads* threads) {
+std::size_t TextWindows::ReadRaw(char* into, std::size_t bytes, ImportThreads* threads) {
     if (!m_positional) return m_file.Read(into, static_cast<UINT>(std::min(bytes, kLargestRead)));
     const auto readSlice = [this, into](std::size_t from, std::size_t to) {
         std::size_t at = from;
@@ -97,7 +97,7 @@ std::size_t TextWindows::ReadRaw(char* into, std::size_t bytes, const ImportThre
     return got;
 }
 
-bool TextWindows::ReadMore(const ImportThreads* threads) {
+bool TextWindows::ReadMore(ImportThreads* threads) {
     const std::size_t wanted = static_cast<std::size_t>(std::min<ULONGLONG>(m_windowBytes, m_remaining));
     std::size_t got = 0;
     if (!m_decoder) {

@@ -34,13 +34,13 @@ public:
     // lines, each with its line end, but for the last line of the file when
     // it has none. False at the end of the file. Raises CFileException when
     // the file cannot be read.
-    bool Next(std::string_view& text, const ImportThreads* threads);
+    bool Next(std::string_view& text, ImportThreads* threads);
 
 private:
     // Appends up to the window's worth of the file's text after the first
     // kept bytes of the buffer; false once nothing more comes.
-    bool ReadMore(const ImportThreads* threads);
-    std::size_t ReadRaw(char* into, std::size_t bytes, const ImportThreads* threads);
+    bool ReadMore(ImportThreads* threads);
+    std::size_t ReadRaw(char* into, std::size_t bytes, ImportThreads* threads);
     void MakeRoom(std::size_t bytes);
 
     CFile& m_file;

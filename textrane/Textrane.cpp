@@ -70,9 +70,9 @@ int ImportColumnText(const CString& path, TavPetrix& well, const ProjectUnits& p
             TavSErrLogEx(source, "The file cannot be opened for reading: %s.", FileExceptionText(error).GetString());
             return 0;
         }
-        ColumnTable table = ReadColumnText(file, settings);
+        ImportThreads threads(settings.threads);
+        ColumnTable table = ReadColumnText(file, threads, settings.pieceBytes);
         DepthSpacing spacing = FindDepthSpacing(table, source);
-        const ImportThreads threads(settings.threads);
         FillWell(well, table, spacing, project, threads.Count() > 1 ? &threads : nullptr);
         return 1;
     } catch (const ColumnTextError& error) {

@@ -66,7 +66,7 @@ double FourDecimals(double value) {
 }
 
 // Runs task(i) for every i below tasks, on the threads when there are any.
-void RunTasks(const ImportThreads* threads, std::size_t tasks, const std::function<void(std::size_t)>& task) {
+void RunTasks(ImportThreads* threads, std::size_t tasks, const std::function<void(std::size_t)>& task) {
     if (threads == nullptr || tasks < 2) {
         for (std::size_t i = 0; i < tasks; ++i) task(i);
     } else {
@@ -94,7 +94,7 @@ void CopyPiece(const SampleRows& piece, std::size_t first, const std::vector<flo
 }  // namespace
 
 void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const ProjectUnits& project,
-              const ImportThreads* threads) {
+              ImportThreads* threads) {
     const UnitLookup units(project);
     CString depthUnit = table.units.front();
     if (depthUnit.IsEmpty()) depthUnit = TavGuessDepthUnit(spacing.step);

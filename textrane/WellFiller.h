@@ -24,4 +24,4 @@ struct ProjectUnits {
 // filled on the threads, when there are any; the table's pieces are dropped
 // as they are copied, and the depths are handed on.
 void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const ProjectUnits& project,
-              const ImportThreads* threads);
+              ImportThreads* threads);

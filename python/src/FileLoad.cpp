@@ -85,45 +85,6 @@ void NullsToNaN(TavPetrix& well) {
     }
 }
 
-// How many first bytes are looked at before all of kKindSniffBytes: most
-// headers end within them, and a header-only read then reads little more
-// than its header.
-constexpr std::size_t kFirstLookBytes = 4096;
-
-// Reads up to count more bytes of the file fd onto bytes; fewer only at its
-// end or on a read error.
-void ReadMore(int fd, std::string& bytes, std::size_t count) {
-    std::size_t had = bytes.size();
-    bytes.resize(had + count);
-    while (count > 0) {
-        const ssize_t n = ::read(fd, bytes.data() + had, count);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        had += static_cast<std::size_t>(n);
-        count -= static_cast<std::size_t>(n);
-    }
-    bytes.resize(had);
-}
-
-// The kind of the regular file at path, from its first bytes (the first
-// few kilobytes, or kKindSniffBytes when those do not decide) and its name;
-// a file that cannot be read has none to show.
-FileKind KindOfRegularFile(const std::string& path) {
-    std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ReadMore(fd, bytes, kFirstLookBytes);
-        const ContentKind first = KindOfContent(bytes);
-        if (first.decided) {
-            ::close(fd);
-            return first.kind;
-        }
-        if (bytes.size() == kFirstLookBytes) ReadMore(fd, bytes, kKindSniffBytes - kFirstLookBytes);
-        ::close(fd);
-    }
-    return KindOfFile(bytes, path);
-}
-
 // A temporary file that holds bytes for one load, removed with the object.
 class TemporaryCopy {
 public:
@@ -165,7 +126,13 @@ void DropValues(TavPetrix& well) {
     for (int c = 0; c < well.GetNumCurves(); ++c) well.GetCurveAt(c)->SetNumSamples(0);
 }
 
-// Loads the file at path as kind; name is what the messages call it.
+[[noreturn]] void RaiseUnknownKind(const std::string& path) {
+    throw WellportFailure(FailureKind::Unsupported,
+                          path + ": " + UnknownKindMessage() + "; its first bytes are not a LAS or LBS header");
+}
+
+// Loads the file at path as kind, or as the kind its content shows when kind
+// is Unknown; name is what the messages call it.
 LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kind, const LoadOptions& options,
                   const QuestionAnswerer& answerer) {
     LoadedFile loaded;
@@ -174,14 +141,19 @@ LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kin
     loaded.well = std::make_unique<TavPetrix>();
     LoadChannels channels(answerer);
     bool opened = false;
+    const bool dataDefinedIndex = options.index == IndexChoice::Data;
     try {
-        loaded.header = LoadByKind(path, kind, options.index == IndexChoice::Data, *loaded.well, opened,
-                                   options.headerOnly, options.loadThreads);
+        loaded.header = kind == FileKind::Unknown
+                            ? LoadByContent(path, dataDefinedIndex, *loaded.well, opened, loaded.kind,
+                                            options.headerOnly, options.loadThreads)
+                            : LoadByKind(path, kind, dataDefinedIndex, *loaded.well, opened, options.headerOnly,
+                                         options.loadThreads);
     } catch (const CFileException& error) {
         RaiseFileFailure(name, error, opened);
     } catch (const CUserException&) {
         RaiseEndedLoad(name, channels);
     }
+    if (loaded.kind == FileKind::Unknown) RaiseUnknownKind(path);
     RequireWellFormed(name, channels);
     loaded.events = channels.Events();
     if (options.headerOnly) {
@@ -197,21 +169,19 @@ LoadedFile LoadAs(const std::string& path, const std::string& name, FileKind kin
 }  // namespace
 
 LoadedFile LoadFile(const std::string& path, const LoadOptions& options, const QuestionAnswerer& answerer) {
-    struct stat info {};
-    const bool found = ::stat(path.c_str(), &info) == 0;
-    if (found && S_ISDIR(info.st_mode)) throw OsFailure(EISDIR, path, path + ": is a folder");
     FileKind kind = options.kind;
-    if (kind == FileKind::Unknown) {
-        // Only a regular file is looked into: the first bytes of a pipe or a
-        // device would be gone for the reader.
-        const bool regular = found && S_ISREG(info.st_mode);
-        kind = regular ? KindOfRegularFile(path) : FileKindOf(path);
+    // A reader opens the file (and refuses a folder); a regular file's kind
+    // is told by its content, from the first bytes of the reader that opened
+    // it. A file whose name tells no kind is looked at first, so that a pipe
+    // or a device of no known kind is never opened: its first bytes would be
+    // gone for the reader.
+    if (kind == FileKind::Unknown && FileKindOf(path) == FileKind::Unknown) {
+        struct stat info {};
+        const bool found = ::stat(path.c_str(), &info) == 0;
+        if (found && S_ISDIR(info.st_mode)) throw OsFailure(EISDIR, path, path + ": is a folder");
         // A file that cannot be opened goes to a reader, whose open says why.
-        if (kind == FileKind::Unknown && (!found || ::access(path.c_str(), R_OK) != 0)) kind = FileKind::Las;
-    }
-    if (kind == FileKind::Unknown) {
-        throw WellportFailure(FailureKind::Unsupported,
-                              path + ": " + UnknownKindMessage() + "; its first bytes are not a LAS or LBS header");
+        const bool unreadable = !found || ::access(path.c_str(), R_OK) != 0;
+        if (!unreadable && !S_ISREG(info.st_mode)) RaiseUnknownKind(path);
     }
     return LoadAs(path, path, kind, options, answerer);
 }

@@ -90,10 +90,23 @@ FileKind KindChoiceOf(const std::string& kind) {
     throw py::value_error("kind must be \"auto\", \"las\", \"lbs\" or \"text\", not \"" + kind + "\"");
 }
 
+// What a read gives the package: the handle of the loaded well, then the
+// values that every Well holds from the start (its null value, whether it is
+// irregular, its layout) and the load's messages, which are issued as
+// warnings at once.
+py::tuple ReadResult(LoadedFile loaded, const std::string& encoding) {
+    const py::object handle = py::cast(LoadedWell(std::move(loaded), encoding));
+    const LoadedWell& well = handle.cast<const LoadedWell&>();
+    return py::make_tuple(handle, well.NullValue(), well.Irregular(), well.Wrapped(), well.Messages());
+}
+
 // Runs load (a call of LoadFile or LoadContent) without the interpreter's
-// lock, with the questions answered as onBadSample says.
+// lock, with the questions answered as onBadSample says and the texts in
+// encoding (empty for UTF-8 with the Windows-1252 fallback), failures and
+// the callable's questions included.
 template <typename Load>
-py::dict ReadWith(const py::object& onBadSample, Load&& load) {
+py::tuple ReadWith(const py::object& onBadSample, const std::string& encoding, Load&& load) {
+    const TextEncodingScope scope(encoding);
     // The answerer runs on the loading thread without the lock, so it holds
     // the callable by reference and takes the lock to call it. An exception
     // of the callable answers No and is raised once the load has ended.
@@ -127,9 +140,12 @@ py::dict ReadWith(const py::object& onBadSample, Load&& load) {
         loaded.emplace(load(answerer));
     } catch (...) {
         if (raisedByCallable) std::rethrow_exception(raisedByCallable);
+        // The failure's text is decoded here, in the read's encoding.
+        TranslateFailure(std::current_exception());
+        if (PyErr_Occurred()) throw py::error_already_set();
         throw;
     }
-    return LoadedFileToPython(std::move(*loaded));
+    return ReadResult(std::move(*loaded), encoding);
 }
 
 LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, bool headerOnly,
@@ -142,21 +158,32 @@ LoadOptions LoadOptionsOf(const std::string& kind, const std::string& index, boo
     return options;
 }
 
-py::dict Read(const py::bytes& pathBytes, const std::string& kind, const std::string& index,
-              const py::object& onBadSample, bool headerOnly, std::optional<int> threads) {
-    const std::string path = pathBytes;
-    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
-    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
+// A path (str, bytes or os.PathLike) in the file system's encoding, as
+// Python's own file functions take it; a path with a NUL byte raises ValueError.
+std::string FileSystemPath(const py::handle& path) {
+    PyObject* converted = nullptr;
+    if (PyUnicode_FSConverter(path.ptr(), &converted) == 0) throw py::error_already_set();
+    return std::string(py::reinterpret_steal<py::bytes>(converted));
 }
 
-py::dict ReadContent(const py::bytes& contentBytes, const py::str& name, const py::bytes& nameForKind,
-                     const std::string& kind, const std::string& index, const py::object& onBadSample,
-                     bool headerOnly, std::optional<int> threads) {
+py::tuple Read(const py::object& pathObject, const std::string& kind, const std::string& index,
+               const py::object& onBadSample, bool headerOnly, std::optional<int> threads,
+               const std::optional<std::string>& encoding) {
+    const std::string path = FileSystemPath(pathObject);
+    const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
+    return ReadWith(onBadSample, encoding.value_or(""),
+                    [&](const QuestionAnswerer& answerer) { return LoadFile(path, options, answerer); });
+}
+
+py::tuple ReadContent(const py::bytes& contentBytes, const py::str& name, const py::bytes& nameForKind,
+                      const std::string& kind, const std::string& index, const py::object& onBadSample,
+                      bool headerOnly, std::optional<int> threads, const std::optional<std::string>& encoding) {
+    const TextEncodingScope scope(encoding.value_or(""));
     const std::string content = contentBytes;
     const std::string shownName = TextFromPython(name);
     const std::string kindName = nameForKind;
     const LoadOptions options = LoadOptionsOf(kind, index, headerOnly, threads);
-    return ReadWith(onBadSample, [&](const QuestionAnswerer& answerer) {
+    return ReadWith(onBadSample, encoding.value_or(""), [&](const QuestionAnswerer& answerer) {
         return LoadContent(content, shownName, kindName, options, answerer);
     });
 }
@@ -211,12 +238,26 @@ PYBIND11_MODULE(_wellport, module) {
     // The library's null value, the default null of a well made in Python.
     module.attr("NULL_VALUE") = static_cast<double>(TavPetrix::kNullValue);
     py::register_exception_translator(&TranslateFailure);
+    py::class_<LoadedWell>(module, "LoadedWell", "A loaded well, whose parts a Well takes when they are first used.")
+        .def("depth", &LoadedWell::Depth, "The depth of every sample, a float64 array.")
+        .def("index", &LoadedWell::Index, "The index curve's (mnemonic, unit, description, api_code), or None.")
+        .def("curves", &LoadedWell::Curves,
+             "(mnemonic, unit, description, api_code, values) for each curve but the index, in file order.")
+        .def("section", &LoadedWell::Section, py::arg("name"),
+             "The (mnemonic, unit, value, description) items of the header section of that name.")
+        .def("other", &LoadedWell::Other, "The ~O text.")
+        .def("depth_unit", &LoadedWell::DepthUnit, "The unit of the depths.")
+        .def("header_range", &LoadedWell::HeaderRange,
+             "(start, stop, step, agrees) as the header declares them, or None for column text.");
     module.def("read", &Read, py::arg("path"), py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"),
-               py::arg("header_only"), py::arg("threads"), "Loads the file at path (bytes) and returns its parts as a dict.");
+               py::arg("header_only"), py::arg("threads"), py::arg("encoding"),
+               "Loads the file at path (str, bytes or os.PathLike) and returns (loaded well, null, irregular, wrapped, "
+               "messages).");
     module.def("read_content", &ReadContent, py::arg("content"), py::arg("name"), py::arg("name_for_kind"),
                py::arg("kind"), py::arg("index"), py::arg("on_bad_sample"), py::arg("header_only"),
-               py::arg("threads"), "Loads a file's bytes (content) and returns its parts as a dict; name is what messages call "
-               "it, name_for_kind (bytes) a file name whose extension tells the kind when the bytes do not.");
+               py::arg("threads"), py::arg("encoding"),
+               "Loads a file's bytes (content) as read does; name is what messages call it, name_for_kind (bytes) a "
+               "file name whose extension tells the kind when the bytes do not.");
     module.def("write", &Write, py::arg("parts"), py::arg("path"), py::arg("decimals"), py::arg("kind"),
                py::arg("version1"),
                "Writes the parts of a well to path (bytes), the kind told by its extension; returns the save's log entries.");

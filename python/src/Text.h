@@ -14,6 +14,19 @@
 // for UTF-8 with the Windows-1252 fallback.
 inline thread_local std::string t_textEncoding;
 
+// Sets the encoding of this thread's texts while it lives, and gives back
+// the one it replaced when it ends.
+class TextEncodingScope {
+public:
+    explicit TextEncodingScope(const std::string& encoding) : m_previous(t_textEncoding) { t_textEncoding = encoding; }
+    ~TextEncodingScope() { t_textEncoding = m_previous; }
+    TextEncodingScope(const TextEncodingScope&) = delete;
+    TextEncodingScope& operator=(const TextEncodingScope&) = delete;
+
+private:
+    std::string m_previous;
+};
+
 inline pybind11::str TextToPython(const char* text) {
     const auto length = static_cast<Py_ssize_t>(std::strlen(text));
     PyObject* decoded = nullptr;

@@ -1,5 +1,6 @@
-// Building the dict of a loaded file; the numpy arrays are views of the
-// well's curve arrays and of the depth vector, kept alive by one capsule.
+// The handle of a loaded file; the numpy arrays it gives are views of the
+// well's curve arrays and of the depth vector, kept alive by a capsule that
+// shares the loaded file.
 #include "WellToPython.h"
 #include "Text.h"
 
@@ -10,20 +11,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
+#include <vector>
 
 namespace py = pybind11;
 
 namespace {
-
-const char* KindName(FileKind kind) {
-    switch (kind) {
-        case FileKind::Las: return "las";
-        case FileKind::Lbs: return "lbs";
-        case FileKind::ColumnText: return "text";
-        case FileKind::Unknown: break;
-    }
-    return "las";
-}
 
 const char* EventKindName(LoadEvent::Kind kind) {
     switch (kind) {
@@ -44,16 +37,16 @@ ProblemFacts ProblemFactsToPython(const LoadEvent& event) {
 
 namespace {
 
-py::tuple ItemToPython(const TavLXSParam& item) {
-    py::object value;
-    if (item.GetType() == TavLXSParam::NumericParam) {
-        value = py::float_(item.GetValue());
-    } else {
-        CString text;
-        item.GetValue(text);
-        value = TextToPython(text.GetString());
-    }
-    return py::make_tuple(TextToPython(item.GetMnem()), TextToPython(item.GetUnit()), value, TextToPython(item.GetDesc()));
+py::object ItemValue(const TavLXSParam& item) {
+    if (item.GetType() == TavLXSParam::NumericParam) return py::float_(item.GetValue());
+    CString text;
+    item.GetValue(text);
+    return TextToPython(text.GetString());
+}
+
+py::tuple ItemToPython(const TavLXSParam& item, py::object value) {
+    return py::make_tuple(TextToPython(item.GetMnem()), TextToPython(item.GetUnit()), std::move(value),
+                          TextToPython(item.GetDesc()));
 }
 
 py::tuple CurveLineToPython(const TavLXSCurve& curve) {
@@ -70,42 +63,79 @@ bool IsRangeItem(const TavLXSParam& item) {
     return false;
 }
 
-py::dict HeaderToPython(const LoadedFile& loaded) {
-    const TavPetrix& well = *loaded.well;
+bool IsWellSectionItem(const TavLXSParam& item) {
+    return item.IsWrittenInWellSection() || std::strcmp(item.GetMnem(), "NULL") == 0;
+}
+
+// The items of the well section in the order the package shows them: the
+// range first, then the others in file order.
+std::vector<const TavLXSParam*> WellSectionItems(const TavPetrix& well) {
+    std::vector<const TavLXSParam*> items;
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        if (IsRangeItem(*well.GetItemAt(i))) items.push_back(well.GetItemAt(i));
+    }
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        const TavLXSParam& item = *well.GetItemAt(i);
+        if (!IsRangeItem(item) && IsWellSectionItem(item)) items.push_back(&item);
+    }
+    return items;
+}
+
+// The item that a lookup of NULL in the well section finds, as the
+// package's sections look mnemonics up: an exact match first, then one in
+// any case; null when there is none.
+const TavLXSParam* NullItemOf(const std::vector<const TavLXSParam*>& items) {
+    for (const TavLXSParam* item : items) {
+        if (std::strcmp(item->GetMnem(), "NULL") == 0) return item;
+    }
+    for (const TavLXSParam* item : items) {
+        if (::strcasecmp(item->GetMnem(), "NULL") == 0) return item;
+    }
+    return nullptr;
+}
+
+py::list VersionSection(const TavPetrix& well) {
     // The ~V items as the file gave them; the version, a number, as a float.
     py::list version;
     for (int i = 0; i < well.GetNumVersionItems(); ++i) {
         const TavLXSParam& item = *well.GetVersionItemAt(i);
-        py::tuple fields = ItemToPython(item);
         CString text;
         item.GetValue(text);
         char* end = nullptr;
         const double number = std::strtod(text.GetString(), &end);
-        if (std::strcmp(item.GetMnem(), "VERS") == 0 && !text.IsEmpty() && *end == '\0') {
-            fields = py::make_tuple(fields[0], fields[1], py::float_(number), fields[3]);
-        }
-        version.append(fields);
+        const bool numericVersion = std::strcmp(item.GetMnem(), "VERS") == 0 && !text.IsEmpty() && *end == '\0';
+        version.append(ItemToPython(item, numericVersion ? py::object(py::float_(number)) : ItemValue(item)));
     }
-    py::list wellItems;
+    return version;
+}
+
+py::list WellSection(const TavPetrix& well) {
+    const std::vector<const TavLXSParam*> items = WellSectionItems(well);
+    const TavLXSParam* nullItem = NullItemOf(items);
+    py::list section;
+    for (const TavLXSParam* item : items) {
+        // The NULL item and the well's null value are one value: a NULL item
+        // whose text is no number holds the null value the load gave the well.
+        const bool textNull = item == nullItem && item->GetType() != TavLXSParam::NumericParam;
+        section.append(ItemToPython(*item, textNull ? py::object(py::float_(static_cast<double>(well.GetNull())))
+                                                    : ItemValue(*item)));
+    }
+    return section;
+}
+
+py::list ParameterSection(const TavPetrix& well) {
     py::list parameters;
     for (int i = 0; i < well.GetNumItems(); ++i) {
-        if (IsRangeItem(*well.GetItemAt(i))) wellItems.append(ItemToPython(*well.GetItemAt(i)));
-    }
-    for (int i = 0; i < well.GetNumItems(); ++i) {
         const TavLXSParam& item = *well.GetItemAt(i);
-        if (IsRangeItem(item)) continue;
-        (item.IsWrittenInWellSection() || std::strcmp(item.GetMnem(), "NULL") == 0 ? wellItems : parameters)
-            .append(ItemToPython(item));
+        if (!IsRangeItem(item) && !IsWellSectionItem(item)) parameters.append(ItemToPython(item, ItemValue(item)));
     }
+    return parameters;
+}
+
+py::list CurveSection(const TavPetrix& well) {
     py::list curves;
     for (int i = 0; i < well.GetNumCurves(); ++i) curves.append(CurveLineToPython(*well.GetCurveAt(i)));
-
-    py::dict header;
-    header["version"] = version;
-    header["well"] = wellItems;
-    header["curves"] = curves;
-    header["parameters"] = parameters;
-    return header;
+    return curves;
 }
 
 // The curve whose samples are the depths: the one the reader named, else
@@ -119,27 +149,32 @@ py::object HeaderNumber(double value) {
     return std::isfinite(value) && !IsNullValue(value) ? py::object(py::float_(value)) : py::object(py::none());
 }
 
-// STRT, STOP and STEP as the header gives them, and whether the data agree
-// with them (None when the data were not read); None for column text.
-py::object HeaderRangeToPython(const LoadedFile& loaded) {
-    if (!loaded.header.hasVersionSection) return py::none();
-    const py::object agrees = loaded.headerOnly ? py::object(py::none()) : py::object(py::bool_(!loaded.header.disagreesWithData));
-    return py::make_tuple(HeaderNumber(loaded.header.start), HeaderNumber(loaded.header.stop),
-                          HeaderNumber(loaded.header.step), agrees);
-}
-
 }  // namespace
 
-py::dict LoadedFileToPython(LoadedFile loaded) {
-    auto* owner = new LoadedFile(std::move(loaded));
-    const py::capsule keeper(owner, [](void* pointer) { delete static_cast<LoadedFile*>(pointer); });
-    const TavPetrix& well = *owner->well;
+LoadedWell::LoadedWell(LoadedFile loaded, std::string encoding)
+    : m_loaded(std::make_shared<LoadedFile>(std::move(loaded))), m_encoding(std::move(encoding)) {}
 
-    py::dict result;
-    result["kind"] = KindName(owner->kind);
-    result["depth"] = py::array_t<double>(static_cast<py::ssize_t>(owner->depth.size()), owner->depth.data(), keeper);
+py::capsule LoadedWell::Keeper() const {
+    return py::capsule(new std::shared_ptr<LoadedFile>(m_loaded),
+                       [](void* pointer) { delete static_cast<std::shared_ptr<LoadedFile>*>(pointer); });
+}
+
+py::object LoadedWell::Depth() const {
+    std::vector<double>& depth = m_loaded->depth;
+    return py::array_t<double>(static_cast<py::ssize_t>(depth.size()), depth.data(), Keeper());
+}
+
+py::object LoadedWell::Index() const {
+    const TextEncodingScope encoding(m_encoding);
+    const TavLXSCurve* indexCurve = IndexCurveOf(*m_loaded->well);
+    return indexCurve ? py::object(CurveLineToPython(*indexCurve)) : py::object(py::none());
+}
+
+py::list LoadedWell::Curves() const {
+    const TextEncodingScope encoding(m_encoding);
+    const TavPetrix& well = *m_loaded->well;
     const TavLXSCurve* indexCurve = IndexCurveOf(well);
-    py::object index = indexCurve ? py::object(CurveLineToPython(*indexCurve)) : py::object(py::none());
+    const py::capsule keeper = Keeper();
     py::list curves;
     for (int i = 0; i < well.GetNumCurves(); ++i) {
         TavLXSCurve& curve = *well.GetCurveAt(i);
@@ -152,23 +187,56 @@ py::dict LoadedFileToPython(LoadedFile loaded) {
         curves.append(py::make_tuple(TextToPython(curve.GetMnem()), TextToPython(curve.GetUnit()), TextToPython(curve.GetDesc()),
                                      TextToPython(curve.GetValueText()), data));
     }
-    result["index"] = index;
-    result["curves"] = curves;
-    result["null"] = static_cast<double>(well.GetNull());
-    result["depth_unit"] = TextToPython(well.GetDepthUnit());
-    result["irregular"] = owner->irregular;
-    const int wrapped = well.GetFileWrapped();
-    result["wrapped"] = wrapped < 0 ? py::object(py::none()) : py::object(py::bool_(wrapped == 1));
-    result["header"] = HeaderToPython(*owner);
-    result["header_range"] = HeaderRangeToPython(*owner);
-    result["header_only"] = owner->headerOnly;
-    result["other"] = TextToPython(well.GetOtherSection());
+    return curves;
+}
+
+py::list LoadedWell::Section(const std::string& name) const {
+    const TextEncodingScope encoding(m_encoding);
+    const TavPetrix& well = *m_loaded->well;
+    if (name == "version") return VersionSection(well);
+    if (name == "well") return WellSection(well);
+    if (name == "curves") return CurveSection(well);
+    if (name == "parameters") return ParameterSection(well);
+    throw py::value_error("no header section " + name);
+}
+
+py::str LoadedWell::Other() const {
+    const TextEncodingScope encoding(m_encoding);
+    return TextToPython(m_loaded->well->GetOtherSection());
+}
+
+py::str LoadedWell::DepthUnit() const {
+    const TextEncodingScope encoding(m_encoding);
+    return TextToPython(m_loaded->well->GetDepthUnit());
+}
+
+py::object LoadedWell::HeaderRange() const {
+    const HeaderFacts& header = m_loaded->header;
+    if (!header.hasVersionSection) return py::none();
+    const py::object agrees =
+        m_loaded->headerOnly ? py::object(py::none()) : py::object(py::bool_(!header.disagreesWithData));
+    return py::make_tuple(HeaderNumber(header.start), HeaderNumber(header.stop), HeaderNumber(header.step), agrees);
+}
+
+double LoadedWell::NullValue() const {
+    const TavPetrix& well = *m_loaded->well;
+    const TavLXSParam* item = NullItemOf(WellSectionItems(well));
+    if (item != nullptr && item->GetType() == TavLXSParam::NumericParam) return item->GetValue();
+    return static_cast<double>(well.GetNull());
+}
+
+py::object LoadedWell::Wrapped() const {
+    const int wrapped = m_loaded->well->GetFileWrapped();
+    return wrapped < 0 ? py::object(py::none()) : py::object(py::bool_(wrapped == 1));
+}
+
+py::list LoadedWell::Messages() const {
+    const TextEncodingScope encoding(m_encoding);
     py::list messages;
-    for (const LoadEvent& event : owner->events) {
+    for (const LoadEvent& event : m_loaded->events) {
         const ProblemFacts facts = ProblemFactsToPython(event);
         messages.append(
             py::make_tuple(EventKindName(event.kind), TextToPython(event.text), facts.kind, facts.line, facts.depth));
     }
-    result["messages"] = messages;
-    return result;
+    return messages;
 }

@@ -1,7 +1,9 @@
 """Reading each kind of file: depths, curves, nulls, the header by section,
 the two ways of indexing, and DataFrames."""
 
+import copy
 import math
+import pickle
 import subprocess
 import sys
 import warnings
@@ -94,6 +96,65 @@ def test_null_values_are_nan(path, mnemonic, null_samples):
 
 def test_the_null_value_is_the_files():
     assert wellport.read(FIXTURES / "null-9999.las").null == -9999
+
+
+NULL_WELL = "\n".join(["~V", " VERS. 2.0 : v", "~W", " STRT.M 1500.0 : a", " STOP.M 1500.5 : b", " STEP.M 0.5 : c",
+                       "{null}", "~C", " DEPT.M : d", " GR.GAPI : g", "~A", "1500.0 10", "1500.5 11", ""])
+
+
+# The NULL item and well.null are one value: the item's own number (not the
+# 32-bit float the library keeps), or the well's null value for an item that
+# is no number; the well keeps it when the item is removed.
+@pytest.mark.parametrize("null_line, null", [
+    (" NULL. -999.25 : n", -999.25),
+    (" NULL. -9999.123456789 : n", -9999.123456789),
+    (" NULL. NONE : n", -999.25),
+])
+@pytest.mark.parametrize("data", [True, False])
+def test_the_null_item_and_the_null_value_agree(null_line, null, data):
+    well = wellport.read(NULL_WELL.format(null=null_line), data=data)
+    assert well.header.well["NULL"].value == null and well.null == null
+    del well.header.well["NULL"]
+    assert well.null == null
+
+
+def describe(well):
+    """Everything a read gives a well, in plain values."""
+    return (well.depth.tolist(), well.index, well.depth_unit, well.null, well.irregular, well.wrapped,
+            well.header_range, well.messages, well.header.other,
+            [list(getattr(well.header, section)) for section in ("version", "well", "curves", "parameters")],
+            [(c.mnemonic, c.unit, c.description, c.api_code, c.data.dtype,
+              [None if math.isnan(value) else value for value in c.data.tolist()]) for c in well.curves.values()])
+
+
+# A read well makes its parts when they are first used: whichever comes
+# first, and in a copy or a pickle made before any is used, they are the
+# parts the read gave.
+@pytest.mark.parametrize("first", ["depth", "curves", "index", "header", "header_range", "null", "repr",
+                                   "pickle", "deepcopy"])
+@pytest.mark.parametrize("path", [EXAMPLES / "ashgrove-4-17.las", FIXTURES / "ashgrove-4-17.lbs",
+                                  EXAMPLES / "ashgrove-4-17-core.csv"], ids=["las", "lbs", "text"])
+@pytest.mark.parametrize("data", [True, False])
+def test_a_read_wells_parts_are_alike_whichever_is_used_first(first, path, data):
+    well = wellport.read(path, data=data)
+    if first == "pickle":
+        well = pickle.loads(pickle.dumps(well))
+    elif first == "deepcopy":
+        well = copy.deepcopy(well)
+    elif first == "repr":
+        repr(well)
+    else:
+        getattr(well, first)
+    assert describe(well) == describe(wellport.read(path, data=data))
+
+
+def test_a_part_set_before_its_first_use_is_kept():
+    well = wellport.read(EXAMPLES / "ashgrove-4-17.las")
+    well.header = wellport.Header(well=[wellport.HeaderItem("WELL", value="OTHER")])
+    well.depth = well.depth * 2
+    assert [item.value for item in well.header.well] == ["OTHER"] and well.depth[0] == 3000.0
+    with pytest.raises(AttributeError, match="no attribute 'bogus'"):
+        well.bogus
 
 
 def test_the_header_by_section():

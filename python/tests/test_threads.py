@@ -100,7 +100,7 @@ def test_parallel_writes_equal_single_writes(tmp_path):
 
 
 @pytest.mark.parametrize("path", [EXAMPLES / "ashgrove-4-17.las", EXAMPLES / "bracken-2-9-wrapped.las",
-                                  FIXTURES / "two-bad-samples.las"])
+                                  FIXTURES / "two-bad-samples.las", EXAMPLES / "ashgrove-4-17-core.csv"])
 @pytest.mark.parametrize("answer", [True, False])
 def test_a_file_read_on_several_threads_reads_as_on_one(path, answer):
     def read(threads):

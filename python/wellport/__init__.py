@@ -19,7 +19,7 @@ from typing import Any, BinaryIO, Callable, Literal, Optional, TextIO, Union
 from . import _wellport
 from ._errors import DataError, Error, HeaderError, UnsupportedError, WellportWarning
 from ._save import write
-from ._encoding import text_encoding
+from ._encoding import check_encoding
 from ._well import Curve, Header, HeaderItem, HeaderRange, HeaderSection, Well
 
 __all__ = [
@@ -39,28 +39,15 @@ _Source = Union[str, bytes, os.PathLike, BinaryIO, TextIO]
 _QUOTED_CHARACTERS = 60
 
 
-def _well_of(parts: dict[str, Any]) -> Well:
-    header_parts = parts["header"]
-
-    def items(section: str) -> list[HeaderItem]:
-        return [HeaderItem(*fields) for fields in header_parts[section]]
-
-    header = Header(items("version"), items("well"), items("curves"), items("parameters"), parts["other"])
-    index_line = parts["index"]
-    index = HeaderItem(*index_line) if index_line is not None else None
-    curves = [Curve(mnemonic, data, unit=unit, description=description, api_code=api_code)
-              for mnemonic, unit, description, api_code, data in parts["curves"]]
-    declared = parts["header_range"]
-    header_range = HeaderRange(*declared) if declared is not None else None
-    return Well(parts["depth"], curves, depth_unit=parts["depth_unit"], null=parts["null"], index=index,
-                header=header, irregular=parts["irregular"], messages=[text for _, text, *_ in parts["messages"]],
-                header_range=header_range, wrapped=parts["wrapped"])
-
-
 def _is_content(text: Union[str, bytes]) -> bool:
     """Whether a str or bytes source is a file's text rather than a path: it
     has a line end, or begins with a section line such as ~Version."""
     if isinstance(text, str):
+        if "\n" in text or "\r" in text:
+            return True
+        first = text.lstrip(" \t")[:1]
+        if first.isascii() and first != "~":
+            return False  # a plain path, as most are
         text = text.encode("utf-8", "surrogateescape")
     if b"\n" in text or b"\r" in text:
         return True
@@ -77,41 +64,42 @@ def _quoted(content: bytes) -> str:
     return f"<content {first!r}>"
 
 
-def _as_bytes(content: Union[str, bytes]) -> bytes:
-    return content.encode("utf-8", "surrogateescape") if isinstance(content, str) else bytes(content)
+def _as_bytes(content: Union[str, bytes], encoding: Optional[str]) -> bytes:
+    """A file's text as its bytes: a str encoded in the file's encoding (UTF-8
+    when none is given)."""
+    if isinstance(content, str):
+        return content.encode(encoding) if encoding is not None else content.encode("utf-8", "surrogateescape")
+    return bytes(content)
 
 
 def _read(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool = True,
           threads: Optional[int] = None, encoding: Optional[str] = None) -> Well:
-    with text_encoding(encoding):
-        return _read_in_encoding(source, kind, index, on_bad_sample, warn, data, threads, encoding)
-
-
-def _read_in_encoding(source: _Source, kind: str, index: str, on_bad_sample: _OnBadSample, warn: bool, data: bool,
-                      threads: Optional[int], encoding: Optional[str]) -> Well:
-    # A file's text given as a str is encoded back in the file's encoding.
-    def as_bytes(content: Union[str, bytes]) -> bytes:
-        return content.encode(encoding) if encoding is not None and isinstance(content, str) else _as_bytes(content)
-
-    if hasattr(source, "read"):
-        content = as_bytes(source.read())  # type: ignore[union-attr]
+    if encoding is not None:
+        check_encoding(encoding)
+    # A str or bytes that is no file's text is a path, as most sources are;
+    # the module takes a path as Python's file functions do.
+    name: Optional[str] = None
+    if (type(source) is str or type(source) is bytes) and not _is_content(source):  # type: ignore[arg-type]
+        loaded = _wellport.read(source, kind, index, on_bad_sample, not data, threads, encoding)  # type: ignore[arg-type]
+    elif hasattr(source, "read"):
+        content = _as_bytes(source.read(), encoding)  # type: ignore[union-attr]
         file_name = getattr(source, "name", None)
         name = file_name if isinstance(file_name, str) else _quoted(content)
-        parts = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data,
-                                       threads)
+        loaded = _wellport.read_content(content, name, os.fsencode(name), kind, index, on_bad_sample, not data,
+                                        threads, encoding)
     elif isinstance(source, (str, bytes)) and _is_content(source):
-        content = as_bytes(source)
+        content = _as_bytes(source, encoding)
         name = _quoted(content)
-        parts = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data, threads)
+        loaded = _wellport.read_content(content, name, b"", kind, index, on_bad_sample, not data, threads, encoding)
     elif isinstance(source, (str, bytes, os.PathLike)):
-        name = os.fsdecode(source)
-        parts = _wellport.read(os.fsencode(source), kind, index, on_bad_sample, not data, threads)
+        loaded = _wellport.read(source, kind, index, on_bad_sample, not data, threads, encoding)
     else:
         raise TypeError(f"read takes a path, a file's text or bytes, or a file object, not {type(source).__name__}")
-    well = _well_of(parts)
-    if warn:
-        for _, text, problem, line, depth in parts["messages"]:
-            warning = WellportWarning(f"{name}: {text}")
+    well = Well._read_from(*loaded)
+    if warn and loaded[4]:
+        shown = name if name is not None else os.fsdecode(source)  # type: ignore[arg-type]
+        for _, text, problem, line, depth in loaded[4]:
+            warning = WellportWarning(f"{shown}: {text}")
             warning.kind, warning.line, warning.depth = problem, line, depth
             warnings.warn(warning, stacklevel=3)
     return well
@@ -146,9 +134,10 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     parsing it; the well then has no samples and Well.header_range gives
     the range the header declares.
 
-    threads: the threads that parse a LAS file's data section. None (the
-    default) takes one for every 8 MiB of the file, up to every core, and
-    one for a file under 16 MiB; 0 takes every core; n takes n. The well,
+    threads: the threads that parse a LAS file's data section or a column-text
+    file's sample lines. None (the default) takes one for every 8 MiB of the
+    file, up to every core, and one for a file under 16 MiB; 0 takes every
+    core; n takes n. The well,
     the messages and the questions put to on_bad_sample are the same
     whatever the number, and a callable is always called on the reading
     thread, in file order.
@@ -172,7 +161,7 @@ def read(source: _Source, *, kind: _Kind = "auto", index: _IndexChoice = "data",
     """
     if threads is not None and (isinstance(threads, bool) or not isinstance(threads, int) or threads < 0):
         raise ValueError(f"threads must be None or a whole number of at least 0, not {threads!r}")
-    return _read(source, kind, index, on_bad_sample, warn=True, data=data, threads=threads, encoding=encoding)
+    return _read(source, kind, index, on_bad_sample, True, data, threads, encoding)
 
 
 from . import batch  # noqa: E402  (batch uses read and write)

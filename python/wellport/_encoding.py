@@ -11,14 +11,20 @@ from typing import Any, Optional
 from . import _wellport
 
 
+def check_encoding(encoding: str) -> None:
+    """Raises TypeError for an encoding that is not a name, and LookupError
+    for a name that Python's codecs do not know."""
+    if not isinstance(encoding, str):
+        raise TypeError(f"encoding must be None or the name of an encoding, not {type(encoding).__name__}")
+    codecs.lookup(encoding)
+
+
 class text_encoding:
-    """Sets the encoding of this thread's reads and writes for a with block."""
+    """Sets the encoding of this thread's writes for a with block."""
 
     def __init__(self, encoding: Optional[str]) -> None:
         if encoding is not None:
-            if not isinstance(encoding, str):
-                raise TypeError(f"encoding must be None or the name of an encoding, not {type(encoding).__name__}")
-            codecs.lookup(encoding)  # LookupError: unknown encoding
+            check_encoding(encoding)
         self._encoding = encoding
         self._previous: Optional[str] = None
 

@@ -58,11 +58,37 @@ class HeaderSection(MutableSequence[HeaderItem]):
     work as on a list.
     """
 
-    __slots__ = ("_items", "_on_change")
+    __slots__ = ("_items", "_on_change", "_loaded", "_name")
 
     def __init__(self, items: Iterable[HeaderItem] = ()) -> None:
         self._items = list(items)
         self._on_change: Optional[Callable[[HeaderItem], None]] = None
+        self._loaded: Any = None
+        self._name = ""
+
+    @classmethod
+    def _read_from(cls, loaded: Any, name: str) -> HeaderSection:
+        """The section of that name of a loaded well, its items made when they
+        are first used."""
+        section = cls.__new__(cls)
+        section._on_change = None
+        section._loaded = loaded
+        section._name = name
+        return section
+
+    def __getattr__(self, name: str) -> Any:
+        # Only the items of a section read from a file are missing, until
+        # their first use.
+        if name != "_items" or self._loaded is None:
+            raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
+        items = [HeaderItem(*fields) for fields in self._loaded.section(self._name)]
+        self._items = items
+        self._loaded = None
+        return items
+
+    def __getstate__(self) -> tuple[None, dict[str, Any]]:
+        # A copy or a pickle holds the items themselves.
+        return None, {"_items": self._items, "_on_change": self._on_change, "_loaded": None}
 
     def _position(self, mnemonic: str) -> int:
         for position, item in enumerate(self._items):
@@ -160,6 +186,18 @@ class Header:
         self.curves = HeaderSection(curves)
         self.parameters = HeaderSection(parameters)
         self.other = other
+
+    @classmethod
+    def _read_from(cls, loaded: Any) -> Header:
+        """The header of a loaded well, each section's items made when they
+        are first used."""
+        header = cls.__new__(cls)
+        header.version = HeaderSection._read_from(loaded, "version")
+        header.well = HeaderSection._read_from(loaded, "well")
+        header.curves = HeaderSection._read_from(loaded, "curves")
+        header.parameters = HeaderSection._read_from(loaded, "parameters")
+        header.other = loaded.other()
+        return header
 
     def __repr__(self) -> str:
         return (f"Header(version={len(self.version)} items, well={len(self.well)} items, "
@@ -289,12 +327,14 @@ class Well:
     index first, then the curves. len(well) is the number of samples.
     """
 
-    __slots__ = ("depth", "curves", "index", "_null", "irregular", "header", "header_range", "messages", "wrapped")
+    __slots__ = ("depth", "curves", "index", "_null", "irregular", "header", "header_range", "messages", "wrapped",
+                 "_loaded")
 
     def __init__(self, depth: Any, curves: Iterable[Curve] = (), *, depth_unit: str = "",
                  null: float = NULL_VALUE, index: Optional[HeaderItem] = None, header: Optional[Header] = None,
                  irregular: Optional[bool] = None, messages: Iterable[str] = (),
                  header_range: Optional[HeaderRange] = None, wrapped: Optional[bool] = None) -> None:
+        self._loaded: Any = None
         self.depth = np.asarray(depth, dtype=np.float64)
         self.curves: dict[str, Curve] = {curve.mnemonic: curve for curve in curves}
         self.index = index if index is not None else HeaderItem("DEPT", depth_unit, "", "DEPTH")
@@ -308,6 +348,36 @@ class Well:
         self.header_range = header_range
         self.messages = list(messages)
         self.wrapped = wrapped
+
+    @classmethod
+    def _read_from(cls, loaded: Any, null: float, irregular: bool, wrapped: Optional[bool],
+                   messages: list[tuple[Any, ...]]) -> Well:
+        """A well that read gave: its depths, curves, index, header and
+        header range are taken from the loaded well when first used, so that
+        a read builds nothing its caller does not look at."""
+        well = cls.__new__(cls)
+        well._loaded = loaded
+        well._null = null
+        well.irregular = irregular
+        well.wrapped = wrapped
+        well.messages = [text for _, text, *_ in messages]
+        return well
+
+    def __getattr__(self, name: str) -> Any:
+        # Only the parts of a read well that have not been used yet are missing.
+        take = _TAKEN_ON_FIRST_USE.get(name)
+        loaded = self._loaded if take is not None else None
+        if loaded is None:
+            raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
+        value = take(self, loaded)  # type: ignore[misc]
+        setattr(self, name, value)
+        return value
+
+    def __getstate__(self) -> tuple[None, dict[str, Any]]:
+        # A copy or a pickle holds every part, none left to the loaded well.
+        state = {name: getattr(self, name) for name in Well.__slots__}
+        state["_loaded"] = None
+        return None, state
 
     @property
     def null(self) -> float:
@@ -511,6 +581,37 @@ class Well:
             curves=[index] + [HeaderItem(c.mnemonic, c.unit, c.api_code, c.description) for c in curves],
             parameters=[_as_item(mnemonic, value) for mnemonic, value in (parameters or {}).items()])
         return cls(depth, curves, depth_unit=depth_unit, null=null, index=index, header=header)
+
+
+def _read_index(well: Well, loaded: Any) -> HeaderItem:
+    line = loaded.index()
+    index = HeaderItem(*line) if line is not None else HeaderItem("DEPT", "", "", "DEPTH")
+    if not index.unit:
+        index.unit = loaded.depth_unit()
+    return index
+
+
+def _read_header(well: Well, loaded: Any) -> Header:
+    header = Header._read_from(loaded)
+    header.well._on_change = well._item_changed
+    return header
+
+
+def _read_header_range(well: Well, loaded: Any) -> Optional[HeaderRange]:
+    declared = loaded.header_range()
+    return HeaderRange(*declared) if declared is not None else None
+
+
+# The parts of a read well made on first use, each from the loaded well.
+_TAKEN_ON_FIRST_USE: dict[str, Callable[[Well, Any], Any]] = {
+    "depth": lambda well, loaded: loaded.depth(),
+    "curves": lambda well, loaded: {mnemonic: Curve(mnemonic, data, unit=unit, description=description,
+                                                    api_code=api_code)
+                                    for mnemonic, unit, description, api_code, data in loaded.curves()},
+    "index": _read_index,
+    "header": _read_header,
+    "header_range": _read_header_range,
+}
 
 
 def _html_rows(rows: Iterable[Sequence[object]], cell: str = "td") -> str:

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -181,4 +182,32 @@ TEST(TavReaderAscii, WorksThroughTheReaderInterface) {
     TavPetrix well;
     reader->Load(well);
     EXPECT_EQ(well.GetNumCurves(), 3);
+}
+
+TEST(TavReaderAscii, TheThreadSettingIsKeptByCopiesAndLoadsTheSameWell) {
+    TavReaderAscii reader;
+    EXPECT_EQ(reader.GetLoadThreads(), 1);
+    reader.SetLoadThreads(-3);
+    EXPECT_EQ(reader.GetLoadThreads(), 1);
+    reader.SetLoadThreads(0);
+    TavReaderAscii copy(reader);
+    TavReaderAscii assigned;
+    assigned = reader;
+    EXPECT_EQ(copy.GetLoadThreads(), 0);
+    EXPECT_EQ(assigned.GetLoadThreads(), 0);
+
+    wptest::TempDir dir;
+    TavPetrix one;
+    TavReaderAscii serial;
+    LoadText(dir, kLog, serial, one);
+    TavPetrix many;
+    LoadText(dir, kLog, copy, many);
+    ASSERT_EQ(many.GetNumCurves(), one.GetNumCurves());
+    for (int c = 0; c < one.GetNumCurves(); ++c) {
+        const TavLXSCurve& expected = *one.GetCurveAt(c);
+        const TavLXSCurve& got = *many.GetCurveAt(c);
+        EXPECT_STREQ(got.GetMnem(), expected.GetMnem());
+        EXPECT_EQ(std::vector<float>(got.GetDataPointer(), got.GetDataPointer() + got.GetNumSamples()),
+                  std::vector<float>(expected.GetDataPointer(), expected.GetDataPointer() + expected.GetNumSamples()));
+    }
 }

@@ -89,6 +89,20 @@ int QuestionsAsked(const std::string& path, bool dataDefinedIndex) {
     }));
 }
 
+// The first line at which two outcomes differ, with its number: the whole
+// outcomes of a large file are too long for a diff.
+std::string FirstDifference(const std::string& many, const std::string& one) {
+    std::size_t at = 0;
+    int line = 1;
+    while (at < many.size() && at < one.size() && many[at] == one[at]) line += many[at++] == '\n' ? 1 : 0;
+    const auto lineOf = [&](const std::string& text) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t begin = start == std::string::npos || at == 0 ? 0 : start + 1;
+        return text.substr(begin, std::min<std::size_t>(text.find('\n', begin), text.size()) - begin);
+    };
+    return "line " + std::to_string(line) + ": \"" + lineOf(many) + "\" where one thread gives \"" + lineOf(one) + "\"";
+}
+
 // Compares the load on one thread with loads on several, every question
 // answered Yes and then each question in turn answered No, in both index modes.
 void ExpectSameOnManyThreads(const std::string& path) {
@@ -98,7 +112,9 @@ void ExpectSameOnManyThreads(const std::string& path) {
         for (int noAt = 0; noAt <= questions; ++noAt) {
             const std::string one = LoadOutcome(path, dataDefinedIndex, noAt, {1, 0});
             for (const Settings& settings : many) {
-                EXPECT_EQ(LoadOutcome(path, dataDefinedIndex, noAt, settings), one)
+                const std::string outcome = LoadOutcome(path, dataDefinedIndex, noAt, settings);
+                EXPECT_TRUE(outcome == one)
+                    << FirstDifference(outcome, one) << "\n"
                     << path << (dataDefinedIndex ? ", data-defined index" : ", grid") << ", No at question " << noAt
                     << ", " << settings.threads << " threads, pieces of " << settings.pieceBytes;
             }
@@ -181,6 +197,10 @@ std::vector<Built> BuiltFiles() {
     std::string reshaped = "1000\n1\n2 3\n";
     for (int s = 1; s < 150; ++s) reshaped += std::to_string(1000 + s) + "\n4 5\n6\n";
     files.push_back({"wrapped-shape-changes", Header(true, "1000", "1149", "1", 4) + reshaped});
+    // Curves long enough that the load's threads copy them into the well.
+    std::string longCurves;
+    for (int s = 0; s < 140000; ++s) longCurves += std::to_string(s) + " " + std::to_string(s % 977) + ".5\n";
+    files.push_back({"curves-copied-on-the-threads", Header(false, "0", "139999", "1", 2) + longCurves});
     std::string depthsOnly;
     for (int s = 0; s < 300; ++s) depthsOnly += std::to_string(1000 + s) + "\n";
     files.push_back({"depths-only-short-lines", Header(false, "1000", "1299", "1", 1) + depthsOnly});
@@ -193,6 +213,20 @@ std::vector<Built> BuiltFiles() {
                       (s % 50 == 7 ? "" : " 3.25") + "\n";
     }
     files.push_back({"values-kept-as-doubles-from-the-middle", Header(false, "1000", "1199", "1", 4) + wideValues});
+    // A wide file, whose load on one thread places its samples a block of
+    // rows at a time: depths repeated within a block and across blocks,
+    // short samples on a repeated depth (the curves past their values keep
+    // the earlier sample's), a depth that goes back, and doubles first met
+    // in the middle of a block.
+    std::string wideFile;
+    for (int s = 0; s < 90; ++s) {
+        const double depth = s == 40 ? 1010 : s == 41 ? 1040.5 : s == 60 ? 1003 : 1000 + s * 0.5;
+        const int values = s == 41 || s % 23 == 5 ? 30 : 99;
+        std::string line = Line(depth, values, s);
+        if (s == 45) line = Line(depth, 60, s).substr(0, Line(depth, 60, s).size() - 1) + " 98765.4321\n";
+        wideFile += line;
+    }
+    files.push_back({"wide-repeats-short-samples-and-doubles", Header(false, "1000", "1049.5", "0.5", 100) + wideFile});
     return files;
 }
 

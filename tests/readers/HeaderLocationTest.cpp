@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Located {
@@ -129,4 +131,32 @@ TEST(HeaderLocation, HeaderIsCopiedOncePerReader) {
     CString value;
     second.GetInfo("WELL")->GetValue(value);
     EXPECT_STREQ(value, "FIRST");
+}
+
+// The header is located alike wherever in the file it ends: within the first
+// bytes that the reader reads at once, across their end (the marker's line
+// end split from the byte after it, CR LF or lone CR), or far beyond them.
+TEST(HeaderLocation, HeaderEndingAnywhereIsLocatedAlike) {
+    for (const std::size_t headerBytes : {std::size_t{100}, std::size_t{4090}, std::size_t{8180}, std::size_t{16370},
+                                          std::size_t{40000}}) {
+        for (std::size_t shift = 0; shift < 16; ++shift) {
+            for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+                std::string header = "~V" + lineEnd;
+                while (header.size() < headerBytes + shift) header += "#" + std::string(60, 'x') + lineEnd;
+                // The last comment line cut short, and ended.
+                header.resize(headerBytes + shift);
+                while (header.back() == '\r' || header.back() == '\n') header.pop_back();
+                header += lineEnd;
+                const Located got = Locate(header + "~A" + lineEnd + "1000 5" + lineEnd);
+                // The header keeps LF and CR LF line ends and makes a lone CR a LF.
+                std::string expected = header;
+                if (lineEnd == "\r") std::replace(expected.begin(), expected.end(), '\r', '\n');
+                const std::string name = std::to_string(header.size()) + " bytes, " + (lineEnd == "\n" ? "LF" : lineEnd == "\r" ? "CR" : "CR LF");
+                ASSERT_TRUE(got.found) << name;
+                EXPECT_EQ(got.dataStart, header.size() + 2 + lineEnd.size()) << name;
+                EXPECT_EQ(got.header, expected) << name;
+                EXPECT_TRUE(got.boxes.empty()) << name;
+            }
+        }
+    }
 }

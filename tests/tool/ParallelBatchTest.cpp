@@ -128,6 +128,8 @@ TEST(ParallelLoadOfOneFile, ManyThreadsGiveWhatOneThreadGives) {
         {"convert", "short.las", "OUT.lbs"},
         {"convert", "--on-bad-sample", "continue", "short.las", "OUT.las"},
         {"convert", Example("bracken-2-9-wrapped.las"), "OUT.las"},
+        {"convert", Example("ashgrove-4-17-core.csv"), "OUT.las"},
+        {"check", Example("ashgrove-4-17-core.csv")},
     };
     for (const auto& command : commands) {
         std::map<std::string, ToolRun> runs;

@@ -135,15 +135,33 @@ int RunSingle(const ConvertOptions& options) {
     });
 }
 
-// Flushes the entries of a folder's new files, which a file's own flush leaves
-// out; a folder that cannot be flushed is left to the file system, as a
-// single output's is.
-void SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// Flushes the entries of the new files in a batch's folders, which a file's
+// own flush leaves out, keeping the last folder open for the next flush; a
+// folder that cannot be flushed is left to the file system, as a single
+// output's is.
+class FolderFlush {
+public:
+    FolderFlush() = default;
+    FolderFlush(const FolderFlush&) = delete;
+    FolderFlush& operator=(const FolderFlush&) = delete;
+    ~FolderFlush() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    // folder: its path, and its index among the batch's folders.
+    void Flush(std::size_t index, const std::string& folder) {
+        if (m_fd < 0 || index != m_index) {
+            if (m_fd >= 0) ::close(m_fd);
+            m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            m_index = index;
+        }
+        if (m_fd >= 0) ::fsync(m_fd);
+    }
+
+private:
+    int m_fd = -1;
+    std::size_t m_index = 0;
+};
 
 // The outputs of a batch, named before it starts, in input order: two inputs
 // of the same name would otherwise write one output twice.
@@ -249,6 +267,7 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
     };
     std::size_t failed = 0;
     std::size_t runEnd = 0;
+    FolderFlush folderFlush;
     const bool syncEach = options.sync.value_or(BatchSync::Each) == BatchSync::Each;
     progress.Show(0, options.files[0]);
     RunInInputOrder(
@@ -269,7 +288,7 @@ int RunBatch(const ConvertOptions& options, const std::vector<std::string>& subf
             // entries are flushed once for the run, before its lines.
             std::set<std::size_t> folders;
             for (std::size_t i = first; i < end; ++i) folders.insert(outputs.folderOf[i]);
-            for (const std::size_t folder : folders) SyncFolder(outputs.folders[folder]);
+            for (const std::size_t folder : folders) folderFlush.Flush(folder, outputs.folders[folder]);
         });
     std::cout << Plural(options.files.size(), "file") << ": " << options.files.size() - failed << " converted, "
               << failed << " failed\n";

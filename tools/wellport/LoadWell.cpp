@@ -6,10 +6,17 @@
 
 #include <wellport/platform/CException.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <new>
 
 namespace {
+
+ToolError FolderError(const std::string& path) {
+    return ToolError(path, "is a folder, not a file; give the files in it, such as " +
+                               (std::filesystem::path(path) / "*.las").string() +
+                               " (info, check and convert walk a folder with -r)");
+}
 
 std::string AbandonedLoadMessage(const LoadMessages& messages) {
     if (!messages.Declined()) return "the load failed";
@@ -33,15 +40,15 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
         }
     }
     const std::string& path = input;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw ToolError(path, "is a folder, not a file; give the files in it, such as " +
-                                  (std::filesystem::path(path) / "*.las").string() +
-                                  " (info, check and convert walk a folder with -r)");
-    }
     LoadedWell loaded;
     loaded.kind = FileKindOf(path);
-    if (loaded.kind == FileKind::Unknown) throw ToolError(path, UnknownKindMessage());
+    // A folder is found by the open that fails on it; one of no known kind is
+    // never opened.
+    if (loaded.kind == FileKind::Unknown) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(path, ignored)) throw FolderError(path);
+        throw ToolError(path, UnknownKindMessage());
+    }
     loaded.well = std::make_unique<TavPetrix>();
     bool opened = false;
     try {
@@ -49,6 +56,7 @@ LoadedWell LoadWell(const std::string& input, const LoadMessages& messages, Dept
             LoadByKind(path, loaded.kind, index == DepthIndexChoice::FromData, *loaded.well, opened, headerOnly,
                        loadThreads);
     } catch (const CFileException& error) {
+        if (!opened && error.m_lOsError == EISDIR) throw FolderError(path);
         throw ToolError(path, std::string(opened ? "cannot read: " : "cannot open: ") + FileErrorCause(error));
     } catch (const CUserException&) {
         throw ToolError(path, AbandonedLoadMessage(messages));

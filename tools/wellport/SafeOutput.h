@@ -36,9 +36,10 @@ struct OutputOptions {
 // in place (a device, a pipe) is never refused.
 void CheckOutputTarget(const std::string& input, const std::string& target, bool replace);
 
-// Begins file's replacement of target as the options say, first removing the
+// Begins file's replacement of target as the options say, and removes the
 // temporary files of ours that an earlier run in that folder left behind over
-// a day ago; raises ToolError when the folder refuses a new file.
+// a day ago (once per folder, unless the caller's listing of the folder did);
+// raises ToolError when the folder refuses a new file.
 void BeginOutput(CFile& file, const std::string& target, const OutputOptions& options);
 
 // The names in folder, for a batch that lists each of its folders once before

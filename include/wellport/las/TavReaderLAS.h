@@ -16,6 +16,7 @@ class ExactWidths;
 class KeptDoubles;
 class MemoryInStream;
 class PieceLoad;
+class RowBlock;
 struct SampleReading;
 struct SampleReports;
 class TavLXSCurve;
@@ -32,6 +33,9 @@ public:
     ~TavReaderLAS() override;
 
     void Open(const char* path, unsigned int flags) override;
+    // The load of the reader family; a load on several threads (below)
+    // keeps its threads until the curves are filled.
+    void Load(TavPetrix& well) override;
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
     // The layout a save writes: by the layout test below (the default), or
@@ -124,6 +128,13 @@ private:
     // that have a curve buffer. The result is a code of SampleCodes.h.
     int ReadSampleValues(SampleReading& reading, int numCurves, int& numValues);
     int ProcessSample(SampleReading& reading, int numCurves);
+    // The row block of a load on one thread, made ready for the curve
+    // buffers of slots floats each.
+    void StartRowBlock(std::size_t slots);
+    // Places the first numValues values of a sample on slot of the curve
+    // buffers and the null on its slots of the curves up to count, straight
+    // or through the row block.
+    void PlaceValues(const TavLXSSample& sample, int numValues, std::size_t slot, int count);
     // The slot of a sample of that depth, counted as placed (true) or as
     // dropped outside the buffers (false).
     bool TakeGridSlot(double depth, std::string_view depthText, int& slot);
@@ -155,10 +166,15 @@ private:
     // The values of the latest data read that their floats cannot hold, as
     // doubles beside the curve buffers; handed to the curves with the floats.
     std::unique_ptr<KeptDoubles> m_keptDoubles;
+    // The samples of a load on one thread on their way into the curve buffers.
+    std::unique_ptr<RowBlock> m_rowBlock;
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
     std::unique_ptr<float[]> m_curveBlock;
+    // The threads of a load on several threads, from its data read until
+    // the load returns or raises.
+    std::unique_ptr<wellport::detail::WorkerThreads> m_loadWorkers;
     int m_loadThreads;
     std::size_t m_loadPieceBytes;
     // Samples of the latest data read that lay outside the buffers, and the

@@ -7,6 +7,9 @@
 #include <wellport/platform/CString.h>
 #include <wellport/platform/Types.h>
 
+#include <memory>
+#include <string>
+
 class PLATFORM_API CFile : public CObject {
 public:
     enum OpenFlags : unsigned int {
@@ -149,4 +152,20 @@ private:
     bool m_unnamed;
     // The count of removals of pending replacements when the unnamed file was made.
     unsigned m_removalsAtOpen;
+    // While replacing: bytes written but not yet passed to the new file, so
+    // that the many small writes of a small file's save take one; they are
+    // passed on before anything that the file's position, length or content
+    // shows, and at the commit.
+    mutable std::string m_pendingWrites;
+    void WritePending() const;
+    void WriteAll(const char* bytes, std::size_t count) const;
+    // A small regular file opened for reading only is read whole, in one
+    // read, at its first read, seek or measure, and then read, positioned and
+    // measured in memory, so that a reader's many small reads and seeks of it
+    // cost no system calls.
+    struct WholeCopy;
+    mutable std::unique_ptr<WholeCopy> m_whole;
+    // The whole copy, read now if it is not yet; nullptr when the file is not
+    // read so.
+    WholeCopy* Whole() const;
 };

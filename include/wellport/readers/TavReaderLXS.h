@@ -14,6 +14,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TavCurveNames;
 class TavLXSCurve;
@@ -206,6 +207,11 @@ protected:
     int m_version1;
 
 private:
+    // FindStartOfData, which first looks in firstBlock, the file's first
+    // bytes (the whole file when wholeFile is set), and scans the file only
+    // when they do not show where the header ends.
+    int FindStartOfData(unsigned long& headerLength, unsigned long& dataStart, std::string_view firstBlock,
+                        bool wholeFile);
     // Opens the file for Open, leaving a file opened for writing unchanged.
     BOOL OpenFile(const char* path, unsigned int flags, CFileException& error);
     // Shows why the end-of-header marker was not found: a LAS 3.0 file, a
