@@ -1,10 +1,13 @@
 // wellport-format-sweep: compares PutFixed4 with snprintf for every one of
 // the 2^32 floats, in the three forms the writers use ("%.4f", "%9.4f" and
-// "%10.4f"), on all cores. Opt-in: it takes minutes, not a test's seconds.
+// "%10.4f"), and PutShortestFixed and ShortestFixedLength with
+// std::to_chars's shortest fixed-point text, on all cores. Opt-in: it takes minutes, not a test's seconds.
 #include "readers/FixedNumber.h"
 
 #include <atomic>
 #include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +18,10 @@
 #include <vector>
 
 using wellport::detail::PutFixed4;
+using wellport::detail::PutShortestFixed;
+using wellport::detail::ShortestFixedLength;
 using wellport::detail::kFixed4MaxChars;
+using wellport::detail::kFloatShortestMaxChars;
 
 namespace {
 
@@ -47,6 +53,24 @@ bool SameForm(float f, const char* wide, int wideLength, int width) {
     return false;
 }
 
+// The shortest text, which the exact writers use for every float value,
+// and its length, by which they find their column widths.
+bool SameShortest(float f) {
+    if (!std::isfinite(f)) return true;
+    char want[kFloatShortestMaxChars];
+    const std::string_view expected(want, static_cast<std::size_t>(
+                                              std::to_chars(want, want + sizeof want, f, std::chars_format::fixed).ptr - want));
+    char got[kFloatShortestMaxChars];
+    const std::string_view have(got, static_cast<std::size_t>(PutShortestFixed(got, f, 0) - got));
+    if (have == expected && ShortestFixedLength(f) == static_cast<int>(expected.size())) return true;
+    if (g_mismatches++ < 20) {
+        std::lock_guard<std::mutex> lock(g_reportLock);
+        std::fprintf(stderr, "mismatch for %a shortest: \"%.*s\" instead of \"%.*s\"\n", static_cast<double>(f),
+                     static_cast<int>(have.size()), have.data(), static_cast<int>(expected.size()), expected.data());
+    }
+    return false;
+}
+
 void SweepFrom(std::atomic<std::uint64_t>& next, std::atomic<std::uint64_t>& done) {
     for (;;) {
         const std::uint64_t first = next.fetch_add(kChunk);
@@ -56,6 +80,7 @@ void SweepFrom(std::atomic<std::uint64_t>& next, std::atomic<std::uint64_t>& don
             char wide[kFixed4MaxChars + 1];
             const int length = std::snprintf(wide, sizeof wide, "%10.4f", static_cast<double>(f));
             for (int width : {10, 9, 0}) SameForm(f, wide, length, width);
+            SameShortest(f);
         }
         const std::uint64_t finished = done.fetch_add(kChunk) + kChunk;
         if (finished % (kAllFloats / 64) == 0) {
@@ -77,7 +102,7 @@ int main(int argc, char** argv) {
     for (unsigned t = 0; t < threads; ++t) workers.emplace_back(SweepFrom, std::ref(next), std::ref(done));
     for (std::thread& worker : workers) worker.join();
     const std::uint64_t mismatches = g_mismatches.load();
-    std::printf("%llu floats in three forms: %llu mismatches\n", static_cast<unsigned long long>(kAllFloats),
+    std::printf("%llu floats in four forms: %llu mismatches\n", static_cast<unsigned long long>(kAllFloats),
                 static_cast<unsigned long long>(mismatches));
     return mismatches == 0 ? 0 : 1;
 }

@@ -21,12 +21,13 @@ constexpr std::size_t kWidestNumber = 64;
 char* PutFixed(char* out, double value, int width) {
     char digits[kWidestNumber];
     const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
-    const int length = static_cast<int>(result.ptr - digits);
-    if (length < width) {
-        std::memset(out, ' ', static_cast<std::size_t>(width - length));
-        out += width - length;
+    const std::size_t length = static_cast<std::size_t>(result.ptr - digits);
+    const std::size_t field = static_cast<std::size_t>(width);
+    if (length < field) {
+        std::memset(out, ' ', field - length);
+        out += field - length;
     }
-    std::memcpy(out, digits, static_cast<std::size_t>(length));
+    std::memcpy(out, digits, length);
     return out + length;
 }
 

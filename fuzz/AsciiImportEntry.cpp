@@ -46,8 +46,9 @@ std::string Shortest(Number value) {
 // well's depths and every curve with its values.
 std::vector<std::string> ImportTrace(const char* path, const ImportSettings& settings) {
     std::vector<std::string> trace;
-    const ErrLogHandler previousLog = TavSSetErrLogHandler(
-        [&](const char* source, const char* message) { trace.push_back(std::string("log ") + source + ": " + message); });
+    const ErrLogHandler previousLog = TavSSetErrLogHandler([&](const char* source, const char* message) {
+        trace.push_back(std::string("log ") + source + ": " + message);
+    });
     CStringArray names;
     CStringArray units;
     CStringArray unitNames;

@@ -1,9 +1,11 @@
 // Fuzz entry point for the round trip: the input is loaded as a LAS file (or
 // as an LBS file when its "~B" comes before any "~A"), saved in the same
-// format and loaded again. The second well must hold what the first one did,
-// to the precision that the written text keeps: four decimals for numbers,
-// the range as "%.4f" text, depths read back as 32-bit floats. Inputs whose
-// range that precision cannot carry are loaded and saved but not compared.
+// format (LAS with classic numbers and again with exact ones) and loaded
+// again. The second well must hold what the first one did, to the precision
+// that the written text keeps: four decimals for classic numbers, every
+// float as it was for exact ones, the range as "%.4f" text, depths read back
+// as 32-bit floats. Inputs whose range that precision cannot carry are loaded
+// and saved but not compared.
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -46,8 +48,9 @@ void Load(const char* path, TavPetrix& well) {
 }
 
 template <typename Reader>
-void Save(const char* path, TavPetrix& well) {
+void Save(const char* path, TavPetrix& well, bool exact) {
     Reader reader;
+    reader.SetExactNumbers(exact ? 1 : 0);
     reader.Open(path, CFile::modeCreate | CFile::modeWrite);
     reader.Save(well);
 }
@@ -139,29 +142,41 @@ std::string WrittenIndexName(const TavPetrix& well) {
     return index != nullptr ? Written(index->GetMnem()) : std::string("DEPT");
 }
 
+// How a save writes the values: LBS or LAS, wrapped or not, exact numbers
+// or classic ones.
+struct Writing {
+    bool lbs;
+    bool wrapped;
+    bool exact;
+};
+
 // What a save writes for a loaded value: a gap (the -999.25 that marks a
 // sample no file filled) as the well's null where that differs; in text also
-// a NaN or an infinity, and in the unwrapped layout a value beyond +-1e20.
-float WrittenValue(float value, float null, bool lbs, bool wrapped) {
+// a NaN or an infinity, and with classic numbers in the unwrapped layout a
+// value beyond +-1e20. Exact numbers write every other value as it is, in
+// the text that reads back as the same float.
+float WrittenValue(float value, float null, const Writing& writing) {
     const float gap = TavPetrix::kNullValue;
     const float writtenNull = std::isfinite(null) ? null : gap;
-    if (lbs) return value == gap && std::isfinite(null) ? null : value;
+    if (writing.lbs) return value == gap && std::isfinite(null) ? null : value;
     if (!std::isfinite(value) || value == gap) return writtenNull;
-    if (!wrapped && std::fabs(value) > 1e20) return writtenNull;
+    if (!writing.wrapped && !writing.exact && std::fabs(value) > 1e20) return writtenNull;
     return value;
 }
 
-void CheckSamples(const std::vector<const TavLXSCurve*>& first, float null, const TavPetrix& second, bool lbs,
-                  bool wrapped) {
+void CheckSamples(const std::vector<const TavLXSCurve*>& first, float null, const TavPetrix& second,
+                  const Writing& writing) {
     const int n = second.GetNumSamples();
     for (int i = 0; i < n; ++i) {
         for (std::size_t c = 0; c < first.size(); ++c) {
             const TavLXSCurve& before = *first[c];
             const float got = second.GetCurveAt(static_cast<int>(c) + 1)->GetDataPointer()[i];
             const float value = i < before.GetNumSamples() ? before.GetDataPointer()[i] : TavPetrix::kNullValue;
-            const float expected = WrittenValue(value, null, lbs, wrapped);
-            if (lbs) {
+            const float expected = WrittenValue(value, null, writing);
+            if (writing.lbs) {
                 Require(std::memcmp(&expected, &got, sizeof expected) == 0, "round trip: an LBS sample changed");
+            } else if (writing.exact) {
+                Require(expected == got, "round trip: an exact LAS sample changed");
             } else {
                 Require(Close(expected, got), "round trip: a LAS sample changed");
             }
@@ -245,7 +260,7 @@ std::vector<const TavLXSParam*> Parameters(const TavPetrix& well) {
     return items;
 }
 
-void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bool wrapped) {
+void CheckSameWell(const TavPetrix& first, const TavPetrix& second, const Writing& writing) {
     Require(second.GetNumSamples() == first.GetNumSamples(), "round trip: the sample count changed");
     Require(std::fabs(second.GetStart() - first.GetStart()) <= 1e-6, "round trip: the start changed");
     Require(std::fabs(second.GetStop() - first.GetStop()) <= 1e-6, "round trip: the stop changed");
@@ -270,13 +285,13 @@ void CheckSameWell(const TavPetrix& first, const TavPetrix& second, bool lbs, bo
         Require(after.GetIndex() == static_cast<int>(c) + 2, "round trip: a curve's index changed");
         Require(after.GetNumSamples() == second.GetNumSamples(), "round trip: a curve's length changed");
     }
-    CheckSamples(saved, first.GetNull(), second, lbs, wrapped);
+    CheckSamples(saved, first.GetNull(), second, writing);
     CheckItems(InfoItems(first), InfoItems(second));
     CheckItems(Parameters(first), Parameters(second));
 }
 
 template <typename Reader>
-void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs) {
+void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs, bool exact) {
     TavPetrix first;
     try {
         Load<Reader>(input, first);
@@ -287,7 +302,7 @@ void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs
     // A short header can declare a long range; the loads fuzz those, and
     // here they would only make every run slow.
     if (static_cast<long long>(first.GetNumSamples()) * first.GetNumCurves() > kMostValuesCarried) return;
-    Save<Reader>(output.Path(), first);
+    Save<Reader>(output.Path(), first, exact);
 
     const bool comparable = RangeCarried(first, lbs);
     const std::string saved = output.Contents();
@@ -300,7 +315,7 @@ void RoundTrip(const char* input, MemoryFile& output, std::size_t size, bool lbs
         Require(!comparable, "round trip: the saved file does not load");
         return;
     }
-    if (comparable) CheckSameWell(first, second, lbs, wrapped);
+    if (comparable) CheckSameWell(first, second, Writing{lbs, wrapped, exact});
 }
 
 }  // namespace
@@ -312,9 +327,11 @@ int FuzzRoundTrip(const std::uint8_t* data, std::size_t size) {
     InputAnswers answers(data, size);
     try {
         if (IsLbs(data, size)) {
-            RoundTrip<TavReaderLBS>(input.Path(), output, size, true);
+            RoundTrip<TavReaderLBS>(input.Path(), output, size, true, false);
         } else {
-            RoundTrip<TavReaderLAS>(input.Path(), output, size, false);
+            // With classic numbers and with exact ones.
+            RoundTrip<TavReaderLAS>(input.Path(), output, size, false, false);
+            RoundTrip<TavReaderLAS>(input.Path(), output, size, false, true);
         }
     } catch (const CFileException&) {
         Fail("round trip: a file operation failed on a file in memory");

@@ -35,7 +35,7 @@ namespace {
 
 // The text of the first bytes without the zero bytes of UTF-16, so that a
 // UTF-16 file shows its kind as well.
-std::string Narrowed(const std::string& bytes) {
+std::string Narrowed(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (char c : bytes) {
@@ -46,7 +46,7 @@ std::string Narrowed(const std::string& bytes) {
 
 // Whether only blanks and line ends, one line end at least, come between an
 // earlier byte of text and the one at at.
-bool FollowsLineEnd(const std::string& text, std::size_t at) {
+bool FollowsLineEnd(std::string_view text, std::size_t at) {
     while (at > 0) {
         const char c = text[--at];
         if (c == '\n' || c == '\r') return true;
@@ -57,24 +57,24 @@ bool FollowsLineEnd(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-ContentKind KindOfContent(const std::string& firstBytes) {
-    const std::string narrowed = firstBytes.find('\0') == std::string::npos ? std::string() : Narrowed(firstBytes);
-    const std::string& text = narrowed.empty() ? firstBytes : narrowed;
+ContentKind KindOfContent(std::string_view firstBytes) {
+    const std::string narrowed = firstBytes.find('\0') == std::string_view::npos ? std::string() : Narrowed(firstBytes);
+    const std::string_view text = narrowed.empty() ? firstBytes : std::string_view(narrowed);
     std::size_t at = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;
     if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0) at = 2;
     // Blank lines and comment lines may come first.
     while (at < text.size()) {
         const std::size_t first = text.find_first_not_of(" \t\r\n", at);
-        if (first == std::string::npos || text[first] != '#') {
+        if (first == std::string_view::npos || text[first] != '#') {
             at = first;
             break;
         }
         at = text.find('\n', first);
     }
-    if (at == std::string::npos || at >= text.size() || text[at] != '~') return {FileKind::ColumnText, false};
+    if (at == std::string_view::npos || at >= text.size() || text[at] != '~') return {FileKind::ColumnText, false};
     // The first ~B or ~A that begins a line (after blanks) after a line end.
-    for (std::size_t tilde = text.find('~'); tilde != std::string::npos; tilde = text.find('~', tilde + 1)) {
+    for (std::size_t tilde = text.find('~'); tilde != std::string_view::npos; tilde = text.find('~', tilde + 1)) {
         const char letter = tilde + 1 < text.size() ? text[tilde + 1] : '\0';
         if ((letter == 'B' || letter == 'A') && FollowsLineEnd(text, tilde)) {
             return {letter == 'B' ? FileKind::Lbs : FileKind::Las, true};

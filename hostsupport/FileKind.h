@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 enum class FileKind { Las, Lbs, ColumnText, Unknown };
 
@@ -30,7 +31,7 @@ struct ContentKind {
     FileKind kind;
     bool decided;
 };
-ContentKind KindOfContent(const std::string& firstBytes);
+ContentKind KindOfContent(std::string_view firstBytes);
 
 // The kind of a file whose first bytes are firstBytes and whose name is path:
 // the content's when it decides, else the extension's when that names a kind

@@ -63,22 +63,21 @@ HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool 
 // headers end within them.
 constexpr std::size_t kFirstLookBytes = 4096;
 
-std::string FirstBytes(const CFile& file, std::size_t count) {
-    std::string bytes(count, '\0');
-    bytes.resize(file.ReadAt(bytes.data(), static_cast<UINT>(count), 0));
-    return bytes;
-}
-
 // The kind of the open file at path: from its first bytes (the first few
 // kilobytes, or kKindSniffBytes when those do not decide) and its name, or
 // from its name alone when it is no regular file, whose first bytes a look
 // would take from the reader.
 FileKind KindOfOpenFile(const CFile& file, const std::string& path) {
     if (!file.IsRegularFile()) return FileKindOf(path);
-    std::string bytes = FirstBytes(file, kFirstLookBytes);
-    const ContentKind first = KindOfContent(bytes);
-    if (first.decided) return first.kind;
-    if (bytes.size() == kFirstLookBytes) bytes = FirstBytes(file, kKindSniffBytes);
+    char first[kFirstLookBytes];
+    const UINT got = file.ReadAt(first, kFirstLookBytes, 0);
+    const ContentKind kind = KindOfContent(std::string_view(first, got));
+    if (kind.decided) return kind.kind;
+    std::string bytes(first, got);
+    if (got == kFirstLookBytes) {
+        bytes.resize(kKindSniffBytes);
+        bytes.resize(file.ReadAt(bytes.data(), kKindSniffBytes, 0));
+    }
     return KindOfFile(bytes, path);
 }
 

@@ -49,7 +49,7 @@ HeaderFacts LoadByContent(const std::string& path, bool dataDefinedIndex, TavPet
 // The thread setting that picks the threads of a LAS or column-text load by
 // the file's size: one thread for each kBytesPerLoadThread bytes, at most every core. A
 // smaller share of a file loads faster on fewer threads than the starting
-// and waking of more would cost.
+// and waking of more would cost (the measurement is in docs/threads.md).
 constexpr int kThreadsBySize = -1;
 constexpr unsigned long long kBytesPerLoadThread = 8ull << 20;
 // The threads of a load of the file at path for that setting.

@@ -21,5 +21,19 @@ CString TavCurveNames::Unique(const CString& name) {
 }
 
 bool TavCurveNames::Take(const CString& name) {
-    return m_well.GetCurve(name) == nullptr && m_given.insert(name.str()).second;
+    // The name given last waits alone for the next call: a load mostly adds
+    // its curve to the well at once, whose own index then holds the name, and
+    // only a name that the well does not hold by then joins the given ones.
+    if (m_hasLastGiven) {
+        const int curves = m_well.GetNumCurves();
+        const bool added = (curves > 0 && m_lastGiven == m_well.GetCurveAt(curves - 1)->GetMnem()) ||
+                           m_well.GetCurve(m_lastGiven.c_str()) != nullptr;
+        if (!added) m_given.insert(std::move(m_lastGiven));
+        m_hasLastGiven = false;
+    }
+    if (m_well.GetCurve(name) != nullptr) return false;
+    if (!m_given.empty() && m_given.count(name.str()) != 0) return false;
+    m_lastGiven = name.str();
+    m_hasLastGiven = true;
+    return true;
 }

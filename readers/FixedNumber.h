@@ -44,6 +44,9 @@ constexpr std::size_t kFloatShortestMaxChars = 56;
 // characters or width, whichever is more.
 char* PutShortestFixed(char* out, double value, int width);
 char* PutShortestFixed(char* out, float value, int width);
+// The length of that text, without a width.
+int ShortestFixedLength(double value);
+int ShortestFixedLength(float value);
 
 // Four decimals as PutFixed4 writes them when that text reads back as value;
 // otherwise the shortest fixed-point text that does, with more decimals:

@@ -161,12 +161,12 @@ void TavReaderLXS::SetupHeader() {
     // The file's first block, read once: it shows the text's encoding and
     // mostly holds the whole header, which is then located and copied
     // without reading the file again.
-    std::string firstBlock;
+    char block[kFirstBlockBytes];
+    std::string_view firstBlock;
     bool wholeFile = false;
     if (!m_decodedText) {
         // Read where it lies, leaving the file's position as it is.
-        firstBlock.resize(kFirstBlockBytes);
-        firstBlock.resize(m_file.ReadAt(firstBlock.data(), kFirstBlockBytes, 0));
+        firstBlock = std::string_view(block, m_file.ReadAt(block, kFirstBlockBytes, 0));
         wholeFile = firstBlock.size() < kFirstBlockBytes;
         const TextStart start =
             DetectTextEncoding(firstBlock.data(), static_cast<UINT>(std::min<std::size_t>(firstBlock.size(), 4)));
@@ -179,7 +179,7 @@ void TavReaderLXS::SetupHeader() {
             }
             const ULONGLONG position = m_file.GetPosition();
             m_decodedText = DecodedFile(m_file, start);
-            firstBlock.clear();
+            firstBlock = {};
             m_file.Seek(static_cast<LONGLONG>(position), CFile::begin);
         }
     }

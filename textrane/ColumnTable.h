@@ -11,10 +11,6 @@
 
 // The samples of one piece of the file, in the order of the file.
 struct SampleRows {
-    std::size_t GetNumRows() const { return numRows; }
-    // The value of a column other than the depth's (1 and up) of a row.
-    float GetValue(std::size_t row, std::size_t column) const { return values[row * width + column - 1]; }
-
     std::size_t numRows = 0;
     std::size_t width = 0;  // the columns besides the depth
     std::size_t capacity = 0;  // the rows the arrays have room for

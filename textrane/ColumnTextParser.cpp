@@ -54,12 +54,16 @@ bool AllNumbers(const std::vector<std::string_view>& fields) {
     return true;
 }
 
+std::size_t PiecesPerWindow(const ImportThreads& threads) {
+    return threads.Count() > 1 ? kPiecesPerThread * static_cast<std::size_t>(threads.Count()) : 1;
+}
+
 class ColumnTextParser {
 public:
     ColumnTextParser(CFile& file, ImportThreads& threads, std::size_t pieceBytes)
         : m_threads(threads),
           m_pieceBytes(pieceBytes > 0 ? pieceBytes : kPieceBytes),
-          m_windows(file, m_pieceBytes * (m_threads.Count() > 1 ? kPiecesPerThread * static_cast<std::size_t>(m_threads.Count()) : 1)) {}
+          m_windows(file, m_pieceBytes * PiecesPerWindow(threads)) {}
 
     ColumnTable Read() {
         std::optional<std::string_view> line;
@@ -171,13 +175,15 @@ private:
         rows.lineBefore = m_lineNumber;
         const std::size_t rowsLeft = static_cast<std::size_t>(INT_MAX) - m_numRows;
         if (rows.numRows > rowsLeft && rows.LineOf(rowsLeft) <= INT_MAX) {
-            throw ColumnTextError(static_cast<int>(rows.LineOf(rowsLeft)), "The file has too many sample lines to import.");
+            throw ColumnTextError(static_cast<int>(rows.LineOf(rowsLeft)),
+                                  "The file has too many sample lines to import.");
         }
         if (m_lineNumber + piece.lines > INT_MAX) {
             throw ColumnTextError(INT_MAX, "The file has too many lines to import.");
         }
         if (piece.failure) {
-            throw ColumnTextError(static_cast<int>(m_lineNumber + piece.failure->GetLine()), piece.failure->GetReason());
+            throw ColumnTextError(static_cast<int>(m_lineNumber + piece.failure->GetLine()),
+                                  piece.failure->GetReason());
         }
         m_lineNumber += piece.lines;
         m_numRows += rows.numRows;

@@ -29,7 +29,8 @@ DepthSpacing FindDepthSpacing(ColumnTable& table, const char* source) {
     DepthSpacing spacing{};
     const bool falling = depths.back() < depths.front();
     spacing.order = falling ? DepthSpacing::Order::Reversed : DepthSpacing::Order::File;
-    const bool sorted = falling ? std::is_sorted(depths.rbegin(), depths.rend()) : std::is_sorted(depths.begin(), depths.end());
+    const bool sorted =
+        falling ? std::is_sorted(depths.rbegin(), depths.rend()) : std::is_sorted(depths.begin(), depths.end());
     if (sorted) {
         spacing.risingDepths = std::move(depths);
         if (falling) std::reverse(spacing.risingDepths.begin(), spacing.risingDepths.end());

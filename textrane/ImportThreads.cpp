@@ -22,7 +22,8 @@ ImportThreads::~ImportThreads() {
 void ImportThreads::Run(std::size_t tasks, const std::function<void(std::size_t)>& task) {
     if (tasks > 1 && m_threads.empty() && m_count > 1) {
         try {
-            for (int t = 1; t < m_count; ++t) m_threads.emplace_back(&ImportThreads::Work, this);
+            // Each thread takes part from the run about to start on.
+            for (int t = 1; t < m_count; ++t) m_threads.emplace_back(&ImportThreads::Work, this, m_run);
         } catch (const std::system_error&) {
             // A thread that cannot be started leaves its share to the others.
         }
@@ -57,9 +58,8 @@ void ImportThreads::TakeTasks(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-void ImportThreads::Work() {
+void ImportThreads::Work(std::size_t seen) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    std::size_t seen = m_run;
     for (;;) {
         m_started.wait(lock, [&] { return m_stopping || (m_run != seen && m_task != nullptr); });
         if (m_stopping) return;

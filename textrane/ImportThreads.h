@@ -27,7 +27,8 @@ public:
     void Run(std::size_t tasks, const std::function<void(std::size_t)>& task);
 
 private:
-    void Work();
+    // A thread's loop: it takes part in every run after the one it has seen.
+    void Work(std::size_t seen);
     // Takes tasks of the current run until none is left; the lock is held
     // between tasks.
     void TakeTasks(std::unique_lock<std::mutex>& lock);

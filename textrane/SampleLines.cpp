@@ -214,7 +214,8 @@ private:
         if (rows.numRows == 0) {
             wanted = kFirstRows;
         } else {
-            const std::size_t bytesPerRow = std::max<std::size_t>(static_cast<std::size_t>(at - m_begin) / rows.numRows, 1);
+            const std::size_t bytesRead = static_cast<std::size_t>(at - m_begin);
+            const std::size_t bytesPerRow = std::max<std::size_t>(bytesRead / rows.numRows, 1);
             const std::size_t expected = rows.numRows + static_cast<std::size_t>(m_end - at) / bytesPerRow;
             wanted = std::max(wanted, expected + expected / 50 + 16);
         }

@@ -19,6 +19,7 @@ constexpr std::size_t kLargestRead = 1u << 30;
 // complete, or 0: a CR that ends the text may be the first half of a CR LF
 // pair, which the next bytes tell.
 std::size_t CompleteLines(const char* text, std::size_t length) {
+    if (length == 0) return 0;
     const void* feed = ::memrchr(text, '\n', length);
     const std::size_t afterFeed = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text) + 1 : 0;
     const void* cr = ::memrchr(text + afterFeed, '\r', length - afterFeed);
@@ -71,7 +72,8 @@ std::size_t TextWindows::ReadRaw(char* into, std::size_t bytes, ImportThreads* t
     const auto readSlice = [this, into](std::size_t from, std::size_t to) {
         std::size_t at = from;
         while (at < to) {
-            const UINT got = m_file.ReadAt(into + at, static_cast<UINT>(std::min(to - at, kLargestRead)), m_offset + at);
+            const UINT count = static_cast<UINT>(std::min(to - at, kLargestRead));
+            const UINT got = m_file.ReadAt(into + at, count, m_offset + at);
             if (got == 0) break;
             at += got;
         }
@@ -115,7 +117,7 @@ bool TextWindows::ReadMore(ImportThreads* threads) {
                 m_decoded.clear();
                 m_decoder->Decode(bytes + mark, count - mark, m_decoded);
                 count = 0;
-            } else {
+            } else if (mark > 0) {
                 std::memmove(bytes, bytes + mark, count - mark);
                 count -= mark;
             }

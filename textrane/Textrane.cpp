@@ -56,7 +56,8 @@ int AsciiImportFileLoadOnThreads(CString path, TavPetrix& well, CStringArray& cu
     return ImportColumnText(path, well, ProjectUnits{curveNames, curveUnits, unitNames}, ImportSettings{threads, 0});
 }
 
-int ImportColumnText(const CString& path, TavPetrix& well, const ProjectUnits& project, const ImportSettings& settings) {
+int ImportColumnText(const CString& path, TavPetrix& well, const ProjectUnits& project,
+                     const ImportSettings& settings) {
     const CString source = FileNameOf(path);
     if (!g_started) {
         TavSErrLogEx(source, "The column-text importer is not started (InitTextrane was not called, or "

@@ -145,13 +145,17 @@ void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const 
     std::vector<int> placeOfRow;
     if (spacing.order == DepthSpacing::Order::Listed) {
         placeOfRow.resize(spacing.rows.size());
-        for (std::size_t i = 0; i < spacing.rows.size(); ++i) placeOfRow[static_cast<std::size_t>(spacing.rows[i])] = static_cast<int>(i);
+        for (std::size_t i = 0; i < spacing.rows.size(); ++i) {
+            placeOfRow[static_cast<std::size_t>(spacing.rows[i])] = static_cast<int>(i);
+        }
     }
     const std::size_t last = static_cast<std::size_t>(rows) - 1;
     RunTasks(threads, table.pieces.size(), [&](std::size_t i) {
         SampleRows& piece = table.pieces[i];
         switch (spacing.order) {
-            case DepthSpacing::Order::File: CopyPiece(piece, firstRows[i], samples, [](std::size_t row) { return row; }); break;
+            case DepthSpacing::Order::File:
+                CopyPiece(piece, firstRows[i], samples, [](std::size_t row) { return row; });
+                break;
             case DepthSpacing::Order::Reversed:
                 CopyPiece(piece, firstRows[i], samples, [last](std::size_t row) { return last - row; });
                 break;

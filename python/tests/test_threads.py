@@ -1,6 +1,7 @@
 """Reads and writes from many threads at once: every result equals the one
 of a call on its own, and every thread gets its own messages and answers."""
 
+import sys
 import threading
 
 import numpy as np
@@ -69,6 +70,32 @@ def test_parallel_reads_equal_single_reads_with_their_own_answers():
                 failures.append(f"thread {number}: answers {outcome}, asked {len(asked)}")
 
     assert failures_in_threads(work) == []
+
+
+def test_threads_that_first_use_a_read_well_at_once_share_its_parts():
+    # A read well makes its parts on first use; threads that get there
+    # together all see the one part made, so that no edit lands on another.
+    # The interpreter switches threads often here, as a loaded machine might.
+    previous = sys.getswitchinterval()
+    sys.setswitchinterval(1e-6)
+    try:
+        share_first_use()
+    finally:
+        sys.setswitchinterval(previous)
+
+
+def share_first_use():
+    for _ in range(ROUNDS):
+        well = wellport.read(EXAMPLES / "ashgrove-4-17.las", data=False)
+        start = threading.Barrier(THREADS)
+        seen = [None] * THREADS
+
+        def work(number, failures):
+            start.wait()
+            seen[number] = (well.header, well.header.well[0], well.curves, well.index)
+
+        assert failures_in_threads(work) == []
+        assert all(all(a is b for a, b in zip(parts, seen[0])) for parts in seen)
 
 
 def test_parallel_writes_equal_single_writes(tmp_path):

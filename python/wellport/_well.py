@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import html
+import threading
 from collections.abc import Iterable, Iterator, Mapping, MutableSequence, Sequence
 from typing import TYPE_CHECKING, Any, Callable, Literal, NamedTuple, Optional, Union, overload
 
@@ -15,6 +16,10 @@ if TYPE_CHECKING:
     from pandas import DataFrame
 
 Value = Union[str, float]
+
+# Held while a part of a read well is made on its first use, so that threads
+# that use it first at once all get the one part made.
+_FIRST_USE = threading.RLock()
 
 
 
@@ -79,12 +84,16 @@ class HeaderSection(MutableSequence[HeaderItem]):
     def __getattr__(self, name: str) -> Any:
         # Only the items of a section read from a file are missing, until
         # their first use.
-        if name != "_items" or self._loaded is None:
+        if name != "_items":
             raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
-        items = [HeaderItem(*fields) for fields in self._loaded.section(self._name)]
-        self._items = items
-        self._loaded = None
-        return items
+        with _FIRST_USE:
+            loaded = self._loaded
+            if loaded is None:
+                return object.__getattribute__(self, "_items")  # made by another thread meanwhile
+            items = [HeaderItem(*fields) for fields in loaded.section(self._name)]
+            self._items = items
+            self._loaded = None
+            return items
 
     def __getstate__(self) -> tuple[None, dict[str, Any]]:
         # A copy or a pickle holds the items themselves.
@@ -369,9 +378,13 @@ class Well:
         loaded = self._loaded if take is not None else None
         if loaded is None:
             raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
-        value = take(self, loaded)  # type: ignore[misc]
-        setattr(self, name, value)
-        return value
+        with _FIRST_USE:
+            try:
+                return object.__getattribute__(self, name)  # made by another thread meanwhile
+            except AttributeError:
+                value = take(self, loaded)  # type: ignore[misc]
+                setattr(self, name, value)
+                return value
 
     def __getstate__(self) -> tuple[None, dict[str, Any]]:
         # A copy or a pickle holds every part, none left to the loaded well.

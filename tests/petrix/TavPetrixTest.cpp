@@ -1,6 +1,10 @@
+#include <wellport/petrix/TavCurveNames.h>
 #include <wellport/petrix/TavPetrix.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,4 +144,33 @@ TEST(TavPetrix, NoIrregularDepthsLeaveTheWellRegularAndEmpty) {
     EXPECT_FALSE(well.IsIrregular());
     EXPECT_EQ(well.GetNumSamples(), 0);
     EXPECT_TRUE(well.GetDepths().empty());
+}
+
+// Each name given is one of its own, whether its curve joins the well at once
+// (as a header load adds them), later (as the column-text import does) or
+// never, and whatever the well held before.
+TEST(TavCurveNames, EachNameGivenIsOneOfItsOwn) {
+    const struct {
+        const char* name;
+        bool addAtOnce;
+        std::vector<std::string> names;
+        std::vector<std::string> given;
+    } cases[] = {
+        {"added at once", true, {"GR", "GR", "DT", "GR_1", "GR", "", ""}, {"GR", "GR_1", "DT", "GR_1_1", "GR_2", "", "_1"}},
+        {"added later", false, {"GR", "GR", "DT", "GR_1", "GR", "", ""}, {"GR", "GR_1", "DT", "GR_1_1", "GR_2", "", "_1"}},
+        {"held before", true, {"SP", "SP", "SP_1"}, {"SP_1", "SP_2", "SP_1_1"}},
+    };
+    for (const auto& c : cases) {
+        TavPetrix well;
+        if (std::string(c.name) == "held before") well.AddCurve(new TavLXSCurve(&well, 0, 1, "SP", "", "", ""));
+        TavCurveNames names(well);
+        std::vector<std::string> given;
+        for (const std::string& name : c.names) {
+            given.push_back(names.Unique(name.c_str()).GetString());
+            if (c.addAtOnce) {
+                well.AddCurve(new TavLXSCurve(&well, 0, well.GetNumCurves() + 1, given.back().c_str(), "", "", ""));
+            }
+        }
+        EXPECT_EQ(given, c.given) << c.name;
+    }
 }

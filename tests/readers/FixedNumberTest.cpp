@@ -7,17 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 using wellport::detail::ParseNumber;
 using wellport::detail::PutFixed4;
 using wellport::detail::AppendFixed;
 using wellport::detail::PutShortestFixed;
+using wellport::detail::ShortestFixedLength;
 using wellport::detail::PutFixedAtLeast4;
 using wellport::detail::kFixed4MaxChars;
 using wellport::detail::kShortestMaxChars;
@@ -140,6 +143,39 @@ TEST(PutShortestFixed, WritesTheFewestDigitsThatReadBackWithoutAnExponent) {
     for (const auto& c : floats) EXPECT_EQ(Shortest(c.value, 0), c.text) << c.text;
     EXPECT_EQ(Shortest(45.6f, 9), "     45.6");
     EXPECT_EQ(Shortest(0.6261507f, 3), "0.6261507");  // a wider text takes its room
+}
+
+// Log values (magnitudes from 2^-14 to 2^14, texts of four decimals or
+// fewer) take a way of integer arithmetic; its texts and lengths must be the
+// standard library's, most of all where that way hands over: at the ends of
+// its magnitudes, at powers of two (whose gap below is half), at floats
+// midway between two multiples of 10^-4, and at widths of up to a field's.
+// (The benchmark's format sweep compares every float.)
+TEST(PutShortestFixed, LogValuesGiveTheStandardLibrarysText) {
+    std::vector<float> floats = {0.0f, -0.0f, 1024.03125f, -1024.03125f, 0.03125f, 9999.9999f, 1234.5678f, 45.6f};
+    for (const float start : {0x1p-14f, 0x1p-13f, 0.5f, 1.0f, 1024.0f, 2048.0f, 8192.0f, 16384.0f, 9999.9999f}) {
+        float f = start;
+        for (int i = 0; i < 4000; ++i) f = std::nextafter(f, 0.0f);
+        for (int i = 0; i < 8000; ++i, f = std::nextafter(f, 1e30f)) {
+            floats.push_back(f);
+            floats.push_back(-f);
+        }
+    }
+    std::mt19937_64 random(20260102);
+    for (int i = 0; i < 200000; ++i) {
+        const double value = static_cast<double>(random() % 200000000) / 1e4 - 1000;
+        floats.push_back(static_cast<float>(value));
+    }
+    int mismatches = 0;
+    for (const float f : floats) {
+        char text[64];
+        const std::string want(text, std::to_chars(text, text + sizeof text, f, std::chars_format::fixed).ptr);
+        const std::string padded = std::string(want.size() < 24 ? 24 - want.size() : 0, ' ') + want;
+        const bool same = Shortest(f, 0) == want && Shortest(f, 24) == padded &&
+                          ShortestFixedLength(f) == static_cast<int>(want.size());
+        if (!same && ++mismatches <= 5) ADD_FAILURE() << want << " as " << Shortest(f, 0);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(PutFixedAtLeast4, KeepsFourDecimalsUnlessTheValueNeedsMore) {

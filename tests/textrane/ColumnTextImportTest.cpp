@@ -63,27 +63,31 @@ TEST(ColumnTextImport, FormatsThatLoad) {
         {"a depth column alone", "DEPTH\n5\n6\n7\n8\n", {"DEPTH"}, {"F"}, 5, 8, 1, "F", {{5, 6, 7, 8}}},
     };
     wptest::TempDir dir;
-    for (const FormatCase& c : cases) {
-        wptest::ErrLogRecorder log;
-        TavPetrix well;
-        ASSERT_EQ(Import(dir.Write("log.csv", c.text), well), 1) << c.what;
-        EXPECT_TRUE(log.entries.empty()) << c.what << ": " << (log.entries.empty() ? "" : log.entries[0].message);
-        EXPECT_DOUBLE_EQ(well.GetStart(), c.start) << c.what;
-        EXPECT_DOUBLE_EQ(well.GetStop(), c.stop) << c.what;
-        EXPECT_NEAR(well.GetStep(), c.step, 1e-12) << c.what;
-        EXPECT_STREQ(well.GetDepthUnit(), c.depthUnit) << c.what;
-        EXPECT_EQ(well.GetNull(), kNull) << c.what;
-        ASSERT_EQ(well.GetNumCurves(), static_cast<int>(c.names.size())) << c.what;
-        ASSERT_NE(well.GetIndexCurve(), nullptr) << c.what;
-        EXPECT_EQ(well.GetIndexCurve(), well.GetCurveAt(0)) << c.what << ": the depth column is the index";
-        const int samples = static_cast<int>(c.columns[0].size());
-        EXPECT_EQ(well.GetNumSamples(), samples) << c.what;
-        for (int i = 0; i < well.GetNumCurves(); ++i) {
-            const TavLXSCurve& curve = *well.GetCurveAt(i);
-            EXPECT_STREQ(curve.GetMnem(), c.names[static_cast<std::size_t>(i)].c_str()) << c.what;
-            EXPECT_STREQ(curve.GetUnit(), c.units[static_cast<std::size_t>(i)].c_str()) << c.what << " column " << i;
-            EXPECT_EQ(curve.GetIndex(), i + 1) << c.what;
-            EXPECT_EQ(Samples(curve), c.columns[static_cast<std::size_t>(i)]) << c.what << " column " << i;
+    // On one thread, and on three in pieces of a few bytes.
+    for (const ImportSettings settings : {ImportSettings{1, 0}, ImportSettings{3, 5}}) {
+        for (const FormatCase& c : cases) {
+            wptest::ErrLogRecorder log;
+            TavPetrix well;
+            ASSERT_EQ(Import(dir.Write("log.csv", c.text), well, {}, settings), 1) << c.what;
+            EXPECT_TRUE(log.entries.empty()) << c.what << ": " << (log.entries.empty() ? "" : log.entries[0].message);
+            EXPECT_DOUBLE_EQ(well.GetStart(), c.start) << c.what;
+            EXPECT_DOUBLE_EQ(well.GetStop(), c.stop) << c.what;
+            EXPECT_NEAR(well.GetStep(), c.step, 1e-12) << c.what;
+            EXPECT_STREQ(well.GetDepthUnit(), c.depthUnit) << c.what;
+            EXPECT_EQ(well.GetNull(), kNull) << c.what;
+            ASSERT_EQ(well.GetNumCurves(), static_cast<int>(c.names.size())) << c.what;
+            ASSERT_NE(well.GetIndexCurve(), nullptr) << c.what;
+            EXPECT_EQ(well.GetIndexCurve(), well.GetCurveAt(0)) << c.what << ": the depth column is the index";
+            const int samples = static_cast<int>(c.columns[0].size());
+            EXPECT_EQ(well.GetNumSamples(), samples) << c.what;
+            for (int i = 0; i < well.GetNumCurves(); ++i) {
+                const TavLXSCurve& curve = *well.GetCurveAt(i);
+                EXPECT_STREQ(curve.GetMnem(), c.names[static_cast<std::size_t>(i)].c_str()) << c.what;
+                EXPECT_STREQ(curve.GetUnit(), c.units[static_cast<std::size_t>(i)].c_str())
+                    << c.what << " column " << i;
+                EXPECT_EQ(curve.GetIndex(), i + 1) << c.what;
+                EXPECT_EQ(Samples(curve), c.columns[static_cast<std::size_t>(i)]) << c.what << " column " << i;
+            }
         }
     }
 }
@@ -282,17 +286,20 @@ TEST(ColumnTextImport, FailuresAreLoggedWithTheLineAndLeaveTheWellAlone) {
          "Line 1: The line names 100001 columns, more than the 100000 that can be imported."},
     };
     wptest::TempDir dir;
-    for (const FailureCase& c : cases) {
-        wptest::ErrLogRecorder log;
-        TavPetrix well;
-        well.AddParameter(new TavLXSParam("WELL", "", "KEPT", ""));
-        EXPECT_EQ(Import(dir.Write("bad.csv", c.text), well), 0) << c.what;
-        EXPECT_EQ(log.entries, (std::vector<wptest::LogEntry>{{"bad.csv", c.message}})) << c.what;
-        EXPECT_EQ(well.GetNumCurves(), 0) << c.what;
-        EXPECT_EQ(well.GetNumParams(), 0) << c.what;
-        EXPECT_EQ(well.GetNumInfo(), 1) << c.what;
-        EXPECT_EQ(well.GetStart(), -999.25) << c.what;
-        EXPECT_EQ(well.GetNumSamples(), 0) << c.what;
+    // On one thread, and on three in pieces of a few bytes.
+    for (const ImportSettings settings : {ImportSettings{1, 0}, ImportSettings{3, 5}}) {
+        for (const FailureCase& c : cases) {
+            wptest::ErrLogRecorder log;
+            TavPetrix well;
+            well.AddParameter(new TavLXSParam("WELL", "", "KEPT", ""));
+            EXPECT_EQ(Import(dir.Write("bad.csv", c.text), well, {}, settings), 0) << c.what;
+            EXPECT_EQ(log.entries, (std::vector<wptest::LogEntry>{{"bad.csv", c.message}})) << c.what;
+            EXPECT_EQ(well.GetNumCurves(), 0) << c.what;
+            EXPECT_EQ(well.GetNumParams(), 0) << c.what;
+            EXPECT_EQ(well.GetNumInfo(), 1) << c.what;
+            EXPECT_EQ(well.GetStart(), -999.25) << c.what;
+            EXPECT_EQ(well.GetNumSamples(), 0) << c.what;
+        }
     }
 }
 

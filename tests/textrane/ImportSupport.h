@@ -6,6 +6,8 @@
 #include <wellport/platform/CStringArray.h>
 #include <wellport/textrane/Textrane.h>
 
+#include "textrane/ColumnTextImport.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,10 @@ struct ProjectDefaults {
     std::vector<std::string> unitNames;
 };
 
-inline int Import(const std::string& path, TavPetrix& well, const ProjectDefaults& project = {}) {
+// settings other than the defaults import through the importer's own
+// function, on threads and in pieces of the size asked for.
+inline int Import(const std::string& path, TavPetrix& well, const ProjectDefaults& project = {},
+                  const ImportSettings& settings = {}) {
     CStringArray names;
     CStringArray units;
     CStringArray unitNames;
@@ -24,6 +29,9 @@ inline int Import(const std::string& path, TavPetrix& well, const ProjectDefault
         units.Add(unit.c_str());
     }
     for (const auto& name : project.unitNames) unitNames.Add(name.c_str());
+    if (settings.threads != 1 || settings.pieceBytes != 0) {
+        return ImportColumnText(path.c_str(), well, ProjectUnits{names, units, unitNames}, settings);
+    }
     return AsciiImportFileLoad(path.c_str(), well, names, units, unitNames);
 }
 

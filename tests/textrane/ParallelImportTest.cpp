@@ -67,7 +67,8 @@ std::vector<Built> BuiltFiles() {
     std::vector<Built> files;
     files.push_back({"rising-with-units", names + "M,GAPI,G/C3\n" + Rows(300, 1000, 0.5)});
     files.push_back({"falling", names + Rows(300, 1200, -0.5)});
-    files.push_back({"out-of-order-in-the-middle", names + Rows(100, 1000, 0.5) + "1010.25,1,2\n" + Rows(100, 1050, 0.5)});
+    files.push_back(
+        {"out-of-order-in-the-middle", names + Rows(100, 1000, 0.5) + "1010.25,1,2\n" + Rows(100, 1050, 0.5)});
     files.push_back({"irregular", names + Rows(50, 1000, 0.5) + Rows(50, 1030, 0.3)});
     files.push_back({"comments-and-blank-lines", "# made by hand\n\n" + names + "# units\n\nM,GAPI,G/C3\n" +
                                                      Rows(60, 1000, 0.5) + "\n# middle\n   \n" + Rows(60, 1030, 0.5) +

@@ -30,6 +30,11 @@ private:
     bool Take(const CString& name);
 
     const TavPetrix& m_well;
+    // The name that the last call gave, until the next call looks whether the
+    // well holds it.
+    std::string m_lastGiven;
+    bool m_hasLastGiven = false;
+    // The other names given that the well did not hold at the next call.
     std::unordered_set<std::string> m_given;
     std::unordered_map<std::string, int> m_nextSuffix;
 };
