@@ -4,6 +4,8 @@
 
 #include <wellport/petrix/TavPetrix.h>
 
+#include "petrix/CurveStorage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +94,8 @@ void CheckWellAfterLoad(const TavPetrix& well, std::size_t fileSize) {
         const TavLXSCurve& curve = *well.GetCurveAt(i);
         Require(curve.GetNumSamples() >= 0, "a curve with a negative sample count");
         Require(curve.GetIndex() >= 1, "a curve index below 1");
+        // Every curve that a load made has its array when the load returns or raises.
+        Require(!wellport::detail::CurveStorage::AwaitsSamples(curve), "a load left a curve without its array");
         Require(curve.GetNumSamples() == 0 || curve.GetDataPointer() != nullptr, "a curve without values");
         floatBytes += static_cast<std::size_t>(curve.GetNumSamples()) * sizeof(float);
     }

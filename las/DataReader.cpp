@@ -17,6 +17,7 @@
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
 #include "las/TavLXSSample.h"
+#include "petrix/CurveStorage.h"
 #include "readers/MemoryLine.h"
 #include "readers/LoadProblem.h"
 #include "readers/MemoryStream.h"
@@ -28,6 +29,7 @@
 #include <cstring>
 
 using wellport::detail::BlankCommentLines;
+using wellport::detail::CurveStorage;
 using wellport::detail::DoubleOfShortestFloat;
 using wellport::detail::EveryLineHoldsWords;
 using wellport::detail::ReadLineInPlace;
@@ -172,7 +174,7 @@ ULONGLONG TavReaderLAS::FindDataLength() {
 
 void TavReaderLAS::MakeCurveBlock(int numCurves, std::size_t slots, bool fill, WorkerThreads* workers) {
     const std::size_t curves = static_cast<std::size_t>(std::max(numCurves, 0));
-    m_curveBlock = std::make_unique_for_overwrite<float[]>(curves * slots);
+    m_curveBlock = CurveStorage::MakeArray(curves * slots);
     m_curveBuffers.clear();
     for (std::size_t i = 0; i < curves; ++i) m_curveBuffers.push_back(m_curveBlock.get() + i * slots);
     m_numCurveBuffers = numCurves;
@@ -403,7 +405,14 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     const int limit = std::min(curve.GetNumSamples(), m_numBufferSamples);
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
-    const float* const in = m_curveBuffers[static_cast<std::size_t>(index - 1)] + first;
+    float* const buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
+    // A curve that this load made takes its buffer as its array, when it
+    // asks for all of it: its samples are then written once, by the load.
+    if (CurveStorage::AwaitsSamples(curve) && first == 0 && count == curve.GetNumSamples()) {
+        CurveStorage::Share(curve, m_curveBlock, buffer);
+        return count;
+    }
+    const float* const in = buffer + first;
     float* const out = curve.GetDataPointer() + first;
     const std::size_t total = static_cast<std::size_t>(count);
     // A long curve is copied on the load's threads, when it has them.

@@ -21,7 +21,9 @@ TavReaderLAS::TavReaderLAS()
       m_dataIndexRead(0),
       m_dataIrregular(0),
       m_dataStep(0),
-      m_headerDisagrees(0) {}
+      m_headerDisagrees(0) {
+    SetCurvesTakeDataBuffers();
+}
 
 TavReaderLAS::~TavReaderLAS() = default;
 

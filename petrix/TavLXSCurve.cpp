@@ -14,22 +14,31 @@ TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char*
       m_mnemonic(mnemonic),
       m_unit(unit),
       m_valueText(valueText),
-      m_description(description),
-      m_values(std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(m_numSamples))) {
-    std::fill_n(m_values.get(), m_numSamples, TavPetrix::kNullValue);
+      m_description(description) {
+    MakeNullValues();
 }
 
 TavLXSCurve::~TavLXSCurve() = default;
 
+std::shared_ptr<float[]> TavLXSCurve::MakeArray(std::size_t count) {
+    return std::make_shared_for_overwrite<float[]>(count);
+}
+
+float* TavLXSCurve::MakeNullValues() const {
+    m_values = MakeArray(static_cast<std::size_t>(m_numSamples));
+    std::fill_n(m_values.get(), m_numSamples, TavPetrix::kNullValue);
+    return m_values.get();
+}
+
 float TavLXSCurve::GetValueAt(int i) const {
-    if (i < 0 || i >= m_numSamples) return TavPetrix::kNullValue;
+    if (i < 0 || i >= m_numSamples || !m_values) return TavPetrix::kNullValue;
     return m_values[static_cast<std::size_t>(i)];
 }
 
 double TavLXSCurve::GetDoubleValueAt(int i) const {
     if (i < 0 || i >= m_numSamples) return TavPetrix::kNullValue;
     const std::size_t at = static_cast<std::size_t>(i);
-    const float value = m_values[at];
+    const float value = GetValueAt(i);
     if (m_doubles) {
         const double kept = m_doubles[at];
         // A float that no longer narrows from the double was changed after
@@ -50,7 +59,12 @@ void TavLXSCurve::SetNumSamples(int numSamples) {
         std::fill_n(doubles.get() + keptDoubles, numSamples - keptDoubles, double{TavPetrix::kNullValue});
         m_doubles = std::move(doubles);
     }
-    auto values = std::make_unique_for_overwrite<float[]>(static_cast<std::size_t>(numSamples));
+    // A curve without its array yet holds nulls alone, as many as it is given.
+    if (!m_values) {
+        m_numSamples = numSamples;
+        return;
+    }
+    auto values = MakeArray(static_cast<std::size_t>(numSamples));
     const int kept = std::min(numSamples, m_numSamples);
     std::copy_n(m_values.get(), kept, values.get());
     std::fill_n(values.get() + kept, numSamples - kept, TavPetrix::kNullValue);

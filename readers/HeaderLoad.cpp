@@ -6,6 +6,7 @@
 
 #include "external/ProjectServices.h"
 #include "external/WellModel.h"
+#include "petrix/CurveStorage.h"
 #include "readers/DepthCurveName.h"
 #include "readers/HeaderKind.h"
 #include "readers/HeaderLineGrammar.h"
@@ -17,11 +18,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+using wellport::detail::CurveStorage;
 using wellport::detail::ParseNumber;
 using wellport::detail::ParseNumberWithExponent;
 using wellport::detail::ItemLineFields;
@@ -61,6 +64,29 @@ public:
 
 private:
     std::istream*& m_slot;
+};
+
+// Gives the curves that a load made without an array, and that its data read
+// handed none, their array of nulls on every way out of Load: a declined
+// data read, a refused range, a handler that raises. Should memory run out
+// here, such a curve makes its array when it is first asked for it.
+class NullArraysAtEnd {
+public:
+    NullArraysAtEnd(TavPetrix& well, int firstNewCurve) : m_well(well), m_firstNewCurve(firstNewCurve) {}
+    ~NullArraysAtEnd() {
+        for (int position = m_firstNewCurve; position < m_well.GetNumCurves(); ++position) {
+            try {
+                CurveStorage::MakeNullsIfAwaiting(*m_well.GetCurveAt(position));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
+    NullArraysAtEnd(const NullArraysAtEnd&) = delete;
+    NullArraysAtEnd& operator=(const NullArraysAtEnd&) = delete;
+
+private:
+    TavPetrix& m_well;
+    int m_firstNewCurve;
 };
 
 // Tags the items that one header line added (from the first one on) with the
@@ -121,6 +147,7 @@ void TavReaderLXS::Load(TavPetrix& well) {
     char section = ' ';
     int curveIndex = 1;
     const int firstNewCurve = well.GetNumCurves();
+    const NullArraysAtEnd nullArraysAtEnd(well, firstNewCurve);
     m_curveNames.reset();
     ForgetRangeLines();
     SetupHeader();
@@ -301,8 +328,12 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
         }
     }
 
-    well.AddCurve(new TavLXSCurve(&well, m_headerOnly ? 0 : m_numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
-                                  line.m_description));
+    const int numSamples = m_headerOnly ? 0 : m_numSamples;
+    well.AddCurve(m_curvesTakeDataBuffers
+                      ? CurveStorage::MakeAwaitingSamples(&well, numSamples, index, line.m_mnemonic, line.m_unit,
+                                                          line.m_value, line.m_description)
+                      : new TavLXSCurve(&well, numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
+                                        line.m_description));
     // The first curve line is the index, whatever its name.
     if (index == 1) well.SetIndexCurve(line.m_mnemonic);
 }

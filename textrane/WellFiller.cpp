@@ -2,6 +2,7 @@
 // curves, filled in rising depth order.
 #include "textrane/WellFiller.h"
 #include "textrane/ImportThreads.h"
+#include "petrix/CurveStorage.h"
 
 #include <wellport/petrix/TavCurveNames.h>
 #include <wellport/petrix/TavDepthUnitGuess.h>
@@ -16,6 +17,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+using wellport::detail::CurveStorage;
 
 namespace {
 
@@ -126,15 +129,17 @@ void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const 
         curveNames.push_back(names.Unique(name));
         curveUnits.push_back(unit);
     }
-    std::vector<std::unique_ptr<TavLXSCurve>> curves(static_cast<std::size_t>(columns));
-    RunTasks(threads, curves.size(), [&](std::size_t column) {
-        curves[column] = std::make_unique<TavLXSCurve>(&well, rows, static_cast<int>(column) + 1, curveNames[column],
-                                                       curveUnits[column], "", "");
-    });
+    // Every sample of every curve is written below, each row of the table
+    // to one sample and each sample from one row, so the curves' arrays are
+    // not filled first: their pages are first touched where the pieces are
+    // copied, on the threads when there are any.
+    std::vector<std::unique_ptr<TavLXSCurve>> curves;
+    for (int column = 0; column < columns; ++column) {
+        const std::size_t at = static_cast<std::size_t>(column);
+        curves.push_back(CurveStorage::MakeForOverwrite(&well, rows, column + 1, curveNames[at], curveUnits[at], "", ""));
+    }
     std::vector<float*> samples;
     for (const auto& curve : curves) samples.push_back(curve->GetDataPointer());
-    std::transform(spacing.risingDepths.begin(), spacing.risingDepths.end(), samples.front(),
-                   [](double depth) { return static_cast<float>(depth); });
     // Where each row of the table goes among the samples in rising depth.
     std::vector<std::size_t> firstRows;
     std::size_t next = 0;
@@ -152,6 +157,10 @@ void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const 
     const std::size_t last = static_cast<std::size_t>(rows) - 1;
     RunTasks(threads, table.pieces.size(), [&](std::size_t i) {
         SampleRows& piece = table.pieces[i];
+        // The depths in rising order, a piece's share of them.
+        const auto depthsFrom = spacing.risingDepths.begin() + static_cast<std::ptrdiff_t>(firstRows[i]);
+        std::transform(depthsFrom, depthsFrom + static_cast<std::ptrdiff_t>(piece.numRows),
+                       samples.front() + firstRows[i], [](double depth) { return static_cast<float>(depth); });
         switch (spacing.order) {
             case DepthSpacing::Order::File:
                 CopyPiece(piece, firstRows[i], samples, [](std::size_t row) { return row; });

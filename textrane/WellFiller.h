@@ -20,8 +20,8 @@ struct ProjectUnits {
 };
 
 // Every object is made before the first change to the well, so that a
-// failure to allocate leaves the well as it was. The curves are made and
-// filled on the threads, when there are any; the table's pieces are dropped
+// failure to allocate leaves the well as it was. The curves' samples are
+// written on the threads, when there are any; the table's pieces are dropped
 // as they are copied, and the depths are handed on.
 void FillWell(TavPetrix& well, ColumnTable& table, DepthSpacing& spacing, const ProjectUnits& project,
               ImportThreads* threads);

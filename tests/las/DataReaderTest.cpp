@@ -2,6 +2,11 @@
 // data, extra lines, failed reads, and what a load leaves in the well.
 #include "las/LasFile.h"
 
+#include "petrix/CurveStorage.h"
+
+#include <wellport/platform/MessageBox.h>
+
+#include <stdexcept>
 #include <string>
 
 using namespace lastest;
@@ -239,6 +244,57 @@ TEST_F(LasLoad, CurvesTheWellHeldBeforeAreNeverReadOutsideABuffer) {
     // The buffer of index 2 is this file's GR; its spare slot is not copied.
     EXPECT_EQ(Values(well, "OLD2"), (Floats{10, kNull, kNull, kNull, 14, 42, 42, 42}));
     EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, kNull, kNull, 14}));
+}
+
+// The curves that a load makes take its buffers as their arrays, on one
+// thread and on several; a load that ends before it hands them over (a No,
+// a handler that raises) leaves each curve an array of nulls of its own.
+TEST_F(LasLoad, CurvesTheLoadMadeTakeItsBuffersOrAreLeftNull) {
+    using wellport::detail::CurveStorage;
+    const struct {
+        const char* name;
+        const char* data;
+        int threads;
+        bool handlerRaises;
+        bool handedOver;
+    } cases[] = {
+        {"whole load", "1000 10\n1001 12\n", 1, false, true},
+        {"whole load on threads", "1000 10\n1001 12\n", 4, false, true},
+        {"question answered No", "1000 10\n1001 x\n", 1, false, false},
+        {"question answered No on threads", "1000 10\n1001 x\n", 4, false, false},
+        {"handler raises", "1000 10\n1001 x\n", 1, true, false},
+    };
+    for (const auto& c : cases) {
+        LasReader caseReader;
+        caseReader.SetLoadThreads(c.threads);
+        TavPetrix caseWell;
+        boxes.answers = {IDNO};
+        MessageBoxHandler previous;
+        if (c.handlerRaises) {
+            previous = AfxSetThreadMessageBoxHandler([](const char*, const char*, unsigned int) -> int {
+                throw std::runtime_error("the host's handler gave up");
+            });
+        }
+        caseReader.Open(dir.Write("hand-over.las", TwoCurves(c.data).Text()).c_str(), CFile::modeRead);
+        bool ended = false;
+        try {
+            caseReader.Load(caseWell);
+        } catch (const CUserException&) {
+            ended = true;
+        } catch (const std::runtime_error&) {
+            ended = true;
+        }
+        if (c.handlerRaises) AfxSetThreadMessageBoxHandler(previous);
+        EXPECT_EQ(ended, !c.handedOver) << c.name;
+        ASSERT_EQ(caseWell.GetNumCurves(), 2) << c.name;
+        for (int i = 0; i < 2; ++i) {
+            const TavLXSCurve& curve = *caseWell.GetCurveAt(i);
+            EXPECT_FALSE(CurveStorage::AwaitsSamples(curve)) << c.name << " " << curve.GetMnem();
+            EXPECT_EQ(curve.GetDataPointer() == caseReader.Buffer(i), c.handedOver) << c.name << " " << curve.GetMnem();
+        }
+        EXPECT_EQ(Values(caseWell, "GR"), c.handedOver ? (Floats{10, kNull, 12, kNull, kNull}) : Floats(5, kNull))
+            << c.name;
+    }
 }
 
 TEST_F(LasLoad, ReadCurveValuesCopiesTheAskedPartAndNoMore) {

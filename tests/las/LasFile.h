@@ -52,6 +52,7 @@ public:
     int NumBuffers() const { return m_numCurveBuffers; }
     int NumBufferEntries() const { return static_cast<int>(m_curveBuffers.size()); }
     float Slot(int buffer, int k) const { return m_curveBuffers[static_cast<std::size_t>(buffer)][static_cast<std::size_t>(k)]; }
+    const float* Buffer(int buffer) const { return m_curveBuffers[static_cast<std::size_t>(buffer)]; }
     int NumSamples() const { return GetNumSamples(); }
 };
 

@@ -1,8 +1,11 @@
 #include <wellport/petrix/TavCurveNames.h>
 #include <wellport/petrix/TavPetrix.h>
 
+#include "petrix/CurveStorage.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,55 @@ TEST(TavLXSCurve, StartsNullAndIsBoundsChecked) {
     EXPECT_EQ(curve->GetValueAt(1), 42.5f);
     EXPECT_EQ(well.GetCurve("GR"), curve);
     EXPECT_EQ(TavLXSCurve::nSizeofValue, 4);
+}
+
+// A curve that a load made awaits its samples: until the load hands it an
+// array it reads as nulls, keeps awaiting when resized, and makes its array
+// of nulls when asked for it.
+TEST(CurveStorage, CurveAwaitingItsSamplesIsNullUntilHandedAnArray) {
+    using wellport::detail::CurveStorage;
+    TavPetrix well;
+    std::unique_ptr<TavLXSCurve> curve(CurveStorage::MakeAwaitingSamples(&well, 4, 2, "GR", "GAPI", "", ""));
+    EXPECT_TRUE(CurveStorage::AwaitsSamples(*curve));
+    EXPECT_EQ(curve->GetNumSamples(), 4);
+    EXPECT_EQ(curve->GetValueAt(3), -999.25f);
+    EXPECT_EQ(curve->GetDoubleValueAt(3), -999.25);
+    curve->SetNumSamples(6);
+    EXPECT_TRUE(CurveStorage::AwaitsSamples(*curve));
+    const TavLXSCurve& asConst = *curve;
+    EXPECT_EQ(std::vector<float>(asConst.GetDataPointer(), asConst.GetDataPointer() + 6), std::vector<float>(6, -999.25f));
+    EXPECT_FALSE(CurveStorage::AwaitsSamples(*curve));
+
+    std::unique_ptr<TavLXSCurve> resized(CurveStorage::MakeAwaitingSamples(&well, 2, 3, "DT", "", "", ""));
+    CurveStorage::MakeNullsIfAwaiting(*resized);
+    EXPECT_EQ(std::vector<float>(resized->GetDataPointer(), resized->GetDataPointer() + 2), std::vector<float>(2, -999.25f));
+}
+
+// A curve handed a part of a loader's array reads and writes that part; once
+// resized it has an array of its own and leaves the loader's as it is.
+TEST(CurveStorage, CurveHandedAPartOfAnArrayOwnsItsCopyOnceResized) {
+    using wellport::detail::CurveStorage;
+    TavPetrix well;
+    const std::shared_ptr<float[]> block = CurveStorage::MakeArray(8);
+    for (int i = 0; i < 8; ++i) block[static_cast<std::size_t>(i)] = static_cast<float>(i);
+    {
+        std::unique_ptr<TavLXSCurve> curve(CurveStorage::MakeAwaitingSamples(&well, 3, 2, "GR", "", "", ""));
+        CurveStorage::Share(*curve, block, block.get() + 4);
+        EXPECT_FALSE(CurveStorage::AwaitsSamples(*curve));
+        EXPECT_EQ(curve->GetDataPointer(), block.get() + 4);
+        EXPECT_EQ(curve->GetValueAt(2), 6.0f);
+        EXPECT_EQ(block.use_count(), 2);
+        curve->SetNumSamples(4);
+        EXPECT_EQ(block.use_count(), 1);
+        curve->GetDataPointer()[0] = 42;
+        EXPECT_EQ(std::vector<float>(curve->GetDataPointer(), curve->GetDataPointer() + 4),
+                  (std::vector<float>{42, 5, 6, -999.25f}));
+    }
+    EXPECT_EQ(block[4], 4.0f);
+
+    std::unique_ptr<TavLXSCurve> written = CurveStorage::MakeForOverwrite(&well, 2, 1, "DEPT", "M", "", "");
+    EXPECT_FALSE(CurveStorage::AwaitsSamples(*written));
+    EXPECT_EQ(written->GetNumSamples(), 2);
 }
 
 TEST(TavPetrix, DestructorDeletesEveryCurve) {

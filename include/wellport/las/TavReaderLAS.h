@@ -36,6 +36,10 @@ public:
     // The load of the reader family; a load on several threads (below)
     // keeps its threads until the curves are filled.
     void Load(TavPetrix& well) override;
+    // Copies a curve buffer's values into the curve. A curve that the load
+    // made and that asks for all its samples takes its buffer itself as its
+    // array instead, without a copy: the buffer stays readable here, and a
+    // host that changes such a curve changes what a later copy gives.
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
     // The layout a save writes: by the layout test below (the default), or
@@ -171,7 +175,9 @@ private:
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
-    std::unique_ptr<float[]> m_curveBlock;
+    // The block of the curve buffers, which the curves that the load made
+    // share once each is handed its buffer.
+    std::shared_ptr<float[]> m_curveBlock;
     // The threads of a load on several threads, from its data read until
     // the load returns or raises.
     std::unique_ptr<wellport::detail::WorkerThreads> m_loadWorkers;

@@ -7,9 +7,13 @@
 #include <wellport/platform/CObject.h>
 #include <wellport/platform/CString.h>
 
+#include <cstddef>
 #include <memory>
 
 class TavPetrix;
+namespace wellport::detail {
+class CurveStorage;
+}
 
 class PETRIX_API TavLXSCurve : public CObject {
 public:
@@ -33,8 +37,8 @@ public:
     TavPetrix* GetWell() const { return m_well; }
 
     // The curve's own array of GetNumSamples() floats.
-    float* GetDataPointer() { return m_values.get(); }
-    const float* GetDataPointer() const { return m_values.get(); }
+    float* GetDataPointer() { return Values(); }
+    const float* GetDataPointer() const { return Values(); }
     // One sample; outside 0 .. GetNumSamples() - 1 the null value.
     float GetValueAt(int i) const;
     // Gives the curve numSamples samples: the first ones keep their values,
@@ -59,6 +63,16 @@ public:
     void SetDoubleValues(std::unique_ptr<double[]> values) { m_doubles = std::move(values); }
 
 private:
+    // The library's loaders make curves and hand them their arrays through
+    // wellport::detail::CurveStorage, a part of the well model that hosts do
+    // not reach.
+    friend class wellport::detail::CurveStorage;
+    // An array of count floats, not written, shared by whoever holds a part of it.
+    static std::shared_ptr<float[]> MakeArray(std::size_t count);
+    float* Values() const { return m_values ? m_values.get() : MakeNullValues(); }
+    // Gives a curve without an array its array of nulls, and returns it.
+    float* MakeNullValues() const;
+
     TavPetrix* m_well;
     int m_numSamples;
     int m_index;
@@ -66,6 +80,11 @@ private:
     CString m_unit;
     CString m_valueText;
     CString m_description;
-    std::unique_ptr<float[]> m_values;
+    // The samples: an array of the curve's own, or its part of the buffers
+    // that a load filled and handed it. None while a load that made the curve
+    // has yet to hand it its samples: they are the null value then, and their
+    // array is made when first asked for. A load gives every curve it made
+    // its array before it returns.
+    mutable std::shared_ptr<float[]> m_values;
     std::unique_ptr<double[]> m_doubles;
 };

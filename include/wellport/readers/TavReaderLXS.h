@@ -143,6 +143,11 @@ protected:
     // Says that the data block is raw bytes, not text: the file is then never
     // read as UTF-16 text.
     void SetBinaryDataBlock() { m_binaryDataBlock = 1; }
+    // Says that the data read hands the curves a load makes their samples
+    // from its own buffers: the curves are made without an array, and one
+    // that the data read hands none gets its array of nulls before Load
+    // returns or raises, so that no array is filled and then written again.
+    void SetCurvesTakeDataBuffers() { m_curvesTakeDataBuffers = 1; }
     // The whole file as UTF-8 text when it is UTF-16, which the header and
     // data offsets then count in; none when the file's bytes are its text.
     const std::string* GetDecodedText() const { return m_decodedText.get(); }
@@ -251,6 +256,7 @@ private:
     int m_rangeSet;
     int m_rangeRefused;
     int m_binaryDataBlock;
+    int m_curvesTakeDataBuffers = 0;
     std::unique_ptr<std::string> m_decodedText;
     int m_exactNumbers = 0;
     int m_writesVersion1 = 0;
