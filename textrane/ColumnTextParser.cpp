@@ -24,8 +24,11 @@ namespace {
 // what logs and spreadsheets carry.
 constexpr int kMaxColumns = 100000;
 // The sample text a thread parses at a time, and the pieces a window of the
-// file holds for each thread.
-constexpr std::size_t kPieceBytes = 1u << 20;
+// file holds for each thread. Each piece's rows are blocks of their own until
+// they are copied into the curves, and the system's giving back of a large
+// block holds up every thread of the process: pieces of a few megabytes keep
+// those few.
+constexpr std::size_t kPieceBytes = 4u << 20;
 constexpr std::size_t kPiecesPerThread = 2;
 
 // A unit may be written in brackets or parentheses: "[M]", "(GAPI)".
