@@ -213,11 +213,21 @@ bool CanNameUnnamedFiles() {
     return can;
 }
 
-// Links the unnamed file open at fd at path; 0 or the errno.
+// Links the unnamed file open at fd at path; 0 or the errno. The descriptor
+// itself is linked where the kernel lets the process that made the file do
+// so; a kernel that lets only privileged processes refuses with ENOENT, and
+// the link of the descriptor under /proc is linked instead, from then on.
 int NameUnnamedFile(int fd, const char* path) {
+    static std::atomic<bool> descriptorRefused{false};
+    if (!descriptorRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0) return 0;
+        if (errno != ENOENT) return errno;
+    }
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0) return errno;
+    descriptorRefused.store(true, std::memory_order_relaxed);
+    return 0;
 }
 
 // Makes a rename in the folder durable; a folder that cannot be synced is
