@@ -347,6 +347,9 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
     m_fd = fd;
     m_path = path;
+    m_statusAtOpen = known;
+    m_regularAtOpen = known && S_ISREG(info.st_mode);
+    m_lengthAtOpen = known && info.st_size > 0 ? static_cast<ULONGLONG>(info.st_size) : 0;
     if (known && (osFlags & O_ACCMODE) == O_RDONLY && S_ISREG(info.st_mode) && info.st_size >= 0 &&
         static_cast<std::size_t>(info.st_size) <= kLongestWholeCopy) {
         m_whole = std::make_unique<WholeCopy>();
@@ -479,6 +482,7 @@ void CFile::Close() {
     if (m_fd < 0) return;
     const int fd = m_fd;
     m_fd = -1;
+    m_statusAtOpen = false;
     m_whole.reset();
     const int closed = ::close(fd);
     const int osError = errno;
@@ -489,6 +493,7 @@ void CFile::Close() {
 void CFile::Abort() noexcept {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_statusAtOpen = false;
     m_whole.reset();
     EndReplacement(true);
 }
@@ -575,8 +580,11 @@ UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset) const {
     }, [this](int osError) { ThrowLastError(osError); });
 }
 
+ULONGLONG CFile::GetLengthAtOpen() const { return m_fd >= 0 && m_statusAtOpen ? m_lengthAtOpen : GetLength(); }
+
 bool CFile::IsRegularFile() const {
     if (m_whole) return true;
+    if (m_fd >= 0 && m_statusAtOpen) return m_regularAtOpen;
     struct stat status {};
     return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && S_ISREG(status.st_mode);
 }
