@@ -3,10 +3,25 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
+
+namespace {
+
+// The extension of the path's last component, from its last dot on, as
+// std::filesystem::path::extension gives it: none for a name without a dot,
+// for a name whose only dot leads it (.profile), and for "." and "..".
+std::string_view ExtensionOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name == "." || name == "..") return {};
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return {};
+    return name.substr(dot);
+}
+
+}  // namespace
 
 FileKind FileKindOf(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
+    std::string extension(ExtensionOf(path));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".las") return FileKind::Las;

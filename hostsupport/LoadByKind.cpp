@@ -59,22 +59,20 @@ HeaderFacts LoadHeaderFile(const std::string& path, bool dataDefinedIndex, bool 
     return LoadOpened(reader, well);
 }
 
-// How many first bytes are looked at before all of kKindSniffBytes: most
-// headers end within them.
-constexpr std::size_t kFirstLookBytes = 4096;
-
-// The kind of the open file at path: from its first bytes (the first few
-// kilobytes, or kKindSniffBytes when those do not decide) and its name, or
-// from its name alone when it is no regular file, whose first bytes a look
-// would take from the reader.
-FileKind KindOfOpenFile(const CFile& file, const std::string& path) {
+// The kind of the file at path that reader opened: from its first bytes (the
+// reader's first block, which its header load then reads from, or
+// kKindSniffBytes when that does not decide) and its name, or from its name
+// alone when it is no regular file, whose first bytes a look would take from
+// the reader.
+template <typename Reader>
+FileKind KindOfOpenFile(ShowingReader<Reader>& reader, const std::string& path) {
+    const CFile& file = reader.File();
     if (!file.IsRegularFile()) return FileKindOf(path);
-    char first[kFirstLookBytes];
-    const UINT got = file.ReadAt(first, kFirstLookBytes, 0);
-    const ContentKind kind = KindOfContent(std::string_view(first, got));
+    const std::string_view first = reader.FirstBlock();
+    const ContentKind kind = KindOfContent(first);
     if (kind.decided) return kind.kind;
-    std::string bytes(first, got);
-    if (got == kFirstLookBytes) {
+    std::string bytes(first);
+    if (first.size() == TavReaderLXS::kFirstBlockBytes) {
         bytes.resize(kKindSniffBytes);
         bytes.resize(file.ReadAt(bytes.data(), kKindSniffBytes, 0));
     }
@@ -91,7 +89,7 @@ HeaderFacts LoadLookingFirst(const std::string& path, bool dataDefinedIndex, boo
         ShowingReader<Reader> reader;
         reader.Open(path.c_str(), kReadFlags);
         opened = true;
-        kind = KindOfOpenFile(reader.File(), path);
+        kind = KindOfOpenFile(reader, path);
         if (kind == kKindOfReader<Reader>) {
             Configure(reader, path, dataDefinedIndex, headerOnly, loadThreads);
             return LoadOpened(reader, well);

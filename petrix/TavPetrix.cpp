@@ -13,7 +13,7 @@ namespace {
 template <typename T, typename Index>
 T* FindFirst(const Index& index, const char* mnemonic) {
     if (mnemonic == nullptr) return nullptr;
-    const auto found = index.find(mnemonic);
+    const auto found = index.find(std::string_view(mnemonic));
     return found == index.end() ? nullptr : static_cast<T*>(found->second);
 }
 

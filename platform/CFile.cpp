@@ -213,11 +213,21 @@ bool CanNameUnnamedFiles() {
     return can;
 }
 
-// Links the unnamed file open at fd at path; 0 or the errno.
+// Links the unnamed file open at fd at path; 0 or the errno. The descriptor
+// itself is linked where the kernel lets the process that made the file do
+// so; a kernel that lets only privileged processes refuses with ENOENT, and
+// the link of the descriptor under /proc is linked instead, from then on.
 int NameUnnamedFile(int fd, const char* path) {
+    static std::atomic<bool> descriptorRefused{false};
+    if (!descriptorRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0) return 0;
+        if (errno != ENOENT) return errno;
+    }
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, link, AT_FDCWD, path, AT_SYMLINK_FOLLOW) != 0) return errno;
+    descriptorRefused.store(true, std::memory_order_relaxed);
+    return 0;
 }
 
 // Makes a rename in the folder durable; a folder that cannot be synced is
@@ -337,6 +347,9 @@ BOOL CFile::Open(const char* path, unsigned int flags, CFileException* error) {
     }
     m_fd = fd;
     m_path = path;
+    m_statusAtOpen = known;
+    m_regularAtOpen = known && S_ISREG(info.st_mode);
+    m_lengthAtOpen = known && info.st_size > 0 ? static_cast<ULONGLONG>(info.st_size) : 0;
     if (known && (osFlags & O_ACCMODE) == O_RDONLY && S_ISREG(info.st_mode) && info.st_size >= 0 &&
         static_cast<std::size_t>(info.st_size) <= kLongestWholeCopy) {
         m_whole = std::make_unique<WholeCopy>();
@@ -469,6 +482,7 @@ void CFile::Close() {
     if (m_fd < 0) return;
     const int fd = m_fd;
     m_fd = -1;
+    m_statusAtOpen = false;
     m_whole.reset();
     const int closed = ::close(fd);
     const int osError = errno;
@@ -479,6 +493,7 @@ void CFile::Close() {
 void CFile::Abort() noexcept {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_statusAtOpen = false;
     m_whole.reset();
     EndReplacement(true);
 }
@@ -565,8 +580,11 @@ UINT CFile::ReadAt(void* buffer, UINT count, ULONGLONG offset) const {
     }, [this](int osError) { ThrowLastError(osError); });
 }
 
+ULONGLONG CFile::GetLengthAtOpen() const { return m_fd >= 0 && m_statusAtOpen ? m_lengthAtOpen : GetLength(); }
+
 bool CFile::IsRegularFile() const {
     if (m_whole) return true;
+    if (m_fd >= 0 && m_statusAtOpen) return m_regularAtOpen;
     struct stat status {};
     return m_fd >= 0 && ::fstat(m_fd, &status) == 0 && S_ISREG(status.st_mode);
 }

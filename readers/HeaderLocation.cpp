@@ -51,9 +51,6 @@ private:
     std::size_t m_next = 0;
 };
 
-// How many first bytes of a file SetupHeader reads at once.
-constexpr UINT kFirstBlockBytes = 8192;
-
 enum class MarkerSearch { Found, NoMarker, NoLineEnd };
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -156,17 +153,24 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
     return 1;
 }
 
+std::string_view TavReaderLXS::FirstBlock() {
+    if (!m_firstBlockRead) {
+        // Read where it lies, leaving the file's position as it is.
+        m_firstBlockSize = m_file.ReadAt(m_firstBlock, kFirstBlockBytes, 0);
+        m_firstBlockRead = true;
+    }
+    return {m_firstBlock, m_firstBlockSize};
+}
+
 void TavReaderLXS::SetupHeader() {
     if (m_header) return;
-    // The file's first block, read once: it shows the text's encoding and
-    // mostly holds the whole header, which is then located and copied
-    // without reading the file again.
-    char block[kFirstBlockBytes];
+    // The file's first block: it shows the text's encoding and mostly holds
+    // the whole header, which is then located and copied without reading the
+    // file again.
     std::string_view firstBlock;
     bool wholeFile = false;
     if (!m_decodedText) {
-        // Read where it lies, leaving the file's position as it is.
-        firstBlock = std::string_view(block, m_file.ReadAt(block, kFirstBlockBytes, 0));
+        firstBlock = FirstBlock();
         wholeFile = firstBlock.size() < kFirstBlockBytes;
         const TextStart start =
             DetectTextEncoding(firstBlock.data(), static_cast<UINT>(std::min<std::size_t>(firstBlock.size(), 4)));

@@ -28,6 +28,8 @@ void TavReaderLXS::ClearStuff() {
     m_header.reset();
     m_dataFirstLine = 0;
     m_decodedText.reset();
+    m_firstBlockRead = false;
+    m_firstBlockSize = 0;
     m_mode = 0;
     m_flipped = 0;
     m_wrapped = 0;
@@ -56,7 +58,7 @@ void TavReaderLXS::Open(const char* path, unsigned int flags) {
         error.m_strFileName.Empty();
         throw error;
     }
-    m_fileSize = static_cast<unsigned long>(m_file.GetLength());
+    m_fileSize = static_cast<unsigned long>(m_file.GetLengthAtOpen());
     const unsigned int access = flags & 15u;
     if (access == CFile::modeRead || access == CFile::modeReadWrite) m_mode = kModeReadable;
     if (access == CFile::modeWrite || access == CFile::modeReadWrite) m_mode |= kModeWritable;

@@ -9,6 +9,7 @@ in --dir, and prints the C++ rows (given with --cxx-output) and then these; with
 """
 
 import argparse
+import ctypes
 import json
 import os
 import statistics
@@ -27,6 +28,22 @@ SCAN_RATIO_GOAL = 0.5
 SCAN_FILES = 1000
 SCAN_SAMPLES = 2000  # samples of each file of the scanned folder
 MEGABYTE = 1e6
+# glibc's mallopt parameter for the size from which a block gets a mapping of
+# its own, and the size it starts at.
+M_MMAP_THRESHOLD = -3
+MAPPED_BLOCK_THRESHOLD = 128 * 1024
+
+
+def fix_mapped_block_threshold():
+    """Keeps the allocator's threshold for blocks of their own mapping at its
+    starting 128 KiB, as the C++ rows do, so that every run's large blocks are
+    fresh pages, as in a process that reads one file. Left to adapt, it rises
+    when pandas.read_csv frees its large blocks, and whichever operation runs
+    next then pays for the heap that pandas left (about half of a read's time
+    at a tenth of the data), whatever that operation is."""
+    libc = ctypes.CDLL(None)
+    if libc.mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_THRESHOLD) != 1:
+        raise SystemExit("mallopt(M_MMAP_THRESHOLD) failed")
 
 
 def status_bytes(field):
@@ -168,7 +185,9 @@ def measure(folder, runs):
 
     seconds = interleaved_medians({
         "read": lambda: wellport.read(las),
-        "cxx": lambda: _wellport.load_las_only(os.fsencode(las), "data"),
+        # On the threads that wellport.read takes by the file's size, so that
+        # the ratio is the package's own cost and not the threads' gain.
+        "cxx": lambda: _wellport.load_las_only(os.fsencode(las), "data", None),
         "pandas": lambda: pandas.read_csv(data, sep=r"\s+", engine="c", header=None),
     }, runs)
     read_seconds, cxx_seconds, pandas_seconds = seconds["read"], seconds["cxx"], seconds["pandas"]
@@ -214,12 +233,13 @@ def print_table(rows, df_row, runs):
               f"{r['goals']:>6}  {r['floor']}")
     print(f"{df_row['operation']:<22} allocated {df_row['peak_bytes'] / MEGABYTE:.1f} MB at its peak for a DataFrame of "
           f"{df_row['peak_goal_bytes'] / MEGABYTE:.1f} MB (goal: at most the DataFrame's size): {df_row['goals']}")
-    print(f"Medians of {runs} runs taken in turn, in one process. The floors: the library's own C++ load of the same file with\n"
-          "the data-defined index (goal 1.2), and pandas.read_csv(sep=r\"\\s+\", engine=\"c\") of the file's data\n"
-          "section alone (goal 0.5: twice as fast). Peaks measured in fresh processes; the read's goal is twice\n"
-          "the file's size. read(data=False) of the same file beside opening it and reading its header's bytes\n"
-          f"(goal 2.0), and a scan of the headers of {SCAN_FILES} files of {SCAN_SAMPLES} samples beside whole reads of them\n"
-          "by wellport.read (goal 0.5: twice as fast).")
+    print(f"Medians of {runs} runs taken in turn, in one process, the allocator's threshold for blocks of their own\n"
+          "mapping fixed at 128 KiB. The floors: the library's own C++ load of the same file with the data-defined\n"
+          "index, on the threads that wellport.read takes (goal 1.2), and pandas.read_csv(sep=r\"\\s+\", engine=\"c\")\n"
+          "of the file's data section alone (goal 0.5: twice as fast). Peaks measured in fresh processes; the read's\n"
+          "goal is twice the file's size. read(data=False) of the same file beside opening it and reading its\n"
+          f"header's bytes (goal 2.0), and a scan of the headers of {SCAN_FILES} files of {SCAN_SAMPLES} samples beside\n"
+          "whole reads of them by wellport.read (goal 0.5: twice as fast).")
 
 
 def main():
@@ -230,6 +250,7 @@ def main():
     parser.add_argument("--cxx-output", help="the C++ benchmark's output, printed first (or joined, with --json)")
     parser.add_argument("--peak-of", nargs=2, metavar=("WHAT", "PATH"), help=argparse.SUPPRESS)
     options = parser.parse_args()
+    fix_mapped_block_threshold()
     if options.peak_of:
         measure_peak(*options.peak_of)
         return

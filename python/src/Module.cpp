@@ -210,14 +210,16 @@ py::list Write(const py::dict& parts, const py::bytes& pathBytes, std::optional<
 }
 
 // The library's own load of a LAS file (Open and Load into a well that is
-// then dropped), for the benchmark's comparison with read().
-void LoadLasOnly(const py::bytes& pathBytes, const std::string& index) {
+// then dropped), for the benchmark's comparison with read(): on the threads
+// that read() takes with the same threads argument (None: by the file's size).
+void LoadLasOnly(const py::bytes& pathBytes, const std::string& index, std::optional<int> threads) {
     const std::string path = pathBytes;
     const IndexChoice choice = IndexChoiceOf(index);
     const py::gil_scoped_release unlocked;
     const LoadChannels channels([](const std::string&) { return false; });
     TavPetrix well;
     TavReaderLAS reader;
+    reader.SetLoadThreads(LoadThreadsFor(path, threads ? *threads : kThreadsBySize));
     reader.SetDataDefinedIndex(choice == IndexChoice::Data ? 1 : 0);
     reader.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
     reader.Load(well);
@@ -274,6 +276,6 @@ PYBIND11_MODULE(_wellport, module) {
         "are not UTF-8 read as Windows-1252) and returns the one it replaces.");
     module.def("evenly_spaced", &EvenlySpaced, py::arg("depth"),
                "Whether the depths (float64) make a regular well by the library's rule.");
-    module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"),
-               "The library's own load of a LAS file, without building any Python object.");
+    module.def("load_las_only", &LoadLasOnly, py::arg("path"), py::arg("index"), py::arg("threads") = py::none(),
+               "The library's own load of a LAS file on the threads read() takes, without building any Python object.");
 }

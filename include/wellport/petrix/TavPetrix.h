@@ -7,7 +7,9 @@
 #include <wellport/platform/CString.h>
 
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -115,7 +117,16 @@ public:
     int GetFileWrapped() const { return m_fileWrapped; }
 
 private:
-    using Index = std::unordered_map<std::string, void*>;
+    // Hashes a mnemonic of any string type without making a string of it. A
+    // lookup then hashes at once, where the library's own string hash would
+    // compare a small index's every entry, as the header load of a well's
+    // first curves and items does for each of them. It is not noexcept, so
+    // that the index keeps each entry's hash and a rehash need not hash again.
+    struct MnemonicHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view mnemonic) const { return std::hash<std::string_view>{}(mnemonic); }
+    };
+    using Index = std::unordered_map<std::string, void*, MnemonicHash, std::equal_to<>>;
 
     // The first entry of each mnemonic, so that lookups stay fast for wells
     // with thousands of curves.

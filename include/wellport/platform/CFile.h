@@ -112,6 +112,9 @@ public:
     static void RemovePendingReplacements() noexcept;
 
     virtual ULONGLONG GetLength() const;
+    // The file's length when Open opened it, from the look at the file that
+    // Open takes anyway; GetLength for a file opened otherwise (a replacement).
+    ULONGLONG GetLengthAtOpen() const;
     virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG Seek(LONGLONG offset, unsigned int from);
     void SeekToBegin() { Seek(0, begin); }
@@ -137,6 +140,11 @@ private:
 
     int m_fd;
     CString m_path;
+    // What Open found of the file it opened, when it could look: whether it
+    // is a regular file, which an open file stays, and its length then.
+    bool m_statusAtOpen = false;
+    bool m_regularAtOpen = false;
+    ULONGLONG m_lengthAtOpen = 0;
     // Forgets the new file of a replacement, removing it unless it was renamed.
     void EndReplacement(bool removeFile) noexcept;
     // Links an unnamed new file at m_path; false when something has come

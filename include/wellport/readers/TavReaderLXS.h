@@ -83,6 +83,16 @@ protected:
 public:
     unsigned long GetSize() const { return m_fileSize; }
 
+    // The most bytes that FirstBlock holds.
+    static constexpr unsigned int kFirstBlockBytes = 8192;
+    // The open file's first bytes, up to kFirstBlockBytes (fewer only when
+    // the file is shorter), read where they lie at their first use and kept
+    // until the reader is opened again. The header load locates most headers
+    // within them, and a host that looks at them for the file's kind takes
+    // the same read. For a regular file only; raises CFileException when the
+    // read fails.
+    std::string_view FirstBlock();
+
     // What the headers loaded so far said: 1 when a version item began with
     // "1.", 1 when a WRAP item said YES.
     int IsVersion1() const { return m_version1; }
@@ -258,6 +268,11 @@ private:
     int m_binaryDataBlock;
     int m_curvesTakeDataBuffers = 0;
     std::unique_ptr<std::string> m_decodedText;
+    // FirstBlock's bytes once read (kept in the reader, whose loads would
+    // otherwise take a large block of the heap for them), and how many there are.
+    bool m_firstBlockRead = false;
+    std::size_t m_firstBlockSize = 0;
+    char m_firstBlock[kFirstBlockBytes];
     int m_exactNumbers = 0;
     int m_writesVersion1 = 0;
     int m_dataDefinedIndex;
