@@ -17,6 +17,15 @@ T* FindFirst(const Index& index, const char* mnemonic) {
     return found == index.end() ? nullptr : static_cast<T*>(found->second);
 }
 
+// Makes room for one more entry in a list of the well's parts, growing it by
+// sixteen at least: a header load adds its items and curves one at a time,
+// and a list that doubled from one would take a new block for each of its
+// first few.
+template <typename List>
+void MakeRoomForOne(List& list) {
+    if (list.size() == list.capacity()) list.reserve(2 * list.size() + 16);
+}
+
 }  // namespace
 
 TavPetrix::TavPetrix()
@@ -35,8 +44,10 @@ void TavPetrix::AddParameter(TavLXSParam* item) {
     // Owned first, indexed second: should the index fail to grow, the item
     // is merely not found rather than indexed after being freed.
     const bool text = owned->GetType() == TavLXSParam::TextParam;
-    if (m_items.size() == m_items.capacity()) m_items.reserve(2 * m_items.size() + 16);
-    (text ? m_info : m_params).push_back(std::move(owned));
+    auto& filed = text ? m_info : m_params;
+    MakeRoomForOne(filed);
+    MakeRoomForOne(m_items);
+    filed.push_back(std::move(owned));
     m_items.push_back(item);
     (text ? m_infoIndex : m_paramIndex).try_emplace(item->GetMnem(), item);
 }
@@ -44,6 +55,7 @@ void TavPetrix::AddParameter(TavLXSParam* item) {
 void TavPetrix::AddCurve(TavLXSCurve* curve) {
     std::unique_ptr<TavLXSCurve> owned(curve);
     if (!owned) return;
+    MakeRoomForOne(m_curves);
     m_curves.push_back(std::move(owned));
     m_curveIndex.try_emplace(curve->GetMnem(), curve);
 }

@@ -34,23 +34,6 @@ private:
     std::size_t m_next;
 };
 
-// Serves the bytes of a block in memory, as a scan source does: the first
-// block of a file, which most headers end within.
-class BlockSource {
-public:
-    explicit BlockSource(std::string_view block) : m_block(block) {}
-    int ReadChar(char* c) {
-        if (m_next == m_block.size()) return 0;
-        *c = m_block[m_next++];
-        return 1;
-    }
-    std::size_t GetCount() const { return m_next; }
-
-private:
-    std::string_view m_block;
-    std::size_t m_next = 0;
-};
-
 enum class MarkerSearch { Found, NoMarker, NoLineEnd };
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -91,6 +74,29 @@ MarkerSearch FindMarkerLine(Source& source, std::string_view marker, unsigned lo
     return MarkerSearch::Found;
 }
 
+// FindMarkerLine over a block in memory (the first block of a file, which
+// most headers end within), by a search for the marker itself rather than a
+// look at each byte: the same line counts, and the same offsets result.
+MarkerSearch FindMarkerLineInBlock(std::string_view block, std::string_view marker, unsigned long& markerAt,
+                                   unsigned long& dataAt) {
+    std::size_t at = block.find(marker);
+    for (; at != std::string_view::npos; at = block.find(marker, at + 1)) {
+        std::size_t lineStart = at;
+        while (lineStart > 0 && (block[lineStart - 1] == ' ' || block[lineStart - 1] == '\t')) --lineStart;
+        if (lineStart == 0 || IsLineEnd(block[lineStart - 1])) break;
+    }
+    if (at == std::string_view::npos) return MarkerSearch::NoMarker;
+    markerAt = static_cast<unsigned long>(at);
+    const std::size_t end = block.find_first_of("\r\n", at + marker.size());
+    if (end == std::string_view::npos) return MarkerSearch::NoLineEnd;
+    dataAt = static_cast<unsigned long>(end + 1);
+    // The LF of a CR LF pair ends the same line.
+    if (block[end] == '\r' && end + 1 < block.size() && block[end + 1] == '\n') {
+        dataAt = static_cast<unsigned long>(end + 2);
+    }
+    return MarkerSearch::Found;
+}
+
 // The whole file from its start, decoded from UTF-16 into UTF-8.
 std::unique_ptr<std::string> DecodedFile(CFile& file, const TextStart& start) {
     auto text = std::make_unique<std::string>();
@@ -125,8 +131,7 @@ int TavReaderLXS::FindStartOfData(unsigned long& headerLength, unsigned long& da
     // the whole file; otherwise the file is scanned from its start.
     bool decided = false;
     if (!m_decodedText && !firstBlock.empty()) {
-        BlockSource block(firstBlock);
-        search = FindMarkerLine(block, m_endOfHeader.str(), markerAt, dataStart);
+        search = FindMarkerLineInBlock(firstBlock, m_endOfHeader.str(), markerAt, dataStart);
         decided = wholeFile || (search == MarkerSearch::Found && dataStart < firstBlock.size());
     }
     if (!decided) {

@@ -12,11 +12,14 @@ void EndLinesWithLineFeeds(char* text, std::size_t length) {
 }
 
 std::size_t CountLineEnds(const char* text, std::size_t length) {
+    if (length == 0) return 0;
+    // Each byte against the one after it, without branches, so that the
+    // compiler counts many at once; the last byte has none after it.
     std::size_t ends = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == length || text[i + 1] != '\n'))) ++ends;
+    for (std::size_t i = 0; i + 1 < length; ++i) {
+        ends += static_cast<std::size_t>((text[i] == '\n') | ((text[i] == '\r') & (text[i + 1] != '\n')));
     }
-    return ends;
+    return ends + static_cast<std::size_t>(text[length - 1] == '\n' || text[length - 1] == '\r');
 }
 
 }  // namespace wellport::detail

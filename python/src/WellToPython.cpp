@@ -83,15 +83,19 @@ std::vector<const TavLXSParam*> WellSectionItems(const TavPetrix& well) {
 
 // The item that a lookup of NULL in the well section finds, as the
 // package's sections look mnemonics up: an exact match first, then one in
-// any case; null when there is none.
-const TavLXSParam* NullItemOf(const std::vector<const TavLXSParam*>& items) {
-    for (const TavLXSParam* item : items) {
-        if (std::strcmp(item->GetMnem(), "NULL") == 0) return item;
+// any case; null when there is none. An item named NULL exactly is always of
+// the well section, and no range item is named NULL, so that the items are
+// looked at in file order.
+const TavLXSParam* WellNullItem(const TavPetrix& well) {
+    const TavLXSParam* inAnyCase = nullptr;
+    for (int i = 0; i < well.GetNumItems(); ++i) {
+        const TavLXSParam& item = *well.GetItemAt(i);
+        if (std::strcmp(item.GetMnem(), "NULL") == 0) return &item;
+        if (inAnyCase == nullptr && ::strcasecmp(item.GetMnem(), "NULL") == 0 && IsWellSectionItem(item)) {
+            inAnyCase = &item;
+        }
     }
-    for (const TavLXSParam* item : items) {
-        if (::strcasecmp(item->GetMnem(), "NULL") == 0) return item;
-    }
-    return nullptr;
+    return inAnyCase;
 }
 
 py::list VersionSection(const TavPetrix& well) {
@@ -111,7 +115,7 @@ py::list VersionSection(const TavPetrix& well) {
 
 py::list WellSection(const TavPetrix& well) {
     const std::vector<const TavLXSParam*> items = WellSectionItems(well);
-    const TavLXSParam* nullItem = NullItemOf(items);
+    const TavLXSParam* nullItem = WellNullItem(well);
     py::list section;
     for (const TavLXSParam* item : items) {
         // The NULL item and the well's null value are one value: a NULL item
@@ -220,7 +224,7 @@ py::object LoadedWell::HeaderRange() const {
 
 double LoadedWell::NullValue() const {
     const TavPetrix& well = *m_loaded->well;
-    const TavLXSParam* item = NullItemOf(WellSectionItems(well));
+    const TavLXSParam* item = WellNullItem(well);
     if (item != nullptr && item->GetType() == TavLXSParam::NumericParam) return item->GetValue();
     return static_cast<double>(well.GetNull());
 }

@@ -182,3 +182,30 @@ def test_the_header_range_is_the_files_own(range_lines, data, expected):
 
 def test_column_text_declares_no_range():
     assert wellport.read(CORE).header_range is None
+
+
+# The first block of a file tells its kind and mostly holds its header; a
+# header that ends at or just past the block's end is read from the file.
+FIRST_BLOCK_BYTES = 8192
+
+
+@pytest.mark.parametrize("line_end", [b"\n", b"\r\n"])
+@pytest.mark.parametrize("past_the_block", [-2, -1, 0, 1, 2])
+def test_a_header_that_ends_about_the_first_block_reads_as_any_other(tmp_path, line_end, past_the_block):
+    original = ASHGROVE.read_bytes().replace(b"\n", line_end)
+    end_of_header = original.index(line_end, original.index(line_end + b"~A") + 1) + len(line_end)
+    padding = FIRST_BLOCK_BYTES + past_the_block - end_of_header - 1 - len(line_end)
+    first_line_end = original.index(line_end) + len(line_end)
+    padded = original[:first_line_end] + b"#" + b" " * padding + line_end + original[first_line_end:]
+    assert padded.index(line_end, padded.index(line_end + b"~A") + 1) + len(line_end) == FIRST_BLOCK_BYTES + past_the_block
+    (tmp_path / "original.las").write_bytes(original)
+    (tmp_path / "padded.las").write_bytes(padded)
+    for data in (True, False):
+        expected = wellport.read(tmp_path / "original.las", data=data)
+        well = wellport.read(tmp_path / "padded.las", data=data)
+        np.testing.assert_array_equal(well.depth, expected.depth)
+        assert list(well.curves) == list(expected.curves)
+        for mnemonic, curve in expected.curves.items():
+            np.testing.assert_array_equal(well.curves[mnemonic].data, curve.data)
+        for section in ("version", "well", "curves", "parameters"):
+            assert list(getattr(well.header, section)) == list(getattr(expected.header, section))

@@ -369,7 +369,7 @@ class Well:
         well._null = null
         well.irregular = irregular
         well.wrapped = wrapped
-        well.messages = [text for _, text, *_ in messages]
+        well.messages = [message[1] for message in messages] if messages else []
         return well
 
     def __getattr__(self, name: str) -> Any:
