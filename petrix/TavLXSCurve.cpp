@@ -32,7 +32,7 @@ float* TavLXSCurve::MakeNullValues() const {
 
 float TavLXSCurve::GetValueAt(int i) const {
     if (i < 0 || i >= m_numSamples || !m_values) return TavPetrix::kNullValue;
-    return m_values[static_cast<std::size_t>(i)];
+    return m_values.get()[static_cast<std::size_t>(i)];
 }
 
 double TavLXSCurve::GetDoubleValueAt(int i) const {

@@ -99,7 +99,7 @@ TEST(CurveStorage, CurveHandedAPartOfAnArrayOwnsItsCopyOnceResized) {
     using wellport::detail::CurveStorage;
     TavPetrix well;
     const std::shared_ptr<float[]> block = CurveStorage::MakeArray(8);
-    for (int i = 0; i < 8; ++i) block[static_cast<std::size_t>(i)] = static_cast<float>(i);
+    for (int i = 0; i < 8; ++i) block.get()[i] = static_cast<float>(i);
     {
         std::unique_ptr<TavLXSCurve> curve(CurveStorage::MakeAwaitingSamples(&well, 3, 2, "GR", "", "", ""));
         CurveStorage::Share(*curve, block, block.get() + 4);
