@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <regex>
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -37,17 +39,19 @@ struct Options {
     int runs = kDefaultRuns;
     bool json = false;
     bool keep = false;
-    std::string peakOf;  // internal: measure one operation in this process
+    std::optional<std::regex> rows;  // only the rows whose id this finds
+    std::string peakOf;              // internal: measure one operation in this process
     bool peakOfFloor = false;
     std::vector<char*> benchmarkArguments;
 };
 
 void Usage() {
-    std::cerr << "usage: wellport-bench [--json] [--runs N] [--scale F] [--dir DIR] [--benchmark_filter=...]\n"
+    std::cerr << "usage: wellport-bench [--json] [--runs N] [--scale F] [--dir DIR] [--rows PATTERN]\n"
                  "  --json      print the results as JSON instead of a table\n"
                  "  --runs N    timed runs per operation, the median is reported (default 5)\n"
                  "  --scale F   fraction of the full data sets, for a quick look (default 1)\n"
-                 "  --dir DIR   keep the data sets and saved files in DIR (default: a temporary folder)\n";
+                 "  --dir DIR   keep the data sets and saved files in DIR (default: a temporary folder)\n"
+                 "  --rows PATTERN  only the rows whose id the regular expression finds (e.g. 'large|csv')\n";
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -71,6 +75,14 @@ Options ParseOptions(int argc, char** argv) {
         } else if (argument == "--dir") {
             options.config.dir = value();
             options.keep = true;
+        } else if (argument == "--rows") {
+            const std::string pattern = value();
+            try {
+                options.rows = std::regex(pattern);
+            } catch (const std::regex_error&) {
+                std::cerr << "--rows: not a regular expression: " << pattern << "\n";
+                std::exit(2);
+            }
         } else if (argument == "--peak-of") {
             options.peakOf = value();
         } else if (argument == "--floor") {
@@ -195,7 +207,10 @@ int main(int argc, char** argv) {
 
     std::cerr << "generating the data sets in " << options.config.dir << "\n";
     GenerateInputs(options.config);
-    const std::vector<BenchCase> cases = MakeCases(options.config);
+    std::vector<BenchCase> cases = MakeCases(options.config);
+    if (options.rows) {
+        std::erase_if(cases, [&](const BenchCase& benchCase) { return !std::regex_search(benchCase.id, *options.rows); });
+    }
 
     // One untimed pass of each operation and its floor: the outputs must agree,
     // and the pass warms the caches for the timed runs.
