@@ -406,11 +406,13 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
     float* const buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
-    // A curve that this load made takes its buffer as its array, when it
-    // asks for all of it: its samples are then written once, by the load.
+    // A curve that this load made has no array yet. When it asks for all its
+    // samples it gets one that is not filled with nulls first, since the
+    // copy below writes every sample (on the load's threads, when it has
+    // them, so that its pages are first touched there). The curve keeps a
+    // copy of its own and the buffer stays the file's, as after any load.
     if (CurveStorage::AwaitsSamples(curve) && first == 0 && count == curve.GetNumSamples()) {
-        CurveStorage::Share(curve, m_curveBlock, buffer);
-        return count;
+        CurveStorage::MakeUnfilledArray(curve);
     }
     const float* const in = buffer + first;
     float* const out = curve.GetDataPointer() + first;

@@ -18,12 +18,11 @@ namespace wellport::detail {
 
 class CurveStorage {
 public:
-    // An array of count floats for curves to share, not written: a loader
-    // fills it and hands each curve its part (Share).
+    // An array of count floats, not written: a loader fills it.
     static std::shared_ptr<float[]> MakeArray(std::size_t count) { return TavLXSCurve::MakeArray(count); }
 
     // A curve of numSamples samples whose array is not made yet: the load
-    // that makes it hands it its samples (Share) or, should it not, the
+    // that makes it gives it an array to write (MakeUnfilledArray) or, should it not, the
     // curve makes its array of nulls when it is first asked for it
     // (MakeNullsIfAwaiting).
     static TavLXSCurve* MakeAwaitingSamples(TavPetrix* well, int numSamples, int index, const char* mnemonic,
@@ -48,11 +47,11 @@ public:
 
     static bool AwaitsSamples(const TavLXSCurve& curve) { return !curve.m_values; }
 
-    // Hands a curve that awaits its samples the GetNumSamples() floats at
-    // samples, which lie in an array that owner keeps (MakeArray), so that
-    // the curve's array is a part of the loader's buffers.
-    static void Share(TavLXSCurve& curve, const std::shared_ptr<float[]>& owner, float* samples) {
-        curve.m_values = std::shared_ptr<float[]>(owner, samples);
+    // Gives a curve that awaits its samples an array of its own that is not
+    // written: the caller writes every one of its GetNumSamples() samples
+    // before anything reads the curve.
+    static void MakeUnfilledArray(TavLXSCurve& curve) {
+        curve.m_values = MakeArray(static_cast<std::size_t>(curve.m_numSamples));
     }
 
     // Gives a curve that still awaits its samples its array of nulls.

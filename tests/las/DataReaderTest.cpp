@@ -246,17 +246,18 @@ TEST_F(LasLoad, CurvesTheWellHeldBeforeAreNeverReadOutsideABuffer) {
     EXPECT_EQ(Values(well, "GR"), (Floats{10, kNull, kNull, kNull, 14}));
 }
 
-// The curves that a load makes take its buffers as their arrays, on one
-// thread and on several; a load that ends before it hands them over (a No,
-// a handler that raises) leaves each curve an array of nulls of its own.
-TEST_F(LasLoad, CurvesTheLoadMadeTakeItsBuffersOrAreLeftNull) {
+// The curves that a load makes hold copies of their own of its buffers, on
+// one thread and on several, so a host that changes a curve can still read
+// the file's values back from the reader; a load that ends before the copy
+// (a No, a handler that raises) leaves each curve an array of nulls.
+TEST_F(LasLoad, CurvesTheLoadMadeHoldTheirOwnCopyOrAreLeftNull) {
     using wellport::detail::CurveStorage;
     const struct {
         const char* name;
         const char* data;
         int threads;
         bool handlerRaises;
-        bool handedOver;
+        bool copied;
     } cases[] = {
         {"whole load", "1000 10\n1001 12\n", 1, false, true},
         {"whole load on threads", "1000 10\n1001 12\n", 4, false, true},
@@ -285,15 +286,21 @@ TEST_F(LasLoad, CurvesTheLoadMadeTakeItsBuffersOrAreLeftNull) {
             ended = true;
         }
         if (c.handlerRaises) AfxSetThreadMessageBoxHandler(previous);
-        EXPECT_EQ(ended, !c.handedOver) << c.name;
+        EXPECT_EQ(ended, !c.copied) << c.name;
         ASSERT_EQ(caseWell.GetNumCurves(), 2) << c.name;
         for (int i = 0; i < 2; ++i) {
             const TavLXSCurve& curve = *caseWell.GetCurveAt(i);
             EXPECT_FALSE(CurveStorage::AwaitsSamples(curve)) << c.name << " " << curve.GetMnem();
-            EXPECT_EQ(curve.GetDataPointer() == caseReader.Buffer(i), c.handedOver) << c.name << " " << curve.GetMnem();
+            EXPECT_NE(curve.GetDataPointer(), caseReader.Buffer(i)) << c.name << " " << curve.GetMnem();
         }
-        EXPECT_EQ(Values(caseWell, "GR"), c.handedOver ? (Floats{10, kNull, 12, kNull, kNull}) : Floats(5, kNull))
-            << c.name;
+        const Floats loaded = c.copied ? Floats{10, kNull, 12, kNull, kNull} : Floats(5, kNull);
+        EXPECT_EQ(Values(caseWell, "GR"), loaded) << c.name;
+        if (c.copied) {
+            TavLXSCurve& gr = *caseWell.GetCurveAt(1);
+            gr.GetDataPointer()[0] = 99;
+            EXPECT_EQ(caseReader.ReadIntoCRawCurve(gr), 5) << c.name;
+            EXPECT_EQ(Values(caseWell, "GR"), loaded) << c.name;
+        }
     }
 }
 

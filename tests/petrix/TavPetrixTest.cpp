@@ -93,27 +93,21 @@ TEST(CurveStorage, CurveAwaitingItsSamplesIsNullUntilHandedAnArray) {
     EXPECT_EQ(std::vector<float>(resized->GetDataPointer(), resized->GetDataPointer() + 2), std::vector<float>(2, -999.25f));
 }
 
-// A curve handed a part of a loader's array reads and writes that part; once
-// resized it has an array of its own and leaves the loader's as it is.
-TEST(CurveStorage, CurveHandedAPartOfAnArrayOwnsItsCopyOnceResized) {
+// A curve given an unfilled array has its samples' room and keeps what is
+// written there; resized, it keeps them and fills the new room with nulls.
+TEST(CurveStorage, CurveGivenAnUnfilledArrayKeepsWhatIsWritten) {
     using wellport::detail::CurveStorage;
     TavPetrix well;
-    const std::shared_ptr<float[]> block = CurveStorage::MakeArray(8);
-    for (int i = 0; i < 8; ++i) block.get()[i] = static_cast<float>(i);
     {
         std::unique_ptr<TavLXSCurve> curve(CurveStorage::MakeAwaitingSamples(&well, 3, 2, "GR", "", "", ""));
-        CurveStorage::Share(*curve, block, block.get() + 4);
+        CurveStorage::MakeUnfilledArray(*curve);
         EXPECT_FALSE(CurveStorage::AwaitsSamples(*curve));
-        EXPECT_EQ(curve->GetDataPointer(), block.get() + 4);
+        for (int i = 0; i < 3; ++i) curve->GetDataPointer()[i] = static_cast<float>(4 + i);
         EXPECT_EQ(curve->GetValueAt(2), 6.0f);
-        EXPECT_EQ(block.use_count(), 2);
         curve->SetNumSamples(4);
-        EXPECT_EQ(block.use_count(), 1);
-        curve->GetDataPointer()[0] = 42;
         EXPECT_EQ(std::vector<float>(curve->GetDataPointer(), curve->GetDataPointer() + 4),
-                  (std::vector<float>{42, 5, 6, -999.25f}));
+                  (std::vector<float>{4, 5, 6, -999.25f}));
     }
-    EXPECT_EQ(block[4], 4.0f);
 
     std::unique_ptr<TavLXSCurve> written = CurveStorage::MakeForOverwrite(&well, 2, 1, "DEPT", "M", "", "");
     EXPECT_FALSE(CurveStorage::AwaitsSamples(*written));

@@ -36,10 +36,8 @@ public:
     // The load of the reader family; a load on several threads (below)
     // keeps its threads until the curves are filled.
     void Load(TavPetrix& well) override;
-    // Copies a curve buffer's values into the curve. A curve that the load
-    // made and that asks for all its samples takes its buffer itself as its
-    // array instead, without a copy: the buffer stays readable here, and a
-    // host that changes such a curve changes what a later copy gives.
+    // Copies a curve buffer's values into the curve; the buffers stay the
+    // file's values until the next load, whatever a host does to the curves.
     int ReadCurveValues(TavLXSCurve& curve, int first, int count) override;
     int ReadIntoCRawCurve(TavLXSCurve& curve) override;
     // The layout a save writes: by the layout test below (the default), or
@@ -175,8 +173,7 @@ private:
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
-    // The block of the curve buffers, which the curves that the load made
-    // share once each is handed its buffer.
+    // The block of the curve buffers, one allocation for all curves.
     std::shared_ptr<float[]> m_curveBlock;
     // The threads of a load on several threads, from its data read until
     // the load returns or raises.
