@@ -2,13 +2,11 @@
 #include "bench/ToolBatch.h"
 
 #include "bench/BatchConvert.h"
+#include "bench/ToolChild.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
 #include <sys/vfs.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 ToolBatch::ToolBatch(std::vector<std::string> inputs, std::string outDir, unsigned jobs)
     : m_inputs(std::move(inputs)), m_outDir(std::move(outDir)), m_jobs(jobs) {}
@@ -20,22 +18,10 @@ void ToolBatch::Prepare() {
 }
 
 void ToolBatch::Run() {
-    std::vector<std::string> words = {WELLPORT_TOOL_PATH, "convert", "--to", "lbs", "--out-dir", m_outDir,
-                                      "-j", std::to_string(m_jobs)};
+    std::vector<std::string> words = {"convert", "--to", "lbs", "--out-dir", m_outDir, "-j", std::to_string(m_jobs)};
     words.insert(words.end(), m_inputs.begin(), m_inputs.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) m_exitStatus = WEXITSTATUS(status);
+    double peakBytes = 0;
+    m_exitStatus = RunToolChild(words, peakBytes);
 }
 
 BenchOutcome ToolBatch::Outcome() const {

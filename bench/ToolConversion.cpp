@@ -1,48 +1,21 @@
-// The memory rows: the tool run by fork and exec, its peak from wait4's
-// resource usage.
+// The memory rows: the tool run as a child process, its peak that of the
+// process.
 #include "bench/ToolConversion.h"
 
 #include "bench/FileBytes.h"
+#include "bench/ToolChild.h"
 #include "bench/ReferenceWriter.h"
 #include "bench/WellGenerator.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr double kMemoryGoal = 1.5;
 constexpr double kMemoryFileBytes = 1e9;
 constexpr int kMemoryCurves = 20;
-
-// Runs the tool with the words after its name, its output streams on
-// /dev/null; its exit status (-1 when it did not exit) and its peak resident
-// memory in bytes.
-int RunToolChild(const std::vector<std::string>& arguments, double& peakBytes) {
-    std::vector<std::string> words = {WELLPORT_TOOL_PATH};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child <= 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) return -1;
-    peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;  // kilobytes on Linux
-    return WEXITSTATUS(status);
-}
 
 // What the tool holds when it starts and ends at once.
 double IdleToolBytes() {
