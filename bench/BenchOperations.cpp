@@ -121,8 +121,8 @@ std::vector<std::vector<float>> WellColumns(const TavPetrix& well) {
 }
 
 // Open + Load of one file into a new well, on the header's grid or with the
-// data-defined index.
-// A LAS load takes the thread setting of TavReaderLAS (0 for every core).
+// data-defined index (readers that have both), on that many threads (0 for
+// every core; readers that load on threads).
 template <typename Reader>
 class LibraryLoad : public BenchOperation {
 public:
@@ -137,8 +137,8 @@ public:
     void Run() override {
         try {
             Reader reader;
-            reader.SetDataDefinedIndex(m_dataDefinedIndex ? 1 : 0);
-            if constexpr (std::is_same_v<Reader, TavReaderLAS>) reader.SetLoadThreads(m_threads);
+            if constexpr (requires { reader.SetDataDefinedIndex(1); }) reader.SetDataDefinedIndex(m_dataDefinedIndex ? 1 : 0);
+            if constexpr (requires { reader.SetLoadThreads(1); }) reader.SetLoadThreads(m_threads);
             reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
             reader.Load(*m_well);
         } catch (const CException& e) {
@@ -153,39 +153,6 @@ public:
 private:
     std::string m_path;
     bool m_dataDefinedIndex;
-    int m_threads;
-    std::unique_ptr<TavPetrix> m_well;
-    std::string m_failure;
-};
-
-// Open + Load of a column-text file into a new well, on that many threads (0
-// for every core).
-class ColumnTextLoad : public BenchOperation {
-public:
-    ColumnTextLoad(std::string path, int threads) : m_path(std::move(path)), m_threads(threads) {}
-
-    void Prepare() override {
-        m_well = std::make_unique<TavPetrix>();
-        m_failure.clear();
-    }
-
-    void Run() override {
-        try {
-            TavReaderAscii reader;
-            reader.SetLoadThreads(m_threads);
-            reader.Open(m_path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
-            reader.Load(*m_well);
-        } catch (const CException& e) {
-            m_failure = std::string("the load raised ") + e.what();
-        }
-    }
-
-    void Finish() override { m_well.reset(); }
-
-    BenchOutcome Outcome() const override { return {WellColumns(*m_well), {}, m_failure}; }
-
-private:
-    std::string m_path;
     int m_threads;
     std::unique_ptr<TavPetrix> m_well;
     std::string m_failure;
@@ -464,12 +431,12 @@ std::vector<BenchCase> MakeCases(const BenchConfig& config) {
     const std::string csvLabel = "CSV " + std::to_string(kCsvCurves) + " curves, large";
     const std::string csvCores = std::to_string(allCores) + " threads";
     cases.push_back({"csv-large-1", csvLabel + ", 1 thread", csvIn, kCsvGoal, FloatBytes(csv),
-                     Maker<ColumnTextLoad>(csvIn, 1), Maker<CsvReferenceLoad>(csvIn, csv, 1u)});
+                     Maker<LibraryLoad<TavReaderAscii>>(csvIn, false, 1), Maker<CsvReferenceLoad>(csvIn, csv, 1u)});
     cases.push_back({"csv-large-all", csvLabel + ", " + csvCores, csvIn, kAllCoresGoal, FloatBytes(csv),
-                     Maker<ColumnTextLoad>(csvIn, 0), Maker<CsvReferenceLoad>(csvIn, csv, allCores)});
+                     Maker<LibraryLoad<TavReaderAscii>>(csvIn, false, 0), Maker<CsvReferenceLoad>(csvIn, csv, allCores)});
     cases.push_back({"csv-large-speedup", csvLabel + ", " + csvCores + " over 1 thread", csvIn,
-                     kAllCoresOverOneThreadGoal, FloatBytes(csv), Maker<ColumnTextLoad>(csvIn, 0),
-                     Maker<ColumnTextLoad>(csvIn, 1)});
+                     kAllCoresOverOneThreadGoal, FloatBytes(csv), Maker<LibraryLoad<TavReaderAscii>>(csvIn, false, 0),
+                     Maker<LibraryLoad<TavReaderAscii>>(csvIn, false, 1)});
 
     const std::string lbsIn = InDir(config, "unwrapped.lbs");
     cases.push_back({"lbs-load", "LBS load", lbsIn, kLbsGoal, 0, Maker<LibraryLoad<TavReaderLBS>>(lbsIn),
