@@ -11,7 +11,9 @@
 #include "las/DataLineSplitter.h"
 #include "las/DataText.h"
 #include "las/KeptDoubles.h"
+#include "las/PagesAtOnce.h"
 #include "las/PieceLoad.h"
+#include "las/SpareText.h"
 #include "las/RowBlock.h"
 #include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
@@ -36,7 +38,9 @@ using wellport::detail::ReadLineInPlace;
 using wellport::detail::DataText;
 using wellport::detail::ReadDataTextAtOnce;
 using wellport::detail::ReadDataTextInPieces;
-using wellport::detail::ReleaseDataText;
+using wellport::detail::ReleasedInParts;
+using wellport::detail::ReleasePagesAtOnce;
+using wellport::detail::SpareText;
 using wellport::detail::DataLineNumbers;
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ThreadsOfSetting;
@@ -81,7 +85,7 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     WorkerThreads* const pool = m_loadWorkers.get();
     MakeCurveBuffers(numCurves, pool);
     std::size_t textLength = 0;
-    const std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
+    std::unique_ptr<char[]> text = ReadDataText(dataLength, textLength, pool);
     if (!text) return;  // a short read loads no samples
     TakeDataLineShapes(text.get(), textLength, numCurves, pool);
     // The line numbers point into the text, so they go with it.
@@ -96,13 +100,17 @@ void TavReaderLAS::ReadASCIIData(int numCurves) {
     int result = 0;
     if (pool) {
         result = PieceLoad(*this, *pool, text.get(), textLength, numCurves, m_loadPieceBytes).Run();
-        ReleaseDataText(text.get(), textLength, *pool);
     } else {
         MemoryInStream stream(text.get(), text.get() + textLength);
         const SampleReports reports = HostReports();
         SampleReading reading{stream, *m_sample, *m_splitter, reports, m_sampleLineAt};
         result = HasDataDefinedIndex() ? ReadSamplesInFileOrder(reading, numCurves, text.get(), textLength)
                                        : ReadSamplesOnGrid(reading, numCurves);
+    }
+    // The curves' arrays are made in the text's memory, which the samples
+    // no longer need.
+    if (textLength >= SpareText::kLentFrom) {
+        m_spareText = std::make_unique<SpareText>(std::shared_ptr<char[]>(std::move(text)), textLength);
     }
     if (SampleResultOf(result) != SampleResult::GoOn) {
         AfxThrowUserException("the data read stopped at a bad sample (a question answered No, or a wrapped sample "
@@ -142,7 +150,9 @@ SampleReports TavReaderLAS::HostReports() {
 
 void TavReaderLAS::ForgetDataRead() {
     m_loadWorkers.reset();
+    m_spareText.reset();
     m_curveBuffers.clear();
+    ReleaseCurveBlock();
     m_curveBlock.reset();
     m_numCurveBuffers = 0;
     m_numBufferSamples = 0;
@@ -175,6 +185,7 @@ ULONGLONG TavReaderLAS::FindDataLength() {
 void TavReaderLAS::MakeCurveBlock(int numCurves, std::size_t slots, bool fill, WorkerThreads* workers) {
     const std::size_t curves = static_cast<std::size_t>(std::max(numCurves, 0));
     m_curveBlock = CurveStorage::MakeArray(curves * slots);
+    m_curveBlockBytes = curves * slots * sizeof(float);
     m_curveBuffers.clear();
     for (std::size_t i = 0; i < curves; ++i) m_curveBuffers.push_back(m_curveBlock.get() + i * slots);
     m_numCurveBuffers = numCurves;
@@ -194,6 +205,27 @@ void TavReaderLAS::MakeCurveBlock(int numCurves, std::size_t slots, bool fill, W
     } else {
         fillPiece(0);
     }
+}
+
+void TavReaderLAS::ReleaseCurveBlock() noexcept {
+    // The buffers of a large load on several threads are given back on
+    // threads again; when threads cannot be had the free gives them back.
+    const int threads = m_curveBlock ? ThreadsOfSetting(m_loadThreads) : 1;
+    if (threads < 2 || !ReleasedInParts(m_curveBlockBytes)) return;
+    try {
+        WorkerThreads workers(std::min(threads, static_cast<int>(m_curveBlockBytes >> 24)));
+        ReleasePagesAtOnce(m_curveBlock.get(), m_curveBlockBytes, workers);
+    } catch (...) {
+    }
+}
+
+void TavReaderLAS::ReleaseSpareText() noexcept {
+    if (!m_spareText) return;
+    try {
+        m_spareText->ReleaseRest(m_loadWorkers.get());
+    } catch (...) {
+    }
+    m_spareText.reset();
 }
 
 void TavReaderLAS::MakeCurveBuffers(int numCurves, WorkerThreads* workers) {
@@ -406,17 +438,24 @@ int TavReaderLAS::ReadCurveValues(TavLXSCurve& curve, int first, int count) {
     if (first >= limit || count <= 0) return 0;
     count = std::min(count, limit - first);
     float* const buffer = m_curveBuffers[static_cast<std::size_t>(index - 1)];
+    const std::size_t total = static_cast<std::size_t>(count);
     // A curve that this load made has no array yet. When it asks for all its
     // samples it gets one that is not filled with nulls first, since the
-    // copy below writes every sample (on the load's threads, when it has
-    // them, so that its pages are first touched there). The curve keeps a
-    // copy of its own and the buffer stays the file's, as after any load.
+    // copy below writes every sample: in the memory of the data text while
+    // the load lasts, its pages then already in place, otherwise new (its
+    // pages first touched on the load's threads, when it has them). The
+    // curve keeps a copy of its own and the buffer stays the file's, as
+    // after any load.
     if (CurveStorage::AwaitsSamples(curve) && first == 0 && count == curve.GetNumSamples()) {
-        CurveStorage::MakeUnfilledArray(curve);
+        std::shared_ptr<float[]> values = m_spareText ? m_spareText->TakeFloats(total) : nullptr;
+        if (values) {
+            CurveStorage::GiveArray(curve, std::move(values));
+        } else {
+            CurveStorage::MakeUnfilledArray(curve);
+        }
     }
     const float* const in = buffer + first;
     float* const out = curve.GetDataPointer() + first;
-    const std::size_t total = static_cast<std::size_t>(count);
     // A long curve is copied on the load's threads, when it has them.
     if (m_loadWorkers && total >= 2 * kCurveCopyPiece) {
         m_loadWorkers->Run((total + kCurveCopyPiece - 1) / kCurveCopyPiece, [&](std::size_t piece) {

@@ -2,7 +2,6 @@
 // its line ends and tabs right after its read, while it is in the cache.
 #include "las/DataText.h"
 
-#include "platform/MemoryPages.h"
 #include "readers/LineEnds.h"
 #include "readers/WorkerThreads.h"
 
@@ -17,10 +16,6 @@ namespace {
 // A piece small enough to stay in the cache between its read and its
 // preparation.
 constexpr std::size_t kPieceBytes = 256 * 1024;
-// A text this long or longer is given back in parts at once, each this long
-// at least: a few threads give back pages several times as fast as one.
-constexpr std::size_t kReleasedAtOnce = std::size_t{64} << 20;
-constexpr std::size_t kReleasePart = std::size_t{16} << 20;
 
 // Data words are separated by tabs as by spaces.
 void SpacesForTabs(char* text, std::size_t length) {
@@ -127,16 +122,6 @@ DataText ReadDataTextAtOnce(std::size_t dataLength,
     });
     CloseText(data, end);
     return data;
-}
-
-void ReleaseDataText(char* text, std::size_t length, WorkerThreads& workers) {
-    if (length < kReleasedAtOnce) return;
-    const std::size_t parts = std::min(static_cast<std::size_t>(workers.Count()), length / kReleasePart);
-    const std::size_t share = length / parts;
-    workers.Run(parts, [&](std::size_t p) {
-        const std::size_t first = p * share;
-        ReleasePages(text + first, p + 1 == parts ? length - first : share);
-    });
 }
 
 }  // namespace wellport::detail

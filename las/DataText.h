@@ -40,8 +40,4 @@ DataText ReadDataTextAtOnce(std::size_t dataLength,
                             const std::function<std::size_t(char*, std::size_t, std::size_t)>& readAt,
                             WorkerThreads& workers, std::size_t pieceBytes = kReadPieceBytes);
 
-// Gives the pages of the length bytes of a large text back on the workers at
-// once, before its free; the text is not read again.
-void ReleaseDataText(char* text, std::size_t length, WorkerThreads& workers);
-
 }  // namespace wellport::detail

@@ -6,6 +6,7 @@
 #include "las/ExactWidths.h"
 #include "las/KeptDoubles.h"
 #include "las/RowBlock.h"
+#include "las/SpareText.h"
 #include "las/TavLXSSample.h"
 #include "readers/WorkerThreads.h"
 
@@ -25,7 +26,7 @@ TavReaderLAS::TavReaderLAS()
     SetCurvesTakeDataBuffers();
 }
 
-TavReaderLAS::~TavReaderLAS() = default;
+TavReaderLAS::~TavReaderLAS() { ReleaseCurveBlock(); }
 
 void TavReaderLAS::Open(const char* path, unsigned int flags) {
     SetEndOfHeader("~A");
@@ -35,7 +36,10 @@ void TavReaderLAS::Open(const char* path, unsigned int flags) {
 void TavReaderLAS::Load(TavPetrix& well) {
     struct JoinLoadThreads {
         TavReaderLAS& reader;
-        ~JoinLoadThreads() { reader.m_loadWorkers.reset(); }
+        ~JoinLoadThreads() {
+            reader.ReleaseSpareText();
+            reader.m_loadWorkers.reset();
+        }
     } join{*this};
     TavReaderLXS::Load(well);
 }

@@ -54,6 +54,10 @@ public:
         curve.m_values = MakeArray(static_cast<std::size_t>(curve.m_numSamples));
     }
 
+    // Gives a curve that awaits its samples the array values of
+    // GetNumSamples() floats, on the same terms as MakeUnfilledArray.
+    static void GiveArray(TavLXSCurve& curve, std::shared_ptr<float[]> values) { curve.m_values = std::move(values); }
+
     // Gives a curve that still awaits its samples its array of nulls.
     static void MakeNullsIfAwaiting(TavLXSCurve& curve) {
         if (!curve.m_values) curve.MakeNullValues();

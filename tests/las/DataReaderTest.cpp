@@ -304,6 +304,67 @@ TEST_F(LasLoad, CurvesTheLoadMadeHoldTheirOwnCopyOrAreLeftNull) {
     }
 }
 
+// A large load makes its curves' arrays in the memory of the data text it
+// read, for as long as the text has room (short numbers leave it too little
+// for the later curves): every curve holds the file's values, after the
+// reader is gone, after another curve's array is dropped and while a host
+// writes into a neighbour.
+TEST_F(LasLoad, CurvesMadeInTheDataTextsMemoryHoldTheFilesValues) {
+    const struct {
+        const char* name;
+        bool shortNumbers;
+        int threads;
+    } cases[] = {
+        {"long numbers", false, 1},
+        {"long numbers on threads", false, 4},
+        {"short numbers", true, 1},
+        {"short numbers on threads", true, 4},
+    };
+    constexpr int kSamples = 90000;
+    for (const auto& c : cases) {
+        LasFile file;
+        file.curves = {"DEPT.M", "A.", "B.", "C.", "D."};
+        file.start = "0";
+        file.stop = std::to_string(kSamples - 1);
+        file.step = "1";
+        std::vector<Floats> expected(5);
+        for (int k = 0; k < kSamples; ++k) {
+            file.data += std::to_string(k);
+            expected[0].push_back(static_cast<float>(k));
+            for (int v = 1; v < 5; ++v) {
+                const int value = c.shortNumbers ? (k + v) % 10 : 100000 + k * 4 + v;
+                file.data += " " + std::to_string(value);
+                expected[static_cast<std::size_t>(v)].push_back(static_cast<float>(value));
+            }
+            file.data += '\n';
+        }
+        ASSERT_GT(file.data.size(), std::size_t{1} << 20) << c.name;
+        TavPetrix caseWell;
+        {
+            LasReader caseReader;
+            caseReader.SetLoadThreads(c.threads);
+            caseReader.Open(dir.Write("large.las", file.Text()).c_str(), CFile::modeRead);
+            caseReader.Load(caseWell);
+        }
+        ASSERT_EQ(caseWell.GetNumCurves(), 5) << c.name;
+        // Dropping the first value curve's array (a resize makes a new one)
+        // gives its pages back; the others and its own kept values stay.
+        caseWell.GetCurveAt(1)->SetNumSamples(kSamples + 3);
+        caseWell.GetCurveAt(2)->GetDataPointer()[kSamples - 1] = 7;
+        expected[2].back() = 7;
+        const char* names[] = {"DEPT", "A", "B", "C", "D"};
+        for (int i = 0; i < 5; ++i) {
+            Floats values = Values(caseWell, names[i]);
+            if (i == 1) {
+                EXPECT_EQ(Floats(values.begin() + kSamples, values.end()), Floats(3, kNull)) << c.name;
+                values.resize(kSamples);
+            }
+            EXPECT_EQ(values, expected[static_cast<std::size_t>(i)]) << c.name << " " << names[i];
+        }
+    }
+    EXPECT_TRUE(log.entries.empty());
+}
+
 TEST_F(LasLoad, ReadCurveValuesCopiesTheAskedPartAndNoMore) {
     EXPECT_FALSE(LoadEnds(TwoCurves("1000 10\n1000.5 11\n1001 12\n1001.5 13\n1002 14\n")));
     TavPetrix other;

@@ -24,6 +24,7 @@ class TavLXSSample;
 class TavPetrix;
 namespace wellport::detail {
 class DataLineNumbers;
+class SpareText;
 class WorkerThreads;
 }
 
@@ -173,8 +174,17 @@ private:
     // The splitter of data lines, kept for the reader's life so that every
     // sample reuses its storage; it finds the words of a line in one pass.
     std::unique_ptr<DataLineSplitter> m_splitter;
-    // The block of the curve buffers, one allocation for all curves.
+    // The block of the curve buffers, one allocation for all curves, and its size.
     std::shared_ptr<float[]> m_curveBlock;
+    std::size_t m_curveBlockBytes = 0;
+    // Gives the block's pages back on threads, before its free, when the load
+    // ran on threads and the block is large.
+    void ReleaseCurveBlock() noexcept;
+    // The memory of the data text the load read, for its curves' arrays,
+    // from the data read until the load returns or raises.
+    std::unique_ptr<wellport::detail::SpareText> m_spareText;
+    // Gives back what the curves did not take of it, and lets it go.
+    void ReleaseSpareText() noexcept;
     // The threads of a load on several threads, from its data read until
     // the load returns or raises.
     std::unique_ptr<wellport::detail::WorkerThreads> m_loadWorkers;
