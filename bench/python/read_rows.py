@@ -24,9 +24,10 @@ HEADER_RATIO_GOAL = 2.0  # wellport.read(data=False) over reading the header's b
 # The calls of a header-only read, and of its floor, that each run times (and
 # that warm each up first). A call takes some microseconds, and the first
 # calls of a process take longer than the later ones (the first some hundred
-# microseconds, the next few up to twice the steady time), so runs of one
-# call would time mostly the warming of caches; a run of this many takes a
-# few milliseconds and gives the steady time of a call.
+# microseconds, the next few two to three times the steady time, the read's
+# for more calls than its floor's), so runs of one call would time mostly the
+# warming of caches; a run of this many takes a few milliseconds and gives
+# the steady time of a call.
 HEADER_CALLS = 300
 # A header scan of a folder over whole reads of the same files by
 # wellport.read; twice as fast as our own whole read, which itself reads 11
