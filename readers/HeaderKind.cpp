@@ -17,7 +17,7 @@
 using wellport::detail::ItemLineFields;
 using wellport::detail::SplitItemLine;
 using wellport::detail::LogLoadProblem;
-using wellport::detail::ReadLineInPlace;
+using wellport::detail::NextLineInPlace;
 
 namespace {
 
@@ -65,10 +65,9 @@ void HeaderKind::TakeLine(std::string_view line) {
 
 HeaderKind KindOfHeaderText(const char* header) {
     HeaderKind kind;
-    MemoryInStream stream(header, header + std::strlen(header));
-    MemoryStreamBuf& bytes = stream.Bytes();
+    std::string_view text(header);
     std::string_view line;
-    while (ReadLineInPlace(stream, bytes, line)) kind.TakeLine(line);
+    while (NextLineInPlace(text, line)) kind.TakeLine(line);
     return kind;
 }
 

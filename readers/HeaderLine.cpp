@@ -28,6 +28,25 @@ std::string_view Trimmed(const char* text, std::size_t length) {
     return {text + first, last - first};
 }
 
+// The next line of text in place: the characters up to the next line feed,
+// which is consumed and not stored, trimmed; ended tells whether a line feed
+// ended it (the standard extraction of a line of any length sets the
+// end-of-file state when none does).
+struct FoundLine {
+    std::string_view line;
+    std::size_t consumed;
+    bool ended;
+};
+
+template <bool kMayHoldNul>
+FoundLine FindLine(const char* text, std::size_t available) {
+    if (const void* feed = std::memchr(text, '\n', available)) {
+        const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
+        return {Trimmed<kMayHoldNul>(text, stored), stored + 1, true};
+    }
+    return {Trimmed<kMayHoldNul>(text, available), available, false};
+}
+
 // Extracts one line of a stream over memory in place, giving its trimmed
 // text as a view of the bytes, with the result and the stream states of the
 // standard extraction of a line of any length: characters up to the next line
@@ -35,20 +54,15 @@ std::string_view Trimmed(const char* text, std::size_t length) {
 // end-of-file state, and the failed state too when no character was left.
 template <bool kMayHoldNul>
 std::string_view ExtractLine(std::istream& stream, MemoryStreamBuf& bytes) {
-    const char* text = bytes.Unread();
     const std::size_t available = bytes.UnreadCount();
     if (available == 0) {
         stream.setstate(std::ios_base::eofbit | std::ios_base::failbit);
         return {};
     }
-    if (const void* feed = std::memchr(text, '\n', available)) {
-        const std::size_t stored = static_cast<std::size_t>(static_cast<const char*>(feed) - text);
-        bytes.Skip(stored + 1);
-        return Trimmed<kMayHoldNul>(text, stored);
-    }
-    bytes.Skip(available);
-    stream.setstate(std::ios_base::eofbit);
-    return Trimmed<kMayHoldNul>(text, available);
+    const FoundLine found = FindLine<kMayHoldNul>(bytes.Unread(), available);
+    bytes.Skip(found.consumed);
+    if (!found.ended) stream.setstate(std::ios_base::eofbit);
+    return found.line;
 }
 
 }  // namespace
@@ -65,6 +79,18 @@ int ReadNulFreeLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::st
     line = {};
     while (line.empty() && !stream.eof() && !stream.fail()) line = ExtractLine<false>(stream, bytes);
     return !stream.eof() && !stream.fail() ? 1 : 0;
+}
+
+bool NextLineInPlace(std::string_view& text, std::string_view& line) {
+    line = {};
+    while (line.empty()) {
+        if (text.empty()) return false;
+        const FoundLine found = FindLine<false>(text.data(), text.size());
+        text.remove_prefix(found.consumed);
+        if (!found.ended) return false;
+        line = found.line;
+    }
+    return true;
 }
 
 void TakeItemFields(CLXSLine& line, const ItemLineFields& fields) {

@@ -31,7 +31,7 @@ using wellport::detail::ItemLineFields;
 using wellport::detail::LogLoadProblem;
 using wellport::detail::ProblemFacts;
 using wellport::detail::SplitItemLine;
-using wellport::detail::ReadLineInPlace;
+using wellport::detail::ReadNulFreeLineInPlace;
 using wellport::detail::TakeItemFields;
 
 namespace {
@@ -181,25 +181,20 @@ void TavReaderLXS::Load(TavPetrix& well) {
         pendingCurves.clear();
     };
 
-    CString text;
+    std::string_view text;
     CLXSLine line;
     StrayLines withoutDot;
     StrayLines withoutColon;
     // The ~O section is free text, kept line by line, comments included.
     std::string otherSection;
-    // The header is in memory: each line is found in place, then copied.
-    const auto readLine = [&stream](CString& into) {
-        std::string_view found;
-        const int result = ReadLineInPlace(stream, stream.Bytes(), found);
-        into.str().assign(found);
-        return result;
-    };
-    while (readLine(text)) {
-        if (IsOtherSection(section) && !text.IsEmpty() && text[0] != '~') {
-            otherSection.append(text.GetString(), static_cast<std::size_t>(text.GetLength())).push_back('\n');
+    // The header is in memory, up to its first NUL: each line is found in
+    // place and read there.
+    while (ReadNulFreeLineInPlace(stream, stream.Bytes(), text)) {
+        if (IsOtherSection(section) && !text.empty() && text[0] != '~') {
+            otherSection.append(text).push_back('\n');
             continue;
         }
-        if (text.GetLength() < 2 || text[0] == '#') continue;
+        if (text.size() < 2 || text[0] == '#') continue;
         if (text[0] == '~') {
             // The range is set once, when the well section gives way to
             // another; consecutive well sections count as one, in any case.
@@ -207,12 +202,12 @@ void TavReaderLXS::Load(TavPetrix& well) {
             section = text[1];
             continue;
         }
-        const ItemLineFields fields = SplitItemLine(text.str());
+        const ItemLineFields fields = SplitItemLine(text);
         if (IsItemSection(section)) {
             // A separator such as a row of dashes names nothing: it must not
             // become an item, nor a curve that would shift the later columns.
             if (!fields.hasDot) {
-                withoutDot.Count(text.str(), section);
+                withoutDot.Count(text, section);
                 continue;
             }
             if (!fields.hasColon) withoutColon.Count(fields.mnemonic, section);
@@ -310,8 +305,12 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
     // same; it takes the name DEPT, under which a save writes it once.
     if (index == 1 && line.m_mnemonic.IsEmpty()) line.m_mnemonic = "DEPT";
     // A curve named like one the well holds is numbered: GR, GR_1, GR_2, ...
-    if (!m_curveNames || &m_curveNames->Well() != &well) m_curveNames = std::make_unique<TavCurveNames>(well);
-    line.m_mnemonic = m_curveNames->Unique(line.m_mnemonic);
+    // Every name given here joins the well at once, so a name the well does
+    // not hold is its own.
+    if (well.GetCurve(line.m_mnemonic) != nullptr) {
+        if (!m_curveNames || &m_curveNames->Well() != &well) m_curveNames = std::make_unique<TavCurveNames>(well);
+        line.m_mnemonic = m_curveNames->Unique(line.m_mnemonic);
+    }
 
     if (IsDepthCurveName(line.m_mnemonic)) {
         const char first = line.m_unit.IsEmpty()
@@ -328,12 +327,14 @@ void TavReaderLXS::AddCurve(TavPetrix& well, CLXSLine& line, int index) {
         }
     }
 
+    // A header-only load's curves hold no samples: each is made with its
+    // empty array at once, as no data read will hand it one.
+    const bool awaitsData = m_curvesTakeDataBuffers && !m_headerOnly;
     const int numSamples = m_headerOnly ? 0 : m_numSamples;
-    well.AddCurve(m_curvesTakeDataBuffers
-                      ? CurveStorage::MakeAwaitingSamples(&well, numSamples, index, line.m_mnemonic, line.m_unit,
-                                                          line.m_value, line.m_description)
-                      : new TavLXSCurve(&well, numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
-                                        line.m_description));
+    well.AddCurve(awaitsData ? CurveStorage::MakeAwaitingSamples(&well, numSamples, index, line.m_mnemonic,
+                                                                 line.m_unit, line.m_value, line.m_description)
+                             : new TavLXSCurve(&well, numSamples, index, line.m_mnemonic, line.m_unit, line.m_value,
+                                               line.m_description));
     // The first curve line is the index, whatever its name.
     if (index == 1) well.SetIndexCurve(line.m_mnemonic);
 }

@@ -18,5 +18,10 @@ int ReadLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_vi
 // at its first: the line is not searched for one, which a data line would
 // otherwise cost as much as finding its end.
 int ReadNulFreeLineInPlace(std::istream& stream, MemoryStreamBuf& bytes, std::string_view& line);
+// The same for text without a stream that holds no NUL (such as a C
+// string's): line views the next non-blank line that a line feed ends,
+// trimmed, and text what follows it; false once no such line is left, where
+// ReadLineInPlace gives 0.
+bool NextLineInPlace(std::string_view& text, std::string_view& line);
 
 }  // namespace wellport::detail
