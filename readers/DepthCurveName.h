@@ -6,5 +6,8 @@
 #include <wellport/platform/CString.h>
 
 inline bool IsDepthCurveName(const CString& mnemonic) {
-    return mnemonic.CompareNoCase("DEPT") == 0 || mnemonic.CompareNoCase("DEPTH") == 0;
+    // Most names are neither 4 nor 5 characters long, and are told at once.
+    const int length = mnemonic.GetLength();
+    if (length == 4) return mnemonic.CompareNoCase("DEPT") == 0;
+    return length == 5 && mnemonic.CompareNoCase("DEPTH") == 0;
 }

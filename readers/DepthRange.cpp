@@ -74,6 +74,8 @@ constexpr const char* kRangeMnemonics[] = {"STRT", "STOP", "STEP"};
 constexpr int kRangeLines = 3;
 
 int RangeLineOf(const CString& mnemonic) {
+    // Every range mnemonic has four characters.
+    if (mnemonic.GetLength() != 4) return -1;
     for (int item = 0; item < kRangeLines; ++item) {
         if (mnemonic.CompareNoCase(kRangeMnemonics[item]) == 0) return item;
     }

@@ -21,6 +21,13 @@ READ_RATIO_GOAL = 1.2  # wellport.read over the C++ load
 PANDAS_RATIO_GOAL = 0.5  # wellport.read over pandas.read_csv of the data section
 READ_PEAK_GOAL = 2.0  # peak of wellport.read over the file's size
 HEADER_RATIO_GOAL = 2.0  # wellport.read(data=False) over reading the header's bytes
+# The calls of a header-only read, and of its floor, that each run times (and
+# that warm each up first). A call takes some microseconds, and the first
+# calls of a process take longer than the later ones (the first some hundred
+# microseconds, the next few up to twice the steady time), so runs of one
+# call would time mostly the warming of caches; a run of this many takes a
+# few milliseconds and gives the steady time of a call.
+HEADER_CALLS = 300
 # A header scan of a folder over whole reads of the same files by
 # wellport.read; twice as fast as our own whole read, which itself reads 11
 # to 20 times faster than the common pure-Python LAS reader.
@@ -62,18 +69,22 @@ def reset_peak():
     return status_bytes("VmRSS")
 
 
-def interleaved_medians(operations, runs):
-    """The median time of each operation, the runs taken in turn (one of
-    each, then again), so that the load of a shared machine falls on all of
-    them alike."""
+def interleaved_medians(operations, runs, calls=1):
+    """The median time of one call of each operation, the runs taken in turn
+    (one of each, then again), so that the load of a shared machine falls on
+    all of them alike. Each run times calls calls in a row, and as many
+    untimed calls of each operation come first, which warm the page cache,
+    the allocator and the interpreter for every operation alike."""
     for operation in operations.values():
-        operation()  # warms the page cache and the allocator
+        for _ in range(calls):
+            operation()
     times = {name: [] for name in operations}
     for _ in range(runs):
         for name, operation in operations.items():
             start = time.perf_counter()
-            operation()
-            times[name].append(time.perf_counter() - start)
+            for _ in range(calls):
+                operation()
+            times[name].append((time.perf_counter() - start) / calls)
     return {name: statistics.median(values) for name, values in times.items()}
 
 
@@ -195,7 +206,7 @@ def measure(folder, runs):
     header = interleaved_medians({
         "read": lambda: wellport.read(las, data=False),
         "bytes": lambda: read_header_bytes(las, header_length),
-    }, runs)
+    }, runs, HEADER_CALLS)
     paths = scan_folder(las, os.path.join(folder, "header-scan"))
     scan_bytes = sum(os.path.getsize(path) for path in paths)
     scan = interleaved_medians({
@@ -238,8 +249,9 @@ def print_table(rows, df_row, runs):
           "index, on the threads that wellport.read takes (goal 1.2), and pandas.read_csv(sep=r\"\\s+\", engine=\"c\")\n"
           "of the file's data section alone (goal 0.5: twice as fast). Peaks measured in fresh processes; the read's\n"
           "goal is twice the file's size. read(data=False) of the same file beside opening it and reading its\n"
-          f"header's bytes (goal 2.0), and a scan of the headers of {SCAN_FILES} files of {SCAN_SAMPLES} samples beside\n"
-          "whole reads of them by wellport.read (goal 0.5: twice as fast).")
+          f"header's bytes (goal 2.0), each run {HEADER_CALLS} calls of each after as many untimed ones, and a scan of\n"
+          f"the headers of {SCAN_FILES} files of {SCAN_SAMPLES} samples beside whole reads of them by wellport.read\n"
+          "(goal 0.5: twice as fast).")
 
 
 def main():

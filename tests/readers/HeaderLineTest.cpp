@@ -7,7 +7,9 @@
 #include <sstream>
 #include <tuple>
 
+using wellport::detail::NextLineInPlace;
 using wellport::detail::ReadLineInPlace;
+using wellport::detail::ReadNulFreeLineInPlace;
 
 namespace {
 
@@ -137,7 +139,8 @@ TEST(ReadLine, LinesOfAnyLengthAreReadWhole) {
 // Lines of a stream over memory are found in place; every call must give
 // what the line extraction gives for a general stream: result, text and
 // stream states, up to and past the end, and the line left in place must be
-// that same text.
+// that same text. The readers of text without a NUL, over a stream or over the
+// text alone, give the same lines of every text that holds none.
 TEST(ReadLine, MemoryStreamsReadLikeTheLineExtraction) {
     const std::string nul("ab\0cd \nef\n", 11);
     const std::vector<std::string> texts = {
@@ -162,9 +165,15 @@ TEST(ReadLine, MemoryStreamsReadLikeTheLineExtraction) {
         std::istringstream general(text);
         MemoryInStream memory(text.data(), text.data() + text.size());
         MemoryInStream inPlace(text.data(), text.data() + text.size());
+        MemoryInStream nulFree(text.data(), text.data() + text.size());
+        // The readers of text without a NUL read the texts that hold none.
+        const bool holdsNul = text.find('\0') != std::string::npos;
+        std::string_view unread(text);
         CString fromGeneral("stale");
         CString fromMemory("stale");
         std::string_view fromInPlace("stale");
+        std::string_view fromNulFree("stale");
+        std::string_view fromText("stale");
         for (int call = 0; call < 8; ++call) {
             const int generalResult = reader.ReadLine(&general, fromGeneral);
             const int memoryResult = reader.ReadLine(&memory, fromMemory);
@@ -177,6 +186,16 @@ TEST(ReadLine, MemoryStreamsReadLikeTheLineExtraction) {
             EXPECT_EQ(std::make_tuple(inPlaceResult, std::string(fromInPlace), inPlace.eof(), inPlace.fail()),
                       expected)
                 << "in place, call " << call;
+            if (holdsNul) continue;
+            const int nulFreeResult = ReadNulFreeLineInPlace(nulFree, nulFree.Bytes(), fromNulFree);
+            EXPECT_EQ(std::make_tuple(nulFreeResult, std::string(fromNulFree), nulFree.eof(), nulFree.fail()),
+                      expected)
+                << "without a NUL, call " << call;
+            // Without a stream there is no state: the result and the line alone.
+            const int textResult = NextLineInPlace(unread, fromText) ? 1 : 0;
+            EXPECT_EQ(std::make_tuple(textResult, std::string(textResult ? fromText : std::string_view())),
+                      std::make_tuple(generalResult, std::string(generalResult ? fromGeneral.GetString() : "")))
+                << "without a stream, call " << call;
         }
     }
 }
