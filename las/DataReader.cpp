@@ -210,8 +210,9 @@ void TavReaderLAS::MakeCurveBlock(int numCurves, std::size_t slots, bool fill, W
 void TavReaderLAS::ReleaseCurveBlock() noexcept {
     // The buffers of a large load on several threads are given back on
     // threads again; when threads cannot be had the free gives them back.
-    const int threads = m_curveBlock ? ThreadsOfSetting(m_loadThreads) : 1;
-    if (threads < 2 || !ReleasedInParts(m_curveBlockBytes)) return;
+    if (!m_curveBlock || m_loadThreads == 1 || !ReleasedInParts(m_curveBlockBytes)) return;
+    const int threads = ThreadsOfSetting(m_loadThreads);
+    if (threads < 2) return;
     try {
         WorkerThreads workers(std::min(threads, static_cast<int>(m_curveBlockBytes >> 24)));
         ReleasePagesAtOnce(m_curveBlock.get(), m_curveBlockBytes, workers);
