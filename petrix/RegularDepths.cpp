@@ -1,6 +1,7 @@
 // RegularDepths: start + i * step in whole decimal units, divided once.
 #include "RegularDepths.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -66,22 +67,41 @@ bool Scale(std::int64_t& units, int places) {
 
 }  // namespace
 
+RegularDepths::Converted RegularDepths::Convert(double value) {
+    Decimal decimal;
+    const bool converted = ToDecimal(value, decimal);
+    return {value, converted, decimal.units, decimal.decimals};
+}
+
+bool RegularDepths::Same(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 RegularDepths::RegularDepths(double start, double step, int decimals)
-    : m_start(start),
-      m_step(step),
-      m_decimal(false),
-      m_startUnits(0),
-      m_stepUnits(0),
-      m_unitsPerOne(1),
-      m_unitsPerWritten(1),
-      m_writtenPerOne(decimals >= 0 && decimals <= kMostDecimals ? kPowersOfTen[decimals] : 0) {
-    Decimal first;
-    Decimal increment;
-    if (!ToDecimal(start, first) || !ToDecimal(step, increment)) return;
-    const int places = first.decimals > increment.decimals ? first.decimals : increment.decimals;
-    if (!Scale(first.units, places - first.decimals) || !Scale(increment.units, places - increment.decimals)) return;
-    m_startUnits = first.units;
-    m_stepUnits = increment.units;
+    : m_first(Convert(start)), m_increment(Convert(step)) {
+    Build(decimals);
+}
+
+void RegularDepths::Reset(double start, double step, int decimals) {
+    if (!Same(start, m_first.value)) m_first = Convert(start);
+    if (!Same(step, m_increment.value)) m_increment = Convert(step);
+    Build(decimals);
+}
+
+void RegularDepths::Build(int decimals) {
+    m_start = m_first.value;
+    m_step = m_increment.value;
+    m_decimal = false;
+    m_startUnits = 0;
+    m_stepUnits = 0;
+    m_unitsPerOne = 1;
+    m_unitsPerWritten = 1;
+    m_writtenPerOne = decimals >= 0 && decimals <= kMostDecimals ? kPowersOfTen[decimals] : 0;
+    if (!m_first.decimal || !m_increment.decimal) return;
+    std::int64_t startUnits = m_first.units;
+    std::int64_t stepUnits = m_increment.units;
+    const int places = m_first.decimals > m_increment.decimals ? m_first.decimals : m_increment.decimals;
+    if (!Scale(startUnits, places - m_first.decimals) || !Scale(stepUnits, places - m_increment.decimals)) return;
+    m_startUnits = startUnits;
+    m_stepUnits = stepUnits;
     m_unitsPerOne = kPowersOfTen[places];
     m_decimal = true;
     if (m_writtenPerOne > 0 && decimals < places) {

@@ -16,9 +16,29 @@ public:
     // decimals: the decimals the depths are written with, or -1 for the grid's own.
     RegularDepths(double start, double step, int decimals = -1);
 
+    // The grid of another start, step or decimals. A start or step that stays
+    // as it was keeps its decimal form: a header sets the start, the step and
+    // the decimals one after the other, and the shortest text of a double
+    // is the costly part.
+    void Reset(double start, double step, int decimals = -1);
+
     double At(std::int64_t i) const;
 
 private:
+    // A value and its decimal form, when it has one.
+    struct Converted {
+        double value;
+        bool decimal;
+        std::int64_t units;  // the value times 10^decimals
+        int decimals;
+    };
+    static Converted Convert(double value);
+    static bool Same(double a, double b);
+    // Works out the grid from the two converted values.
+    void Build(int decimals);
+
+    Converted m_first;
+    Converted m_increment;
     double m_start;
     double m_step;
     // start and step as whole numbers of 10^-decimals, when both are short

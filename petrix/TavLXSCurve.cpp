@@ -21,6 +21,13 @@ TavLXSCurve::TavLXSCurve(TavPetrix* well, int numSamples, int index, const char*
 TavLXSCurve::~TavLXSCurve() = default;
 
 std::shared_ptr<float[]> TavLXSCurve::MakeArray(std::size_t count) {
+    // Curves without samples (a header read alone makes one per curve line)
+    // share one array, which none of them can index: it saves an allocation
+    // per curve, and a curve given samples gets an array of its own.
+    if (count == 0) {
+        static const std::shared_ptr<float[]> kEmpty = std::make_shared_for_overwrite<float[]>(1);
+        return kEmpty;
+    }
     return std::make_shared_for_overwrite<float[]>(count);
 }
 

@@ -26,6 +26,13 @@ void MakeRoomForOne(List& list) {
     if (list.size() == list.capacity()) list.reserve(2 * list.size() + 16);
 }
 
+// The grid of a new well, whose start and step are null: worked out once,
+// since a header read makes a well in a few microseconds.
+const RegularDepths& NullGrid() {
+    static const RegularDepths grid(TavPetrix::kNullValue, TavPetrix::kNullValue);
+    return grid;
+}
+
 }  // namespace
 
 TavPetrix::TavPetrix()
@@ -34,7 +41,7 @@ TavPetrix::TavPetrix()
       m_step(kNullValue),
       m_null(kNullValue),
       m_numSamples(0),
-      m_grid(std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals)) {}
+      m_grid(std::make_unique<RegularDepths>(NullGrid())) {}
 
 TavPetrix::~TavPetrix() = default;
 
@@ -66,17 +73,17 @@ TavLXSCurve* TavPetrix::GetCurve(const char* mnemonic) const { return FindFirst<
 
 void TavPetrix::SetStart(double start) {
     m_start = start;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+    m_grid->Reset(m_start, m_step, m_depthDecimals);
 }
 
 void TavPetrix::SetStep(double step) {
     m_step = step;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+    m_grid->Reset(m_start, m_step, m_depthDecimals);
 }
 
 void TavPetrix::SetDepthDecimals(int decimals) {
     m_depthDecimals = decimals;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+    m_grid->Reset(m_start, m_step, m_depthDecimals);
 }
 
 void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
@@ -86,7 +93,7 @@ void TavPetrix::SetIrregularDepths(std::vector<double> depths) {
     m_start = m_irregularDepths.front();
     m_stop = m_irregularDepths.back();
     m_step = 0;
-    m_grid = std::make_unique<RegularDepths>(m_start, m_step, m_depthDecimals);
+    m_grid->Reset(m_start, m_step, m_depthDecimals);
 }
 
 double TavPetrix::GetDepth(int i) const {

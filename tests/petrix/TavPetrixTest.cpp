@@ -2,6 +2,7 @@
 #include <wellport/petrix/TavPetrix.h>
 
 #include "petrix/CurveStorage.h"
+#include "petrix/RegularDepths.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,24 @@ TEST(TavLXSCurve, StartsNullAndIsBoundsChecked) {
     EXPECT_EQ(curve->GetValueAt(1), 42.5f);
     EXPECT_EQ(well.GetCurve("GR"), curve);
     EXPECT_EQ(TavLXSCurve::nSizeofValue, 4);
+}
+
+// Curves without samples (a header read alone makes many) may share their
+// empty array; given samples, each has an array of its own.
+TEST(TavLXSCurve, CurvesWithoutSamplesGetArraysOfTheirOwnWhenGivenSamples) {
+    TavPetrix well;
+    TavLXSCurve first(&well, 0, 1, "A", "", "", "");
+    TavLXSCurve second(&well, 0, 2, "B", "", "", "");
+    ASSERT_NE(first.GetDataPointer(), nullptr);
+    EXPECT_EQ(first.GetValueAt(0), -999.25f);
+    first.SetNumSamples(2);
+    second.SetNumSamples(2);
+    first.GetDataPointer()[0] = 1;
+    second.GetDataPointer()[1] = 2;
+    EXPECT_EQ(first.GetValueAt(0), 1);
+    EXPECT_EQ(first.GetValueAt(1), -999.25f);
+    EXPECT_EQ(second.GetValueAt(0), -999.25f);
+    EXPECT_EQ(second.GetValueAt(1), 2);
 }
 
 // A curve that a load made awaits its samples: until the load hands it an
@@ -155,6 +174,30 @@ TEST(TavPetrix, RegularDepthsAreTheDecimalGridWithoutBuiltUpError) {
         well.SetStart(c.start);
         well.SetStep(c.step);
         EXPECT_EQ(well.GetDepth(c.index), c.depth) << c.start << " + " << c.index << " * " << c.step;
+    }
+}
+
+// A well whose start, step and decimals are set again and again (one at a
+// time, as a header and then the data set them) gives the depths of a grid
+// made from the same values at once.
+TEST(TavPetrix, RangeSetAgainGivesTheDepthsOfANewWell) {
+    const struct {
+        double start;
+        double step;
+        int decimals;
+    } settings[] = {
+        {1000, 0.1524, -1}, {1000, 0.1524, 3}, {1000.5, 0.1524, 3}, {1000.5, 0.5, -1}, {-0.0, 0.5, -1},
+        {0.0, 0.5, -1},     {1e300, 0.5, -1},  {1e300, 1e290, 2},   {16389.9616, 0.1524, 2},
+    };
+    TavPetrix reused;
+    for (const auto& s : settings) {
+        reused.SetStart(s.start);
+        reused.SetDepthDecimals(s.decimals);
+        reused.SetStep(s.step);
+        const wellport::detail::RegularDepths fresh(s.start, s.step, s.decimals);
+        for (const int i : {0, 1, 2, 7, 1000}) {
+            EXPECT_EQ(reused.GetDepth(i), fresh.At(i)) << s.start << " + " << i << " * " << s.step;
+        }
     }
 }
 

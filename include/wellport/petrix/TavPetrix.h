@@ -6,8 +6,9 @@
 #include <wellport/petrix/TavLXSParam.h>
 #include <wellport/platform/CString.h>
 
-#include <memory>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -122,9 +123,16 @@ private:
     // compare a small index's every entry, as the header load of a well's
     // first curves and items does for each of them. It is not noexcept, so
     // that the index keeps each entry's hash and a rehash need not hash again.
+    // FNV-1a: mnemonics are a few characters long, for which it is several
+    // times as fast as the library's hash of strings, and a header load looks
+    // up or files every item and curve.
     struct MnemonicHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view mnemonic) const { return std::hash<std::string_view>{}(mnemonic); }
+        std::size_t operator()(std::string_view mnemonic) const {
+            std::uint64_t hash = 14695981039346656037ull;
+            for (const char c : mnemonic) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<std::size_t>(hash);
+        }
     };
     using Index = std::unordered_map<std::string, void*, MnemonicHash, std::equal_to<>>;
 
@@ -151,5 +159,5 @@ private:
     int m_fileWrapped = -1;
     // The grid of m_start, m_step and m_depthDecimals, made when any of them
     // is set, so that GetDepth takes constant time.
-    std::unique_ptr<const wellport::detail::RegularDepths> m_grid;
+    std::unique_ptr<wellport::detail::RegularDepths> m_grid;
 };
