@@ -4,17 +4,24 @@
 #include "RegularDepths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 using wellport::detail::RegularDepths;
 
 namespace {
 
+// FNV-1a: mnemonics are a few characters long, for which it is several times
+// as fast as the library's hash of strings.
+std::size_t HashOf(std::string_view mnemonic) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : mnemonic) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
+}
+
 template <typename T, typename Index>
 T* FindFirst(const Index& index, const char* mnemonic) {
-    if (mnemonic == nullptr) return nullptr;
-    const auto found = index.find(std::string_view(mnemonic));
-    return found == index.end() ? nullptr : static_cast<T*>(found->second);
+    return mnemonic == nullptr ? nullptr : static_cast<T*>(index.Find(mnemonic));
 }
 
 // Makes room for one more entry in a list of the well's parts, growing it by
@@ -34,6 +41,42 @@ const RegularDepths& NullGrid() {
 }
 
 }  // namespace
+
+std::size_t TavPetrix::Index::SlotOf(std::string_view mnemonic) const {
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t at = HashOf(mnemonic) & mask;
+    while (m_slots[at].value != nullptr && m_slots[at].mnemonic != mnemonic) at = (at + 1) & mask;
+    return at;
+}
+
+void* TavPetrix::Index::Find(std::string_view mnemonic) const {
+    return m_slots.empty() ? nullptr : m_slots[SlotOf(mnemonic)].value;
+}
+
+void TavPetrix::Index::Add(std::string_view mnemonic, void* value) {
+    // At most half the slots are taken, so that a search ends soon.
+    if (2 * (m_count + 1) > m_slots.size()) Grow();
+    Slot& slot = m_slots[SlotOf(mnemonic)];
+    if (slot.value != nullptr) return;
+    slot.mnemonic.assign(mnemonic);
+    slot.value = value;
+    ++m_count;
+}
+
+void TavPetrix::Index::Grow() {
+    // The new table is made whole before it takes the old one's place, so
+    // that a failed allocation leaves the index as it was.
+    std::vector<Slot> slots(std::max<std::size_t>(16, 2 * m_slots.size()));
+    const std::size_t mask = slots.size() - 1;
+    for (Slot& old : m_slots) {
+        if (old.value == nullptr) continue;
+        std::size_t at = HashOf(old.mnemonic) & mask;
+        while (slots[at].value != nullptr) at = (at + 1) & mask;
+        slots[at].mnemonic = std::move(old.mnemonic);
+        slots[at].value = old.value;
+    }
+    m_slots = std::move(slots);
+}
 
 TavPetrix::TavPetrix()
     : m_start(kNullValue),
@@ -56,7 +99,7 @@ void TavPetrix::AddParameter(TavLXSParam* item) {
     MakeRoomForOne(m_items);
     filed.push_back(std::move(owned));
     m_items.push_back(item);
-    (text ? m_infoIndex : m_paramIndex).try_emplace(item->GetMnem(), item);
+    (text ? m_infoIndex : m_paramIndex).Add(item->GetMnem(), item);
 }
 
 void TavPetrix::AddCurve(TavLXSCurve* curve) {
@@ -64,7 +107,7 @@ void TavPetrix::AddCurve(TavLXSCurve* curve) {
     if (!owned) return;
     MakeRoomForOne(m_curves);
     m_curves.push_back(std::move(owned));
-    m_curveIndex.try_emplace(curve->GetMnem(), curve);
+    m_curveIndex.Add(curve->GetMnem(), curve);
 }
 
 TavLXSParam* TavPetrix::GetParam(const char* mnemonic) const { return FindFirst<TavLXSParam>(m_paramIndex, mnemonic); }

@@ -41,6 +41,26 @@ TEST(TavPetrix, FilesTextItemsAsInfoAndNumbersAsParametersInOrder) {
     EXPECT_EQ(well.GetParam("WELL"), nullptr);
 }
 
+// Lookup by mnemonic across many growths of the index: every curve is found
+// under its name, the first of a repeated name, names long and empty alike,
+// and a name no curve has finds none.
+TEST(TavPetrix, FindsTheFirstCurveOfEachOfThousandsOfNames) {
+    TavPetrix well;
+    std::vector<std::string> names = {"", "DEPT", "A_MNEMONIC_LONGER_THAN_FIFTEEN"};
+    for (int i = 0; i < 3000; ++i) names.push_back("C" + std::to_string(i));
+    std::vector<TavLXSCurve*> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto* curve = new TavLXSCurve(&well, 0, static_cast<int>(i), names[i].c_str(), "", "", "");
+            well.AddCurve(curve);
+            if (pass == 0) first.push_back(curve);
+        }
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(well.GetCurve(names[i].c_str()), first[i]) << names[i];
+    for (const char* missing : {"C3000", "c1", "DEPTH", " DEPT"}) EXPECT_EQ(well.GetCurve(missing), nullptr) << missing;
+    EXPECT_EQ(well.GetCurve(nullptr), nullptr);
+}
+
 TEST(TavLXSParam, NumbersKeepTheShortestTextAndTextsHaveTheNullValue) {
     const struct {
         double value;

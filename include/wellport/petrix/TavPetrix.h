@@ -6,12 +6,9 @@
 #include <wellport/petrix/TavLXSParam.h>
 #include <wellport/platform/CString.h>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace wellport::detail {
@@ -118,26 +115,30 @@ public:
     int GetFileWrapped() const { return m_fileWrapped; }
 
 private:
-    // Hashes a mnemonic of any string type without making a string of it. A
-    // lookup then hashes at once, where the library's own string hash would
-    // compare a small index's every entry, as the header load of a well's
-    // first curves and items does for each of them. It is not noexcept, so
-    // that the index keeps each entry's hash and a rehash need not hash again.
-    // FNV-1a: mnemonics are a few characters long, for which it is several
-    // times as fast as the library's hash of strings, and a header load looks
-    // up or files every item and curve.
-    struct MnemonicHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view mnemonic) const {
-            std::uint64_t hash = 14695981039346656037ull;
-            for (const char c : mnemonic) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return static_cast<std::size_t>(hash);
-        }
-    };
-    using Index = std::unordered_map<std::string, void*, MnemonicHash, std::equal_to<>>;
-
     // The first entry of each mnemonic, so that lookups stay fast for wells
-    // with thousands of curves.
+    // with thousands of curves: a table of open addressing, whose entries
+    // lie in one block, since a header load files every item and curve and a
+    // node of its own for each cost more than the rest of the filing.
+    class Index {
+    public:
+        void* Find(std::string_view mnemonic) const;
+        // Files value (never null) under mnemonic, unless an entry has that
+        // mnemonic already.
+        void Add(std::string_view mnemonic, void* value);
+
+    private:
+        struct Slot {
+            std::string mnemonic;
+            void* value = nullptr;  // null for a free slot
+        };
+        // The slot of mnemonic, or the free slot where it would go.
+        std::size_t SlotOf(std::string_view mnemonic) const;
+        void Grow();
+
+        std::vector<Slot> m_slots;  // a power of two of them, or none
+        std::size_t m_count = 0;
+    };
+
     Index m_infoIndex;
     Index m_paramIndex;
     Index m_curveIndex;
