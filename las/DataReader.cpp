@@ -13,8 +13,8 @@
 #include "las/KeptDoubles.h"
 #include "las/PagesAtOnce.h"
 #include "las/PieceLoad.h"
-#include "las/SpareText.h"
 #include "las/RowBlock.h"
+#include "las/SpareText.h"
 #include "readers/FloatDigits.h"
 #include "las/SampleCodes.h"
 #include "las/SampleReading.h"
@@ -215,7 +215,7 @@ void TavReaderLAS::ReleaseCurveBlock() noexcept {
     if (threads < 2) return;
     try {
         WorkerThreads workers(std::min(threads, static_cast<int>(m_curveBlockBytes >> 24)));
-        ReleasePagesAtOnce(m_curveBlock.get(), m_curveBlockBytes, workers);
+        ReleasePagesAtOnce(m_curveBlock.get(), m_curveBlockBytes, &workers);
     } catch (...) {
     }
 }

@@ -17,15 +17,15 @@ constexpr std::size_t kReleasePart = std::size_t{16} << 20;
 
 bool ReleasedInParts(std::size_t length) { return length >= kReleasedInParts; }
 
-void ReleasePagesAtOnce(void* block, std::size_t length, WorkerThreads& workers) {
+void ReleasePagesAtOnce(void* block, std::size_t length, WorkerThreads* workers) {
     char* const bytes = static_cast<char*>(block);
-    if (!ReleasedInParts(length)) {
+    if (!workers || !ReleasedInParts(length)) {
         ReleasePages(bytes, length);
         return;
     }
-    const std::size_t parts = std::min(static_cast<std::size_t>(workers.Count()), length / kReleasePart);
+    const std::size_t parts = std::min(static_cast<std::size_t>(workers->Count()), length / kReleasePart);
     const std::size_t share = length / parts;
-    workers.Run(parts, [&](std::size_t p) {
+    workers->Run(parts, [&](std::size_t p) {
         const std::size_t first = p * share;
         ReleasePages(bytes + first, p + 1 == parts ? length - first : share);
     });

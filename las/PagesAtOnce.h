@@ -11,8 +11,9 @@ class WorkerThreads;
 
 // Gives back the whole pages of the length bytes at block, which nothing
 // reads again before the block is freed (ReleasePages), in parts on the
-// workers when the block is large, on the calling thread otherwise.
-void ReleasePagesAtOnce(void* block, std::size_t length, WorkerThreads& workers);
+// workers when there are any and the block is large, on the calling thread
+// otherwise.
+void ReleasePagesAtOnce(void* block, std::size_t length, WorkerThreads* workers);
 
 // Whether a block of length bytes is large enough to be given back in parts.
 bool ReleasedInParts(std::size_t length);

@@ -40,14 +40,7 @@ std::shared_ptr<float[]> SpareText::TakeFloats(std::size_t count) {
 
 void SpareText::ReleaseRest(WorkerThreads* workers) {
     if (!m_block) return;
-    if (m_used < m_length) {
-        char* const rest = m_block.get() + m_used;
-        if (workers) {
-            ReleasePagesAtOnce(rest, m_length - m_used, *workers);
-        } else {
-            ReleasePages(rest, m_length - m_used);
-        }
-    }
+    if (m_used < m_length) ReleasePagesAtOnce(m_block.get() + m_used, m_length - m_used, workers);
     m_block.reset();
 }
 

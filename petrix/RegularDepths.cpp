@@ -87,8 +87,6 @@ void RegularDepths::Reset(double start, double step, int decimals) {
 }
 
 void RegularDepths::Build(int decimals) {
-    m_start = m_first.value;
-    m_step = m_increment.value;
     m_decimal = false;
     m_startUnits = 0;
     m_stepUnits = 0;
@@ -124,7 +122,7 @@ double RegularDepths::At(std::int64_t i) const {
     }
     // Beyond exact decimals: one rounding of the exact product and sum, then
     // the written decimals.
-    const double depth = std::fma(static_cast<double>(i), m_step, m_start);
+    const double depth = std::fma(static_cast<double>(i), m_increment.value, m_first.value);
     if (m_writtenPerOne > 0 && std::fabs(depth * m_writtenPerOne) < static_cast<double>(kLargestExactInteger)) {
         return std::round(depth * m_writtenPerOne) / m_writtenPerOne;
     }

@@ -39,8 +39,6 @@ private:
 
     Converted m_first;
     Converted m_increment;
-    double m_start;
-    double m_step;
     // start and step as whole numbers of 10^-decimals, when both are short
     // enough decimals for exact integer arithmetic.
     bool m_decimal;
